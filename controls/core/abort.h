@@ -1,0 +1,31 @@
+// The silent abort: a control that has reported a fault ends the current action with EAbort.
+//
+// The abort never crosses a Qt frame: Qt Widgets is built without exception support, so an
+// exception unwinding through it skips Qt's own clean-up. Every place where Qt calls our code
+// (slot, event handler, event filter, focus-change handler) runs its body through
+// DropAbort, which swallows EAbort and nothing else. Our code calling our code lets the abort
+// propagate, so that it ends every handler that led to it.
+#pragma once
+
+#include <exception>
+#include <utility>
+
+namespace wa {
+
+class EAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "silent abort"; }
+};
+
+// Runs body; an EAbort thrown by it ends it silently. Returns false when it was aborted.
+template <class Body>
+bool DropAbort(Body&& body) {
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (const EAbort&) {
+        return false;
+    }
+}
+
+}  // namespace wa

@@ -1,0 +1,53 @@
+#include "edit_fields.h"
+
+#include "abort.h"
+#include "message_box.h"
+
+namespace wa {
+
+InMemoryEditFields::InMemoryEditFields(std::vector<FieldKind> kinds) {
+    for (FieldKind kind : kinds) fields.push_back(Field{kind, {}, {}, -1, true});
+}
+
+std::string InMemoryEditFields::Text(int field) const {
+    const Field& f = fields.at(field);
+    if (f.kind == FieldKind::Edit) return f.text;
+    if (f.itemIndex < 0 || f.itemIndex >= static_cast<int>(f.items.size())) return {};
+    return f.items[f.itemIndex];
+}
+
+void InMemoryEditFields::SetText(int field, const std::string& text) {
+    Field& f = fields.at(field);
+    if (f.kind == FieldKind::Edit) f.text = text;
+}
+
+bool InMemoryEditFields::IsVisible(int field) const { return fields.at(field).visible; }
+
+int InMemoryEditFields::ItemIndex(int field) const {
+    const Field& f = fields.at(field);
+    return f.kind == FieldKind::Combo ? f.itemIndex : -1;
+}
+
+void InMemoryEditFields::SetItemIndex(int field, int index) {
+    Field& f = fields.at(field);
+    if (f.kind != FieldKind::Combo) return;
+    // Like a list box: an index outside the items selects nothing.
+    f.itemIndex = (index >= 0 && index < static_cast<int>(f.items.size())) ? index : -1;
+}
+
+void InMemoryEditFields::SetItems(int field, const std::vector<std::string>& items) {
+    Field& f = fields.at(field);
+    f.items = items;
+    f.itemIndex = -1;
+}
+
+void InMemoryEditFields::FocusField(std::optional<int> field) { focusCalls.push_back(field); }
+
+void ReportFault(EditFields& fields, bool displayError, const std::string& caption,
+                 const std::string& message, std::optional<int> field) {
+    if (displayError) ShowInformationBox(caption, message);
+    fields.FocusField(field);
+    throw EAbort();
+}
+
+}  // namespace wa

@@ -1,0 +1,62 @@
+// The small field interface through which the value cores of both controls see their children.
+//
+// A field is numbered by its control (the date-time control's DateField, the period control's
+// ShihanField). An edit has a text; a drop-down has items and an item index (-1 for none), and
+// its text is the text of the selected item. The widgets implement this over their Qt children;
+// InMemoryEditFields serves tests and any host without a window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wa {
+
+enum class FieldKind { Edit, Combo };
+
+class EditFields {
+public:
+    virtual ~EditFields() = default;
+    virtual std::string Text(int field) const = 0;
+    // Edits only; a drop-down's text follows its item index.
+    virtual void SetText(int field, const std::string& text) = 0;
+    virtual bool IsVisible(int field) const = 0;
+    // Drop-downs only; an edit answers -1 and ignores writes.
+    virtual int ItemIndex(int field) const = 0;
+    virtual void SetItemIndex(int field, int index) = 0;
+    virtual void SetItems(int field, const std::vector<std::string>& items) = 0;
+    // Moves the focus to field, or with none to the control's first focusable field; the
+    // control decides what can take it (visible, enabled, control shown and enabled).
+    virtual void FocusField(std::optional<int> field) = 0;
+};
+
+class InMemoryEditFields : public EditFields {
+public:
+    struct Field {
+        FieldKind kind = FieldKind::Edit;
+        std::string text;  // edits
+        std::vector<std::string> items;  // drop-downs
+        int itemIndex = -1;
+        bool visible = true;
+    };
+    explicit InMemoryEditFields(std::vector<FieldKind> kinds);
+
+    std::string Text(int field) const override;
+    void SetText(int field, const std::string& text) override;
+    bool IsVisible(int field) const override;
+    int ItemIndex(int field) const override;
+    void SetItemIndex(int field, int index) override;
+    void SetItems(int field, const std::vector<std::string>& items) override;
+    void FocusField(std::optional<int> field) override;
+
+    std::vector<Field> fields;
+    // Every FocusField call, in order (nullopt for "the first field").
+    std::vector<std::optional<int>> focusCalls;
+};
+
+// The one way faults travel in both controls: show the message when displayError is set,
+// move the focus, then end the current action with the silent abort (EAbort).
+[[noreturn]] void ReportFault(EditFields& fields, bool displayError, const std::string& caption,
+                              const std::string& message, std::optional<int> field);
+
+}  // namespace wa

@@ -1,0 +1,54 @@
+// Era calendar rules shared by both controls: the era selection list, the conversion of a typed
+// year into a Gregorian year, the era name and era year of a date, and the year limits.
+//
+// The era table comes from ICU's Japanese calendar, read once on first use whatever the user's
+// locale: the most recent eras back to 明治, current era first, at most seven.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "date_time.h"
+
+namespace wa {
+
+enum TwaYeardigitSet { yddigit2, yddigit4 };
+
+inline constexpr TDateTime kBaseDate = -9859.0;     // 1873-01-01, the earliest date handled
+inline constexpr TDateTime kEmptyMarker = -9860.0;  // 1872-12-31, the value of an empty control
+inline constexpr int kLowestYear = 1873;            // a computed year of 1872 or less is refused
+inline constexpr int kEraDisplayLimit = 2087;  // the last year shown in era form (平成99)
+inline constexpr int kMaxEras = 7;
+inline constexpr std::string_view kWesternItem = "西暦";
+
+struct Era {
+    std::string name;  // as ICU writes it in Japanese, e.g. "平成"
+    int firstYear = 0;  // the Gregorian year of the era's year 1
+    CivilDate firstDay;  // the day the era began
+};
+
+// The table in use: the ICU table, unless a test installed its own.
+const std::vector<Era>& EraTable();
+// Reads ICU's Japanese calendar. Called once by EraTable; public for tests that compare.
+std::vector<Era> LoadEraTableFromIcu();
+// Tests: installs a table of their own (at most kMaxEras are used); nullopt restores ICU's.
+void InstallEraTable(std::optional<std::vector<Era>> table);
+
+// "西暦", then the era names in table order, stopping at the first empty name.
+std::vector<std::string> EraSelectionItems();
+// Index of the first item equal to text (exact), or 0 when none is.
+int EraIndexOfText(std::string_view text);
+// The Gregorian year for an era item index and a (trimmed) year text; not checked against the
+// limits. Non-numeric text reads as 0; yddigit2 adds the current century under "西暦".
+int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet digits,
+                    TDateTime now);
+// Era name and era year of the era in force on the day of date; nullopt when the date has no
+// calendar date or falls before every era of the table.
+std::optional<std::string> EraNameOfDate(TDateTime date);
+std::optional<int> EraYearOfDate(TDateTime date);
+// Slot 1..7 of the first era with that exact name, or nullopt.
+std::optional<int> EraSlotOfName(std::string_view name);
+
+}  // namespace wa
