@@ -13,7 +13,7 @@
 namespace wa {
 
 class EAbort : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "silent abort"; }
 };
 

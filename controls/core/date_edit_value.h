@@ -48,11 +48,12 @@ inline constexpr int kDateEditErrorCount = 16;
 
 // A set of TwaDateEditError held in 16 bits: bit n is the member of ordinal n.
 class TwaDateEditErrors {
-public:
+  public:
     constexpr TwaDateEditErrors() = default;
     constexpr explicit TwaDateEditErrors(std::uint16_t bits) : bits_(bits) {}
     constexpr TwaDateEditErrors(std::initializer_list<TwaDateEditError> kinds) {
-        for (auto kind : kinds) Include(kind);
+        for (auto kind : kinds)
+            Include(kind);
     }
     constexpr bool Contains(TwaDateEditError kind) const { return bits_ & Bit(kind); }
     constexpr void Include(TwaDateEditError kind) { bits_ |= Bit(kind); }
@@ -62,7 +63,7 @@ public:
     constexpr int Count() const { return __builtin_popcount(bits_); }
     friend constexpr bool operator==(TwaDateEditErrors, TwaDateEditErrors) = default;
 
-private:
+  private:
     static constexpr std::uint16_t Bit(TwaDateEditError kind) {
         return static_cast<std::uint16_t>(1u << static_cast<unsigned>(kind));
     }
@@ -70,16 +71,27 @@ private:
 };
 
 // The eight field children, in screen order, which is also the order of the blank-field search.
-enum class DateField { GengoCombo, YearEdit, MonthEdit, DayEdit, AmpmCombo, HourEdit, MinuteEdit, SecondEdit };
+enum class DateField {
+    GengoCombo,
+    YearEdit,
+    MonthEdit,
+    DayEdit,
+    AmpmCombo,
+    HourEdit,
+    MinuteEdit,
+    SecondEdit
+};
 inline constexpr int kDateFieldCount = 8;
-constexpr int FieldId(DateField field) { return static_cast<int>(field); }
+constexpr int FieldId(DateField field) {
+    return static_cast<int>(field);
+}
 inline constexpr const char* kAmpmItems[] = {"午前", "午後"};
 
 // Fields laid out for a control: kinds in DateField order, era items and AM/PM items filled.
 InMemoryEditFields MakeDateEditFields();
 
 class DateEditValue {
-public:
+  public:
     explicit DateEditValue(EditFields& fields);
 
     // The first-parent step of the value: the short date format "YYYY/MM/DD", the base date,
@@ -139,7 +151,7 @@ public:
     TDateTime StoredDate() const { return FDate; }
     bool StoredIsEmpty() const { return FIsEmpty; }
 
-private:
+  private:
     bool Visible(DateField field) const;
     std::string TrimmedText(DateField field) const;
 

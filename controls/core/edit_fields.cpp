@@ -6,22 +6,28 @@
 namespace wa {
 
 InMemoryEditFields::InMemoryEditFields(std::vector<FieldKind> kinds) {
-    for (FieldKind kind : kinds) fields.push_back(Field{kind, {}, {}, -1, true});
+    for (FieldKind kind : kinds)
+        fields.push_back(Field{kind, {}, {}, -1, true});
 }
 
 std::string InMemoryEditFields::Text(int field) const {
     const Field& f = fields.at(field);
-    if (f.kind == FieldKind::Edit) return f.text;
-    if (f.itemIndex < 0 || f.itemIndex >= static_cast<int>(f.items.size())) return {};
+    if (f.kind == FieldKind::Edit)
+        return f.text;
+    if (f.itemIndex < 0 || f.itemIndex >= static_cast<int>(f.items.size()))
+        return {};
     return f.items[f.itemIndex];
 }
 
 void InMemoryEditFields::SetText(int field, const std::string& text) {
     Field& f = fields.at(field);
-    if (f.kind == FieldKind::Edit) f.text = text;
+    if (f.kind == FieldKind::Edit)
+        f.text = text;
 }
 
-bool InMemoryEditFields::IsVisible(int field) const { return fields.at(field).visible; }
+bool InMemoryEditFields::IsVisible(int field) const {
+    return fields.at(field).visible;
+}
 
 int InMemoryEditFields::ItemIndex(int field) const {
     const Field& f = fields.at(field);
@@ -30,7 +36,8 @@ int InMemoryEditFields::ItemIndex(int field) const {
 
 void InMemoryEditFields::SetItemIndex(int field, int index) {
     Field& f = fields.at(field);
-    if (f.kind != FieldKind::Combo) return;
+    if (f.kind != FieldKind::Combo)
+        return;
     // Like a list box: an index outside the items selects nothing.
     f.itemIndex = (index >= 0 && index < static_cast<int>(f.items.size())) ? index : -1;
 }
@@ -41,11 +48,14 @@ void InMemoryEditFields::SetItems(int field, const std::vector<std::string>& ite
     f.itemIndex = -1;
 }
 
-void InMemoryEditFields::FocusField(std::optional<int> field) { focusCalls.push_back(field); }
+void InMemoryEditFields::FocusField(std::optional<int> field) {
+    focusCalls.push_back(field);
+}
 
 void ReportFault(EditFields& fields, bool displayError, const std::string& caption,
                  const std::string& message, std::optional<int> field) {
-    if (displayError) ShowInformationBox(caption, message);
+    if (displayError)
+        ShowInformationBox(caption, message);
     fields.FocusField(field);
     throw EAbort();
 }

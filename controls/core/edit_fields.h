@@ -15,7 +15,7 @@ namespace wa {
 enum class FieldKind { Edit, Combo };
 
 class EditFields {
-public:
+  public:
     virtual ~EditFields() = default;
     virtual std::string Text(int field) const = 0;
     // Edits only; a drop-down's text follows its item index.
@@ -31,10 +31,10 @@ public:
 };
 
 class InMemoryEditFields : public EditFields {
-public:
+  public:
     struct Field {
         FieldKind kind = FieldKind::Edit;
-        std::string text;  // edits
+        std::string text;                // edits
         std::vector<std::string> items;  // drop-downs
         int itemIndex = -1;
         bool visible = true;

@@ -19,13 +19,13 @@ enum TwaYeardigitSet { yddigit2, yddigit4 };
 inline constexpr TDateTime kBaseDate = -9859.0;     // 1873-01-01, the earliest date handled
 inline constexpr TDateTime kEmptyMarker = -9860.0;  // 1872-12-31, the value of an empty control
 inline constexpr int kLowestYear = 1873;            // a computed year of 1872 or less is refused
-inline constexpr int kEraDisplayLimit = 2087;  // the last year shown in era form (平成99)
+inline constexpr int kEraDisplayLimit = 2087;       // the last year shown in era form (平成99)
 inline constexpr int kMaxEras = 7;
 inline constexpr std::string_view kWesternItem = "西暦";
 
 struct Era {
-    std::string name;  // as ICU writes it in Japanese, e.g. "平成"
-    int firstYear = 0;  // the Gregorian year of the era's year 1
+    std::string name;    // as ICU writes it in Japanese, e.g. "平成"
+    int firstYear = 0;   // the Gregorian year of the era's year 1
     CivilDate firstDay;  // the day the era began
 };
 

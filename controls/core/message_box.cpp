@@ -7,7 +7,8 @@ MessageSink* installedSink = nullptr;
 }
 
 void ShowInformationBox(const std::string& caption, const std::string& text) {
-    if (installedSink) installedSink->ShowInformation(caption, text);
+    if (installedSink)
+        installedSink->ShowInformation(caption, text);
 }
 
 MessageSink* SetMessageSink(MessageSink* sink) {
@@ -16,11 +17,15 @@ MessageSink* SetMessageSink(MessageSink* sink) {
     return previous;
 }
 
-MessageSink* CurrentMessageSink() { return installedSink; }
+MessageSink* CurrentMessageSink() {
+    return installedSink;
+}
 
 RecordingMessageSink::RecordingMessageSink() : previous_(SetMessageSink(this)) {}
 
-RecordingMessageSink::~RecordingMessageSink() { SetMessageSink(previous_); }
+RecordingMessageSink::~RecordingMessageSink() {
+    SetMessageSink(previous_);
+}
 
 void RecordingMessageSink::ShowInformation(const std::string& caption, const std::string& text) {
     shown.push_back({caption, text});

@@ -10,7 +10,7 @@
 namespace wa {
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     virtual void ShowInformation(const std::string& caption, const std::string& text) = 0;
 };
@@ -23,7 +23,7 @@ MessageSink* CurrentMessageSink();
 
 // A sink that records what would have been shown; installs itself for its lifetime.
 class RecordingMessageSink : public MessageSink {
-public:
+  public:
     struct Shown {
         std::string caption;
         std::string text;
@@ -36,7 +36,7 @@ public:
     void ShowInformation(const std::string& caption, const std::string& text) override;
     std::vector<Shown> shown;
 
-private:
+  private:
     MessageSink* previous_;
 };
 

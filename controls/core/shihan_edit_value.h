@@ -19,7 +19,9 @@ using TwaYeardigitsSet = TwaYeardigitSet;
 
 enum class ShihanField { GengoCombo, YearEdit, ShihanCombo };
 inline constexpr int kShihanFieldCount = 3;
-constexpr int FieldId(ShihanField field) { return static_cast<int>(field); }
+constexpr int FieldId(ShihanField field) {
+    return static_cast<int>(field);
+}
 
 // "第１四半期" … "第４四半期" for the quarter styles, "上半期", "下半期" for the half-years.
 std::vector<std::string> ShihanEntries(TwaShihanEditStyle style);
@@ -32,7 +34,7 @@ int MonthsPerPeriod(TwaShihanEditStyle style);
 InMemoryEditFields MakeShihanEditFields();
 
 class ShihanEditValue {
-public:
+  public:
     explicit ShihanEditValue(EditFields& fields);
 
     // The first-parent step of the value: short date format, base date, FDate one day earlier,
@@ -90,7 +92,7 @@ public:
     TDateTime StoredBeginDate() const { return BeginDate; }
     bool StoredIsEmpty() const { return FIsEmpty; }
 
-private:
+  private:
     std::string TrimmedText(ShihanField field) const;
 
     EditFields& fields_;
