@@ -1,0 +1,217 @@
+#include "era_calendar.h"
+
+#include <unicode/calendar.h>
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+namespace wa {
+
+namespace {
+
+// The table with what a lookup needs ready: each era's first day as a serial day.
+struct Table {
+    std::vector<Era> eras;
+    std::vector<TDateTime> firstDays;
+};
+
+TDateTime FirstDaySerial(const Era& era) {
+    if (const auto day = EncodeDate(era.firstDay.year, era.firstDay.month, era.firstDay.day))
+        return *day;
+    // A table that gives only the first year lets its era begin on 1 January.
+    return EncodeDate(era.firstYear, 1, 1).value_or(-HUGE_VAL);
+}
+
+Table Prepare(std::vector<Era> eras) {
+    const auto end =
+        std::find_if(eras.begin(), eras.end(), [](const Era& era) { return era.name.empty(); });
+    eras.erase(end, eras.end());
+    if (eras.size() > static_cast<std::size_t>(kMaxEras))
+        eras.resize(kMaxEras);
+    Table table;
+    for (const Era& era : eras)
+        table.firstDays.push_back(FirstDaySerial(era));
+    table.eras = std::move(eras);
+    return table;
+}
+
+const Table& IcuTable() {
+    static const Table table = Prepare(LoadEraTableFromIcu());
+    return table;
+}
+
+std::optional<Table>& InstalledTable() {
+    static std::optional<Table> table;
+    return table;
+}
+
+const Table& ActiveTable() {
+    const auto& installed = InstalledTable();
+    return installed ? *installed : IcuTable();
+}
+
+// Index into the active table of the era in force on the day of date.
+std::optional<std::size_t> EraIndexOfDate(const Table& table, TDateTime date) {
+    const auto day = DatePart(date);
+    if (!day)
+        return std::nullopt;
+    for (std::size_t i = 0; i < table.firstDays.size(); ++i) {
+        if (table.firstDays[i] <= *day)
+            return i;
+    }
+    return std::nullopt;
+}
+
+int Saturate(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// Reading ICU: the calendar runs in GMT and every day is probed at noon, so that no time zone
+// or daylight saving rule can move a day across an era boundary.
+constexpr double kUnixEpochSerial = 25569.0;  // 1970-01-01
+constexpr double kMsPerDay = 86'400'000.0;
+
+std::optional<int> IcuEraOfSerial(icu::Calendar& calendar, TDateTime serial) {
+    UErrorCode status = U_ZERO_ERROR;
+    calendar.setTime((serial - kUnixEpochSerial + 0.5) * kMsPerDay, status);
+    const int era = calendar.get(UCAL_ERA, status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return era;
+}
+
+// The first day on which ICU's era number is era or later, searched between two days whose eras
+// lie on either side. Eras only ever advance with time, so the search is exact.
+std::optional<TDateTime> IcuFirstDayOfEra(icu::Calendar& calendar, int era, TDateTime low,
+                                          TDateTime high) {
+    // Invariant: era(low) < era <= era(high).
+    while (high - low > 1) {
+        const TDateTime middle = std::floor((low + high) / 2);
+        const auto found = IcuEraOfSerial(calendar, middle);
+        if (!found)
+            return std::nullopt;
+        (*found < era ? low : high) = middle;
+    }
+    return high;
+}
+
+}  // namespace
+
+std::vector<Era> LoadEraTableFromIcu() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale("ja_JP@calendar=japanese");
+    std::unique_ptr<icu::Calendar> calendar(
+        icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale, status));
+    // The constructor with an explicit calendar type: the one taking only a locale ignores the
+    // locale's calendar keyword and gives the Gregorian eras.
+    const icu::DateFormatSymbols symbols(icu::Locale("ja_JP"), "japanese", status);
+    if (U_FAILURE(status) || !calendar)
+        return {};
+    int32_t nameCount = 0;
+    const icu::UnicodeString* names = symbols.getEraNames(nameCount);
+    int32_t shortCount = 0;
+    const icu::UnicodeString* shortNames = symbols.getEras(shortCount);
+
+    // The oldest era listed is the one in force on the base date; the newest is the one in force
+    // today, so that an era added to ICU's data appears as soon as it has begun.
+    // The searches stay within ICU's Gregorian years: before 1583 its calendar counts Julian days.
+    const TDateTime lowest = *EncodeDate(1583, 1, 1);
+    const TDateTime highest = *EncodeDate(9999, 12, 31);
+    const auto oldest = IcuEraOfSerial(*calendar, kBaseDate);
+    UErrorCode nowStatus = U_ZERO_ERROR;
+    calendar->setTime(icu::Calendar::getNow(), nowStatus);
+    const int newest = calendar->get(UCAL_ERA, nowStatus);
+    const auto beforeAll = IcuEraOfSerial(*calendar, lowest);
+    if (!oldest || !beforeAll || U_FAILURE(nowStatus) || *beforeAll >= *oldest)
+        return {};
+
+    std::vector<Era> table;
+    for (int era = newest; era >= *oldest && table.size() < static_cast<std::size_t>(kMaxEras);
+         --era) {
+        const auto first = IcuFirstDayOfEra(*calendar, era, lowest, highest);
+        const auto date = first ? DecodeDate(*first) : std::nullopt;
+        if (!date)
+            return {};
+        icu::UnicodeString name;
+        if (era < nameCount)
+            name = names[era];
+        if (name.isEmpty() && era < shortCount)
+            name = shortNames[era];
+        Era entry;
+        name.toUTF8String(entry.name);
+        entry.firstYear = date->year;
+        entry.firstDay = *date;
+        table.push_back(std::move(entry));
+    }
+    return table;
+}
+
+const std::vector<Era>& EraTable() {
+    return ActiveTable().eras;
+}
+
+void InstallEraTable(std::optional<std::vector<Era>> table) {
+    auto& installed = InstalledTable();
+    if (table)
+        installed = Prepare(std::move(*table));
+    else
+        installed.reset();
+}
+
+std::vector<std::string> EraSelectionItems() {
+    std::vector<std::string> items{std::string(kWesternItem)};
+    for (const Era& era : EraTable())
+        items.push_back(era.name);
+    return items;
+}
+
+int EraIndexOfText(std::string_view text) {
+    const auto items = EraSelectionItems();
+    const auto found = std::find(items.begin(), items.end(), text);
+    return found == items.end() ? 0 : static_cast<int>(found - items.begin());
+}
+
+int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet digits,
+                    TDateTime now) {
+    const long long typed = StrToIntDef(yearText, 0);
+    const auto& eras = EraTable();
+    if (itemIndex >= 1 && itemIndex <= static_cast<int>(eras.size()))
+        return Saturate(typed + eras[itemIndex - 1].firstYear - 1);
+    if (digits == yddigit2) {
+        if (const auto today = DecodeDate(now))
+            return Saturate(typed + today->year / 100 * 100);
+    }
+    return Saturate(typed);
+}
+
+std::optional<std::string> EraNameOfDate(TDateTime date) {
+    const Table& table = ActiveTable();
+    const auto index = EraIndexOfDate(table, date);
+    if (!index)
+        return std::nullopt;
+    return table.eras[*index].name;
+}
+
+std::optional<int> EraYearOfDate(TDateTime date) {
+    const Table& table = ActiveTable();
+    const auto index = EraIndexOfDate(table, date);
+    if (!index)
+        return std::nullopt;
+    return DecodeDate(date)->year - table.eras[*index].firstYear + 1;
+}
+
+std::optional<int> EraSlotOfName(std::string_view name) {
+    const auto& eras = EraTable();
+    for (std::size_t i = 0; i < eras.size(); ++i) {
+        if (eras[i].name == name)
+            return static_cast<int>(i + 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace wa
