@@ -46,7 +46,8 @@ std::optional<TDateTime> EncodeDate(int year, int month, int day);
 std::optional<TDateTime> EncodeTime(int hour, int minute, int second, int millisecond = 0);
 // Year, month and day of a value's day. Fails outside 0001-01-01 .. 9999-12-31.
 std::optional<CivilDate> DecodeDate(TDateTime value);
-// Hour, minute, second and millisecond of a value's time of day (milliseconds rounded).
+// Hour, minute, second and millisecond of a value's time of day (milliseconds rounded). The date
+// part never carries, so a time within half a millisecond of midnight reads 23:59:59.999.
 std::optional<TimeOfDay> DecodeTime(TDateTime value);
 
 // Adds months keeping the day of the month, lowered to the last day of a shorter target month,
@@ -61,17 +62,23 @@ void PinClock(std::optional<TDateTime> value);
 // Formats a value with a picture. Supported: "yyyy", "yy", "mm", "m", "dd", "d", "hh", "h",
 // "nn", "n", "ss", "s", "ggg" (era name), "e" (era year), "ee" (two-digit era year) and text
 // in double or single quotes, which stands as it is (an unterminated quote runs to the end).
-// Any other character is copied. Fails when the value has no calendar date.
+// Any other character is copied. Letters match in either case; "m" is always the month. When
+// the day falls before every era of the table, "ggg", "e" and "ee" yield empty text; "e" writes
+// every digit of an era year beyond 99. Fails when the value has no calendar date.
 std::optional<std::string> FormatDateTime(std::string_view picture, TDateTime value);
 
-// Decimal integer: an optional sign and ASCII digits, nothing else, within 32 bits.
+// Decimal integer: an optional sign and ASCII digits, nothing else (no blanks), within 32 bits.
 std::optional<int> StrToIntStrict(std::string_view text);
 int StrToIntDef(std::string_view text, int fallback);
 // Removes the characters 0 to 32 from both ends (an ideographic space stays).
 std::string Trim(std::string_view text);
 
-// The program-wide short date format ("YYYY/MM/DD" once a control has been built) and the
-// conversion of a text in that format to a date.
+// The program-wide short date format ("YYYY/MM/DD" once a control has been built; "yyyy/mm/dd"
+// before) and the conversion of a text in that format to a date. StrToDate reads year, month and
+// day in the order of the format's first Y, M and D letters (either case), separated by the
+// format's first other character ('/' when it has none), each one to four ASCII digits; blanks
+// around the text are ignored. It fails for any other text, for a format that lacks one of the
+// three letters, and for a date that EncodeDate refuses. Years are taken as written.
 void SetShortDateFormat(std::string_view format);
 std::string ShortDateFormat();
 std::optional<TDateTime> StrToDate(std::string_view text);

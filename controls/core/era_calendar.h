@@ -33,7 +33,9 @@ struct Era {
 const std::vector<Era>& EraTable();
 // Reads ICU's Japanese calendar. Called once by EraTable; public for tests that compare.
 std::vector<Era> LoadEraTableFromIcu();
-// Tests: installs a table of their own (at most kMaxEras are used); nullopt restores ICU's.
+// Tests: installs a table of their own; nullopt restores ICU's. Only the eras before the first
+// empty name are used, at most kMaxEras. An era whose firstDay is not a valid date begins on
+// 1 January of its firstYear. Not thread-safe: install before anything reads the table.
 void InstallEraTable(std::optional<std::vector<Era>> table);
 
 // "西暦", then the era names in table order, stopping at the first empty name.
@@ -41,11 +43,14 @@ std::vector<std::string> EraSelectionItems();
 // Index of the first item equal to text (exact), or 0 when none is.
 int EraIndexOfText(std::string_view text);
 // The Gregorian year for an era item index and a (trimmed) year text; not checked against the
-// limits. Non-numeric text reads as 0; yddigit2 adds the current century under "西暦".
+// limits. Non-numeric text reads as 0; yddigit2 adds the current century of now under "西暦"
+// (none when now has no calendar date). An index that names no era reads as "西暦". A result
+// beyond the range of int is held at its nearest end.
 int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet digits,
                     TDateTime now);
 // Era name and era year of the era in force on the day of date; nullopt when the date has no
-// calendar date or falls before every era of the table.
+// calendar date or falls before every era of the table. The era is the first of the table that
+// had begun by that day; the era year counts from the era's firstYear.
 std::optional<std::string> EraNameOfDate(TDateTime date);
 std::optional<int> EraYearOfDate(TDateTime date);
 // Slot 1..7 of the first era with that exact name, or nullopt.
