@@ -33,15 +33,21 @@ int MonthsPerPeriod(TwaShihanEditStyle style);
 // Fields for a control: kinds in ShihanField order, era items filled, no period entries yet.
 InMemoryEditFields MakeShihanEditFields();
 
+// Before Build every member only stores or returns what it holds: nothing reads or writes the
+// fields, nothing validates and nothing reports (the widget has no children yet). Until then the
+// value is that of an empty control: Date and the period start are 1872-12-31.
 class ShihanEditValue {
   public:
     explicit ShihanEditValue(EditFields& fields);
 
-    // The first-parent step of the value: short date format, base date, FDate one day earlier,
-    // the defaults and FIsEmpty. Before it, nothing touches the fields.
+    // The first-parent step of the value: short date format "YYYY/MM/DD", base date 1873-01-01,
+    // FDate and the period start one day earlier, FIsEmpty, and the defaults CanEmpty true,
+    // Gengo true, DisplayError true, EditGengo true, Yeardigit yddigit4. EditStyle keeps what it
+    // holds (NendoShihanki unless stored before). Runs once; later calls do nothing.
     void Build();
     bool Built() const { return built_; }
 
+    // The form reading state (stored settings being applied) and the form-designer state.
     void SetReading(bool reading) { reading_ = reading; }
     bool Reading() const { return reading_; }
     void SetDesigning(bool designing) { designing_ = designing; }
@@ -63,29 +69,42 @@ class ShihanEditValue {
     const std::string& DialogCaption() const { return FDialogCaption; }
 
     bool Gengo() const { return FGengo; }
-    // Switches era form; validates unless reading, designing or empty (may throw EAbort).
+    // Switches era form (stays false while EditGengo is off); then, unless reading, designing or
+    // empty, validates and shows the value again in the new form (may throw EAbort).
     void SetGengo(bool value);
 
     // Date: the value last written, returned without any check.
     TDateTime Date() const { return FDate; }
-    // Maps the date to its period and shows it; a date without a period start reports
-    // "正しくない日付がセットされました．　　" (throws EAbort).
+    // Ignored while reading. Otherwise stores the value (time of day included), selects its
+    // period, writes the year and shows it. A date whose period year is 0 or has no calendar
+    // date at all (NaN, infinities, out of range) reports "正しくない日付がセットされました．　　"
+    // with no field (throws EAbort); a period before 1873 is written without being shown.
     void SetDate(TDateTime value);
 
-    // FirstDate (1) and LastDate (2): validate, then the period's first or last day.
+    // FirstDate (1) and LastDate (2): validate (may throw EAbort), then the period's first or
+    // last day. An empty control gives 1872-09-30 or 1872-06-30, and 1872-12-30. Another index
+    // gives the period start.
     TDateTime DateValue(int index);
-    // GengoYear (1), Year (2).
+    // GengoYear (1), Year (2); validate first (may throw EAbort). Another index gives 0.
     int IntValue(int index);
-    // GengoStr (0), GengoYearStr (1), YearStr (2), ShihanStr (3).
+    // GengoStr (0), GengoYearStr (1), YearStr (2), ShihanStr (3, the period drop-down's text);
+    // validate first (may throw EAbort). Another index gives an empty text.
     std::string StrValue(int index);
 
     // True when the three fields all show an empty text (raw, visibility not considered).
     bool IsEmpty() const;
     TDateTime BaseDate() const { return FBaseDate; }
 
+    // Clears the value and the fields; Date is kept.
     void SetEditEmpty();
+    // Reads, checks and converts the fields, stores the value and shows it again; a fault is
+    // reported through ReportError (throws EAbort).
     void ValidateInput();
+    // Writes the stored value into the fields; false when it is before the base date (nothing
+    // written) or its era cannot be shown.
     bool ShowValue();
+    // Shows the message when DisplayError is on, moves the focus to field (to the first
+    // focusable field with none), then throws EAbort.
     [[noreturn]] void ReportError(const std::string& message, std::optional<ShihanField> field);
 
     // Raw state, for the widget and for tests.
@@ -94,19 +113,22 @@ class ShihanEditValue {
 
   private:
     std::string TrimmedText(ShihanField field) const;
+    bool Blank(ShihanField field) const;
+    // Selected period index of the period drop-down, -1 for none.
+    int PeriodIndex() const;
 
     EditFields& fields_;
     bool built_ = false;
     bool reading_ = false;
     bool designing_ = false;
 
-    TDateTime BeginDate = 0;
-    TDateTime FDate = 0;
+    TDateTime BeginDate = kEmptyMarker;
+    TDateTime FDate = kEmptyMarker;
     TwaShihanEditStyle FEditStyle = NendoShihanki;
     bool FGengo = false;
-    TDateTime FBaseDate = 0;
+    TDateTime FBaseDate = kBaseDate;
     bool FCanEmpty = false;
-    bool FIsEmpty = false;
+    bool FIsEmpty = true;
     std::string FGengoStr;
     int FGengoYear = 0;
     std::string FGengoYearStr;

@@ -1,0 +1,267 @@
+#include "shihan_edit_value.h"
+
+#include "abort.h"
+
+namespace wa {
+
+namespace {
+
+constexpr const char* kSetDateError = "正しくない日付がセットされました．　　";
+constexpr const char* kAllEmptyError = "入力欄が全て空白です．　　";
+constexpr const char* kBlankFieldError = "空白の入力欄があります．　　";
+constexpr const char* kYearError = "処理できない年度または暦年です．　　";
+
+constexpr int kFiscalFirstMonth = 4;
+
+// The year that holds the period of a month and the period's index within that year.
+struct PeriodOfMonth {
+    int year;
+    int index;
+};
+
+PeriodOfMonth PeriodOf(TwaShihanEditStyle style, int year, int month) {
+    const int n = MonthsPerPeriod(style);
+    if (!IsFiscal(style))
+        return {year, (month - 1) / n};
+    if (month < kFiscalFirstMonth)
+        return {year - 1, (month + 12 - kFiscalFirstMonth) / n};
+    return {year, (month - kFiscalFirstMonth) / n};
+}
+
+std::optional<TDateTime> YearStart(TwaShihanEditStyle style, int year) {
+    return EncodeDate(year, IsFiscal(style) ? kFiscalFirstMonth : 1, 1);
+}
+
+}  // namespace
+
+std::vector<std::string> ShihanEntries(TwaShihanEditStyle style) {
+    if (MonthsPerPeriod(style) == 3)
+        return {"第１四半期", "第２四半期", "第３四半期", "第４四半期"};
+    return {"上半期", "下半期"};
+}
+
+std::string ShihanYearCaption(TwaShihanEditStyle style) {
+    return IsFiscal(style) ? "年度" : "年";
+}
+
+bool IsFiscal(TwaShihanEditStyle style) {
+    return style == NendoShihanki || style == NendoHanki;
+}
+
+int MonthsPerPeriod(TwaShihanEditStyle style) {
+    return (style == NendoShihanki || style == NenShihanki) ? 3 : 6;
+}
+
+InMemoryEditFields MakeShihanEditFields() {
+    InMemoryEditFields fields({FieldKind::Combo, FieldKind::Edit, FieldKind::Combo});
+    fields.SetItems(FieldId(ShihanField::GengoCombo), EraSelectionItems());
+    return fields;
+}
+
+ShihanEditValue::ShihanEditValue(EditFields& fields) : fields_(fields) {}
+
+void ShihanEditValue::Build() {
+    if (built_)
+        return;
+    SetShortDateFormat("YYYY/MM/DD");
+    FBaseDate = StrToDate("1873/01/01").value_or(kBaseDate);
+    FDate = FBaseDate - 1;
+    BeginDate = FBaseDate - 1;
+    FCanEmpty = true;
+    FGengo = true;
+    FDisplayError = true;
+    FEditGengo = true;
+    FYeardigit = yddigit4;
+    FIsEmpty = true;
+    built_ = true;
+}
+
+void ShihanEditValue::StoreEditGengo(bool value) {
+    FEditGengo = value;
+    if (!value)
+        FGengo = false;
+}
+
+void ShihanEditValue::SetGengo(bool value) {
+    if (value == FGengo)
+        return;
+    FGengo = FEditGengo && value;
+    if (!built_ || reading_ || designing_ || FIsEmpty)
+        return;
+    ValidateInput();
+}
+
+void ShihanEditValue::SetDate(TDateTime value) {
+    if (reading_)
+        return;
+    FDate = value;
+    if (!built_)
+        return;
+    // A value without a calendar date splits into year 0 and month 0: no period, no start.
+    PeriodOfMonth period{0, -1};
+    if (const auto date = DecodeDate(value))
+        period = PeriodOf(FEditStyle, date->year, date->month);
+    fields_.SetItemIndex(FieldId(ShihanField::ShihanCombo), period.index);
+    fields_.SetText(FieldId(ShihanField::YearEdit), std::to_string(period.year));
+    const auto start = YearStart(FEditStyle, period.year);
+    if (!start)
+        ReportError(kSetDateError, std::nullopt);
+    BeginDate = *start;
+    ShowValue();
+}
+
+TDateTime ShihanEditValue::DateValue(int index) {
+    ValidateInput();
+    const int n = MonthsPerPeriod(FEditStyle);
+    const int k = PeriodIndex();
+    switch (index) {
+        case 1:
+            return IncMonth(BeginDate, k * n).value_or(BeginDate);
+        case 2:
+            // Counted from the day before the start (31 March or 31 December), so that the last
+            // day of a period ending on 31 December 9999 needs no day after it.
+            return IncMonth(BeginDate - 1, (k + 1) * n).value_or(BeginDate);
+        default:
+            return BeginDate;
+    }
+}
+
+int ShihanEditValue::IntValue(int index) {
+    ValidateInput();
+    switch (index) {
+        case 1:
+            return FGengoYear;
+        case 2:
+            return FYear;
+        default:
+            return 0;
+    }
+}
+
+std::string ShihanEditValue::StrValue(int index) {
+    ValidateInput();
+    switch (index) {
+        case 0:
+            return FGengoStr;
+        case 1:
+            return FGengoYearStr;
+        case 2:
+            return FYearStr;
+        case 3:
+            return built_ ? fields_.Text(FieldId(ShihanField::ShihanCombo)) : std::string();
+        default:
+            return {};
+    }
+}
+
+bool ShihanEditValue::IsEmpty() const {
+    if (!built_)
+        return FIsEmpty;
+    for (int field = 0; field < kShihanFieldCount; ++field) {
+        if (!fields_.Text(field).empty())
+            return false;
+    }
+    return true;
+}
+
+void ShihanEditValue::SetEditEmpty() {
+    if (!built_)
+        return;
+    FYear = 0;
+    FYearStr.clear();
+    FGengoYear = 0;
+    FGengoYearStr.clear();
+    FGengoStr.clear();
+    fields_.SetItemIndex(FieldId(ShihanField::GengoCombo), -1);
+    fields_.SetItemIndex(FieldId(ShihanField::ShihanCombo), -1);
+    BeginDate = FBaseDate - 1;
+    fields_.SetText(FieldId(ShihanField::YearEdit), "");
+    FIsEmpty = true;
+}
+
+void ShihanEditValue::ValidateInput() {
+    if (!built_)
+        return;
+    if (!FEditGengo)
+        fields_.SetItemIndex(FieldId(ShihanField::GengoCombo), -1);
+
+    if (IsEmpty()) {
+        FIsEmpty = true;
+        if (!FCanEmpty)
+            ReportError(kAllEmptyError, std::nullopt);
+        SetEditEmpty();
+        return;
+    }
+
+    FIsEmpty = false;
+    if (Blank(ShihanField::YearEdit) || Blank(ShihanField::ShihanCombo)) {
+        for (ShihanField field :
+             {ShihanField::GengoCombo, ShihanField::YearEdit, ShihanField::ShihanCombo}) {
+            if (Blank(field))
+                ReportError(kBlankFieldError, field);
+        }
+    }
+
+    const int era = FEditGengo ? EraIndexOfText(TrimmedText(ShihanField::GengoCombo)) : 0;
+    const int year = GregorianYearOf(era, TrimmedText(ShihanField::YearEdit), FYeardigit, Now());
+    const auto start = YearStart(FEditStyle, year);
+    if (!start)
+        ReportError(kYearError, ShihanField::YearEdit);
+    BeginDate = *start;
+    if (year < kLowestYear || (FGengo && year > kEraDisplayLimit))
+        ReportError(kYearError, ShihanField::YearEdit);
+    // The last fiscal quarter or half-year of 9999 ends in the year 10000, which has no date.
+    const int k = PeriodIndex();
+    if (k >= 0 && !IncMonth(BeginDate - 1, (k + 1) * MonthsPerPeriod(FEditStyle)))
+        ReportError(kYearError, ShihanField::YearEdit);
+
+    ShowValue();
+}
+
+bool ShihanEditValue::ShowValue() {
+    if (!built_ || BeginDate < FBaseDate)
+        return false;
+    FIsEmpty = false;
+    const auto date = DecodeDate(BeginDate);
+    if (!date)
+        return false;
+    FYear = date->year;
+    FYearStr = std::to_string(FYear);
+    // A day before every era of the table has no era form; the Western form still shows.
+    FGengoStr = EraNameOfDate(BeginDate).value_or("");
+    FGengoYear = EraYearOfDate(BeginDate).value_or(0);
+    if (FGengo) {
+        const auto slot = EraSlotOfName(FGengoStr);
+        if (!slot)
+            return false;
+        fields_.SetItemIndex(FieldId(ShihanField::GengoCombo), *slot);
+        fields_.SetText(FieldId(ShihanField::YearEdit), std::to_string(FGengoYear));
+    } else {
+        fields_.SetItemIndex(FieldId(ShihanField::GengoCombo), 0);
+        fields_.SetText(FieldId(ShihanField::YearEdit),
+                        FYeardigit == yddigit4 ? FYearStr : FYearStr.substr(FYearStr.size() - 2));
+    }
+    FGengoYearStr = std::to_string(FGengoYear);
+    return true;
+}
+
+void ShihanEditValue::ReportError(const std::string& message, std::optional<ShihanField> field) {
+    std::optional<int> id;
+    if (field)
+        id = FieldId(*field);
+    ReportFault(fields_, FDisplayError, FDialogCaption, message, id);
+}
+
+std::string ShihanEditValue::TrimmedText(ShihanField field) const {
+    return Trim(fields_.Text(FieldId(field)));
+}
+
+bool ShihanEditValue::Blank(ShihanField field) const {
+    return TrimmedText(field).empty() && fields_.IsVisible(FieldId(field));
+}
+
+int ShihanEditValue::PeriodIndex() const {
+    return built_ ? fields_.ItemIndex(FieldId(ShihanField::ShihanCombo)) : -1;
+}
+
+}  // namespace wa
