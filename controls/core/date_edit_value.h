@@ -95,55 +95,83 @@ class DateEditValue {
     explicit DateEditValue(EditFields& fields);
 
     // The first-parent step of the value: the short date format "YYYY/MM/DD", the base date,
-    // the empty marker as value and every default. Before it, reads return the stored value
-    // without validating and writes only store.
+    // the empty marker as value and every default. Runs once; later calls do nothing. Before
+    // it, nothing touches the fields: reads return the stored value without validating, writes
+    // only store, and SetEditEmpty, ValidateInput and ShowValue do nothing.
     void Build();
     bool Built() const { return built_; }
 
     // The form reading state (stored settings being applied) and the form-designer state.
+    // Default false.
     void SetReading(bool reading) { reading_ = reading; }
     bool Reading() const { return reading_; }
     void SetDesigning(bool designing) { designing_ = designing; }
     bool Designing() const { return designing_; }
 
     // Settings. These store only; the widget adds the layout and display effects.
+    // CanEmpty (default true): a validation that finds every field empty leaves the control
+    // empty; when false it reports derAllEmpty.
     bool CanEmpty() const { return FCanEmpty; }
     void SetCanEmpty(bool value) { FCanEmpty = value; }
+    // EditGengo (default true): the era drop-down is in use; when false validation clears its
+    // selection and reads every year as a Western year.
     bool EditGengo() const { return FEditGengo; }
     // Storing false also clears FGengo, without the effects of writing Gengo.
     void StoreEditGengo(bool value);
+    // EditAmpm (default false): the value is shown on the 12-hour clock with "午前"/"午後".
     bool EditAmpm() const { return FEditAmpm; }
     void StoreEditAmpm(bool value) { FEditAmpm = value; }
+    // Yeardigit (default yddigit4): with yddigit2 a Western year is typed and shown with two
+    // digits and read in the current century.
     TwaYeardigitSet Yeardigit() const { return FYeardigit; }
     void StoreYeardigit(TwaYeardigitSet value) { FYeardigit = value; }
+    // DisplayError (default true): faults are shown in a message box before the focus moves.
     bool DisplayError() const { return FDisplayError; }
     void SetDisplayError(bool value) { FDisplayError = value; }
+    // DialogCaption (default "日付時刻入力"): the caption of that box.
     const std::string& DialogCaption() const { return FDialogCaption; }
     void SetDialogCaption(const std::string& value) { FDialogCaption = value; }
 
+    // Gengo (default true): the value is shown with an era year. Stays false while EditGengo
+    // is false. Writing a new value validates unless reading or designing, so it may throw
+    // EAbort; years of 2088 and later are then refused with derChangeGengo.
     bool Gengo() const { return FGengo; }
-    // Switches era form and, unless reading or designing, validates (may throw EAbort).
     void SetGengo(bool value);
 
-    // Reading validates (may throw EAbort); 0 while designing or reading.
+    // Reading validates and returns the value composed from the fields (may throw EAbort); 0
+    // while designing or reading. The empty marker (1872-12-31) while the control is empty.
     TDateTime DateTime();
-    // Stores and shows the value; a value that cannot be stored reports derSetDateTimeError.
+    // Stores the value in the form the visible fields allow (whole day for date styles, time of
+    // day on day 0 for time styles) and shows it; nothing while reading. A value below the base
+    // date is stored without showing its date. A value with no date part or time of day to take
+    // (NaN, infinities, beyond 9999-12-31) keeps the old value and reports derSetDateTimeError.
     void SetDateTime(TDateTime value);
 
-    // GengoYear (1), Year (2), Month (3), Day (4), Hour (5), Minute (6), Second (7).
+    // Each validates first (may throw EAbort), except while reading or designing.
+    // GengoYear (1), Year (2), Month (3), Day (4), Hour (5), Minute (6), Second (7); any other
+    // index gives 0.
     int IntValue(int index);
     // GengoStr (0), GengoYearStr (1), YearStr (2), MonthStr (3), DayStr (4), AmpmStr (5),
-    // HourStr (6), MinuteStr (7), SecondStr (8).
+    // HourStr (6), MinuteStr (7), SecondStr (8); any other index gives an empty text.
     std::string StrValue(int index);
 
     // True when the raw texts of all eight fields are empty (not trimmed, hidden ones too).
+    // Does not validate. True before Build.
     bool IsEmpty() const;
+    // The kinds of the last validation or value write; empty after a success.
     TwaDateEditErrors ErrorKinds() const { return FErrorKinds; }
     TDateTime BaseDate() const { return FBaseDate; }
 
+    // Clears the value, its parts, both drop-downs and the six edits; ErrorKinds stays.
     void SetEditEmpty();
+    // Reads the fields, checks them and composes the value, then shows it; a fault is recorded
+    // in ErrorKinds and reported (ReportError), the fields and the value staying as they were.
     void ValidateInput();
+    // Writes the value into the fields: the date only when the year field is visible and the
+    // day is on or after the base date, the time only when the hour field is visible and the
+    // time is not midnight. A part that cannot be decoded is left as it was.
     void ShowValue();
+    // Shows message (when DisplayError), focuses field (none: the first field), throws EAbort.
     [[noreturn]] void ReportError(const std::string& message, std::optional<DateField> field);
 
     // Raw state, for the widget and for tests.
@@ -153,7 +181,6 @@ class DateEditValue {
 
   private:
     bool Visible(DateField field) const;
-    std::string TrimmedText(DateField field) const;
 
     EditFields& fields_;
     bool built_ = false;

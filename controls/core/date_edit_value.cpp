@@ -1,0 +1,369 @@
+#include "date_edit_value.h"
+
+#include <array>
+
+namespace wa {
+
+namespace {
+
+constexpr const char* kAllEmptyMessage = "入力欄が全て空白です．　　";
+constexpr const char* kBlankFieldMessage = "空白の入力欄があります．　　";
+constexpr const char* kTwelveHourMessage = "時刻の入力可能な値は11時59分59秒までです．　　";
+constexpr const char* kTwentyFourHourMessage = "時刻の入力可能な値は23時59分59秒までです．　　";
+// This one ends in an ASCII full stop and three ideographic spaces, unlike the others.
+constexpr const char* kDateErrorMessage = "日付に変換できない値です.　　　";
+constexpr const char* kBeforeBaseDateMessage =
+    "1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　";
+constexpr const char* kChangeGengoMessage = "2088年(平成100年)以降は元号に変換できません．　　";
+constexpr const char* kSetDateTimeMessage = "正しくない日付時刻型の値がセットされました．　　";
+constexpr const char* kDefaultDialogCaption = "日付時刻入力";
+
+// The kind a blank field adds, by DateField; the era drop-down counts as the year.
+constexpr std::array<TwaDateEditError, kDateFieldCount> kBlankKinds = {
+    derYearEmpty, derYearEmpty, derMonthEmpty,  derDayEmpty,
+    derAMPMEmpty, derHourEmpty, derMinuteEmpty, derSecondEmpty};
+
+constexpr int kPmItem = 1;
+
+// Like EraIndexOfText, without building the selection list on every validation: "西暦" is
+// item 0, and an era's item index is its slot.
+int EraItemIndexOf(const std::string& text) {
+    if (text == kWesternItem)
+        return 0;
+    return EraSlotOfName(text).value_or(0);
+}
+
+}  // namespace
+
+InMemoryEditFields MakeDateEditFields() {
+    InMemoryEditFields fields({FieldKind::Combo, FieldKind::Edit, FieldKind::Edit, FieldKind::Edit,
+                               FieldKind::Combo, FieldKind::Edit, FieldKind::Edit,
+                               FieldKind::Edit});
+    fields.SetItems(FieldId(DateField::GengoCombo), EraSelectionItems());
+    fields.SetItems(FieldId(DateField::AmpmCombo),
+                    std::vector<std::string>(std::begin(kAmpmItems), std::end(kAmpmItems)));
+    return fields;
+}
+
+DateEditValue::DateEditValue(EditFields& fields) : fields_(fields) {}
+
+void DateEditValue::Build() {
+    // A control builds once: a later parent keeps every setting.
+    if (built_)
+        return;
+    built_ = true;
+    SetShortDateFormat("YYYY/MM/DD");
+    FBaseDate = StrToDate("1873/01/01").value_or(kBaseDate);
+    FDate = FBaseDate - 1.0;
+    FDateTime = FDate;
+    FEditGengo = true;
+    FEditAmpm = false;
+    FCanEmpty = true;
+    FGengo = true;
+    FIsEmpty = true;
+    FDisplayError = true;
+    FDialogCaption = kDefaultDialogCaption;
+    FYeardigit = yddigit4;
+}
+
+void DateEditValue::StoreEditGengo(bool value) {
+    FEditGengo = value;
+    if (!value)
+        FGengo = false;
+}
+
+void DateEditValue::SetGengo(bool value) {
+    if (value == FGengo)
+        return;
+    FGengo = FEditGengo && value;
+    if (built_ && !designing_ && !reading_)
+        ValidateInput();
+}
+
+TDateTime DateEditValue::DateTime() {
+    if (designing_ || reading_)
+        return 0;
+    if (built_)
+        ValidateInput();
+    return FDateTime;
+}
+
+void DateEditValue::SetDateTime(TDateTime value) {
+    if (reading_)
+        return;
+    FErrorKinds.Clear();
+    if (!built_) {
+        FDateTime = value;
+        FDate = value;
+        return;
+    }
+    if (value == FDateTime)
+        return;
+    const bool hasDate = Visible(DateField::YearEdit);
+    const bool hasTime = Visible(DateField::HourEdit);
+    std::optional<TDateTime> stored;
+    if (hasDate && hasTime)
+        stored = value;
+    else if (hasDate)
+        stored = DatePart(value);
+    else
+        stored = TimePart(value);
+    if (!stored) {
+        // The old value stays, so the fields and the value still agree.
+        FErrorKinds = {derSetDateTimeError};
+        ReportError(kSetDateTimeMessage, std::nullopt);
+    }
+    FDateTime = *stored;
+    FDate = *stored;
+    ShowValue();
+}
+
+int DateEditValue::IntValue(int index) {
+    if (built_ && !designing_ && !reading_)
+        ValidateInput();
+    switch (index) {
+        case 1:
+            return FGengoYear;
+        case 2:
+            return FYear;
+        case 3:
+            return FMonth;
+        case 4:
+            return FDay;
+        case 5:
+            return FHour;
+        case 6:
+            return FMinute;
+        case 7:
+            return FSecond;
+        default:
+            return 0;
+    }
+}
+
+std::string DateEditValue::StrValue(int index) {
+    if (built_ && !designing_ && !reading_)
+        ValidateInput();
+    switch (index) {
+        case 0:
+            return FGengoStr;
+        case 1:
+            return FGengoYearStr;
+        case 2:
+            return FYearStr;
+        case 3:
+            return FMonthStr;
+        case 4:
+            return FDayStr;
+        case 5:
+            return FAmpmStr;
+        case 6:
+            return FHourStr;
+        case 7:
+            return FMinuteStr;
+        case 8:
+            return FSecondStr;
+        default:
+            return {};
+    }
+}
+
+bool DateEditValue::IsEmpty() const {
+    if (!built_)
+        return true;
+    for (int field = 0; field < kDateFieldCount; ++field) {
+        if (!fields_.Text(field).empty())
+            return false;
+    }
+    return true;
+}
+
+void DateEditValue::SetEditEmpty() {
+    if (!built_)
+        return;
+    FYear = FMonth = FDay = FHour = FMinute = FSecond = FGengoYear = 0;
+    for (std::string* text : {&FYearStr, &FMonthStr, &FDayStr, &FHourStr, &FMinuteStr, &FSecondStr,
+                              &FGengoYearStr, &FGengoStr, &FAmpmStr})
+        text->clear();
+    fields_.SetItemIndex(FieldId(DateField::GengoCombo), -1);
+    fields_.SetItemIndex(FieldId(DateField::AmpmCombo), -1);
+    FDateTime = FBaseDate - 1.0;
+    FDate = FDateTime;
+    for (DateField field : {DateField::YearEdit, DateField::MonthEdit, DateField::DayEdit,
+                            DateField::HourEdit, DateField::MinuteEdit, DateField::SecondEdit})
+        fields_.SetText(FieldId(field), std::string());
+    FIsEmpty = true;
+}
+
+void DateEditValue::ValidateInput() {
+    if (!built_)
+        return;
+    FErrorKinds.Clear();
+    if (!FEditGengo)
+        fields_.SetItemIndex(FieldId(DateField::GengoCombo), -1);
+
+    std::array<std::string, kDateFieldCount> texts;
+    bool allRawEmpty = true;
+    for (int field = 0; field < kDateFieldCount; ++field) {
+        std::string raw = fields_.Text(field);
+        allRawEmpty = allRawEmpty && raw.empty();
+        texts[field] = Trim(raw);
+    }
+    const auto text = [&texts](DateField field) -> const std::string& {
+        return texts[FieldId(field)];
+    };
+    const auto blank = [&](DateField field) { return text(field).empty() && Visible(field); };
+
+    if (allRawEmpty) {
+        FIsEmpty = true;
+        if (!FCanEmpty) {
+            FErrorKinds = {derAllEmpty};
+            ReportError(kAllEmptyMessage, std::nullopt);
+        }
+        SetEditEmpty();
+        return;
+    }
+
+    // A blank era drop-down alone is no fault: the year is then read as a Western year.
+    bool anyBlank = false;
+    for (int field = FieldId(DateField::YearEdit); field < kDateFieldCount; ++field)
+        anyBlank = anyBlank || blank(static_cast<DateField>(field));
+    if (anyBlank) {
+        FIsEmpty = false;
+        std::optional<DateField> first;
+        for (int field = 0; field < kDateFieldCount; ++field) {
+            if (!blank(static_cast<DateField>(field)))
+                continue;
+            FErrorKinds.Include(kBlankKinds[field]);
+            if (!first)
+                first = static_cast<DateField>(field);
+        }
+        ReportError(kBlankFieldMessage, first);
+    }
+    FIsEmpty = false;
+
+    const int itemIndex = FEditGengo ? EraItemIndexOf(text(DateField::GengoCombo)) : 0;
+    // The clock is read only for a two-digit Western year.
+    const TDateTime now = (itemIndex == 0 && FYeardigit == yddigit2) ? Now() : 0;
+    const int year = GregorianYearOf(itemIndex, text(DateField::YearEdit), FYeardigit, now);
+    const int month = StrToIntDef(text(DateField::MonthEdit), 1);
+    const int day = StrToIntDef(text(DateField::DayEdit), 1);
+    int hour = StrToIntDef(text(DateField::HourEdit), 0);
+    const int minute = StrToIntDef(text(DateField::MinuteEdit), 0);
+    const int second = StrToIntDef(text(DateField::SecondEdit), 0);
+
+    TDateTime time = 0;
+    if (Visible(DateField::HourEdit)) {
+        const bool twelveHour = Visible(DateField::AmpmCombo);
+        const char* clockMessage = twelveHour ? kTwelveHourMessage : kTwentyFourHourMessage;
+        // Negative parts can only come from text set by a program; they are as wrong as too
+        // large ones and must not reach the encoder unreported.
+        if (hour >= (twelveHour ? 12 : 24) || hour < 0) {
+            FErrorKinds = {derTimeError};
+            ReportError(clockMessage, DateField::HourEdit);
+        }
+        if (minute > 59 || second > 59 || minute < 0 || second < 0) {
+            FErrorKinds = {derTimeError};
+            ReportError(clockMessage, DateField::MinuteEdit);
+        }
+        // A hidden drop-down may still hold "午後" from an earlier 12-hour display; the 24-hour
+        // clock ignores it.
+        if (twelveHour && fields_.ItemIndex(FieldId(DateField::AmpmCombo)) == kPmItem)
+            hour += 12;
+        time = *EncodeTime(hour, minute, second, 0);
+    }
+
+    TDateTime date = 0;
+    if (Visible(DateField::YearEdit)) {
+        const auto encoded = EncodeDate(year, month, day);
+        if (!encoded) {
+            FErrorKinds = {derDateError};
+            ReportError(kDateErrorMessage, DateField::YearEdit);
+        }
+        if (year < kLowestYear) {
+            FErrorKinds = {derBeforeBaseDate};
+            ReportError(kBeforeBaseDateMessage, DateField::YearEdit);
+        }
+        if (year > kEraDisplayLimit && FGengo) {
+            FErrorKinds = {derChangeGengo};
+            ReportError(kChangeGengoMessage, DateField::YearEdit);
+        }
+        date = *encoded;
+    }
+
+    FDateTime = CombineDateTime(date, time);
+    FDate = FDateTime;
+    ShowValue();
+}
+
+void DateEditValue::ShowValue() {
+    if (!built_)
+        return;
+    // The day decides, not the moment: a time of day on the base date composes to a value just
+    // below it, and that day is still one the control shows.
+    const auto day = DatePart(FDateTime);
+    if (Visible(DateField::YearEdit) && day && *day >= FBaseDate) {
+        FIsEmpty = false;
+        if (const auto civil = DecodeDate(FDateTime)) {
+            FYear = civil->year;
+            FMonth = civil->month;
+            FDay = civil->day;
+            FGengoStr = EraNameOfDate(FDateTime).value_or(std::string());
+            FGengoYear = EraYearOfDate(FDateTime).value_or(0);
+            FYearStr = std::to_string(FYear);
+            FGengoYearStr = std::to_string(FGengoYear);
+            // A day whose era has no item is shown as a Western year, so that the value reads
+            // back the same; an era item of its own cannot be chosen for it.
+            const auto slot = FGengo ? EraSlotOfName(FGengoStr) : std::nullopt;
+            if (slot) {
+                fields_.SetItemIndex(FieldId(DateField::GengoCombo), *slot);
+                fields_.SetText(FieldId(DateField::YearEdit), FGengoYearStr);
+            } else {
+                fields_.SetItemIndex(FieldId(DateField::GengoCombo), 0);
+                fields_.SetText(FieldId(DateField::YearEdit),
+                                FYeardigit == yddigit2 && FYearStr.size() >= 2
+                                    ? FYearStr.substr(FYearStr.size() - 2)
+                                    : FYearStr);
+            }
+            FMonthStr = std::to_string(FMonth);
+            FDayStr = std::to_string(FDay);
+            fields_.SetText(FieldId(DateField::MonthEdit), FMonthStr);
+            fields_.SetText(FieldId(DateField::DayEdit), FDayStr);
+        }
+    }
+
+    const auto timeOfDay = TimePart(FDateTime);
+    if (Visible(DateField::HourEdit) && timeOfDay && *timeOfDay != 0) {
+        FIsEmpty = false;
+        FAmpmStr.clear();
+        if (const auto time = DecodeTime(FDateTime)) {
+            FHour = time->hour;
+            if (FEditAmpm) {
+                const int item = FHour < 12 ? 0 : kPmItem;
+                fields_.SetItemIndex(FieldId(DateField::AmpmCombo), item);
+                if (item == kPmItem)
+                    FHour -= 12;
+                FAmpmStr = fields_.Text(FieldId(DateField::AmpmCombo));
+            }
+            FMinute = time->minute;
+            FSecond = time->second;
+            FHourStr = std::to_string(FHour);
+            FMinuteStr = std::to_string(FMinute);
+            FSecondStr = std::to_string(FSecond);
+            fields_.SetText(FieldId(DateField::HourEdit), FHourStr);
+            fields_.SetText(FieldId(DateField::MinuteEdit), FMinuteStr);
+            fields_.SetText(FieldId(DateField::SecondEdit), FSecondStr);
+        }
+    }
+}
+
+void DateEditValue::ReportError(const std::string& message, std::optional<DateField> field) {
+    ReportFault(fields_, FDisplayError, FDialogCaption, message,
+                field ? std::optional<int>(FieldId(*field)) : std::nullopt);
+}
+
+bool DateEditValue::Visible(DateField field) const {
+    return fields_.IsVisible(FieldId(field));
+}
+
+}  // namespace wa
