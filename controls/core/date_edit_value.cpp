@@ -270,7 +270,7 @@ void DateEditValue::ValidateInput() {
         // clock ignores it.
         if (twelveHour && fields_.ItemIndex(FieldId(DateField::AmpmCombo)) == kPmItem)
             hour += 12;
-        time = *EncodeTime(hour, minute, second, 0);
+        time = EncodeTime(hour, minute, second, 0).value();
     }
 
     TDateTime date = 0;
@@ -288,7 +288,7 @@ void DateEditValue::ValidateInput() {
             FErrorKinds = {derChangeGengo};
             ReportError(kChangeGengoMessage, DateField::YearEdit);
         }
-        date = *encoded;
+        date = encoded.value();
     }
 
     FDateTime = CombineDateTime(date, time);

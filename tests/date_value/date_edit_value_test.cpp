@@ -697,6 +697,8 @@ void DateEditValueTest::valuesBeforeDayZero() {
             QCOMPARE(QString::number(g.value.IntValue(i + 1)), parts[i]);
     };
     check(f);
+    if (QTest::currentTestFailed())
+        return;
 
     // The value written shows the typed day and time again.
     DateEditFixture g(desYearMonthDayHMS);
