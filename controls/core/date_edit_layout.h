@@ -1,0 +1,103 @@
+// Where the children of the date-time control go: a pure function of the edit style, the
+// settings and a few platform measurements. The widget feeds it the measurements of its font and
+// applies the result; tests feed it fixed numbers.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "date_edit_value.h"
+#include "era_calendar.h"
+
+namespace wa {
+
+// What the platform measures. Both controls use the same row height rule.
+class LayoutMetrics {
+  public:
+    virtual ~LayoutMetrics() = default;
+    // The cell height of the control's font (ascent plus descent), in pixels.
+    virtual int CellHeight() const = 0;
+    // The height of a window border; eight of them pad a row.
+    virtual int BorderUnit() const = 0;
+    // The width of a UTF-8 text in the control's font.
+    virtual int TextWidth(std::string_view text) const = 0;
+    // True for the flat themed look, false for the classic three-dimensional one.
+    virtual bool Themed() const = 0;
+    // True on system version 6.0 or later.
+    virtual bool Version6OrLater() const = 0;
+};
+
+// The font's cell height plus eight border units: the height of one row of fields.
+int RowHeight(const LayoutMetrics& metrics);
+
+// The fourteen children in creation order: each unit caption follows its edit.
+enum class DateChild {
+    GengoCombo,
+    YearEdit,
+    YearLabel,
+    MonthEdit,
+    MonthLabel,
+    DayEdit,
+    DayLabel,
+    AmpmCombo,
+    HourEdit,
+    HourLabel,
+    MinuteEdit,
+    MinuteLabel,
+    SecondEdit,
+    SecondLabel
+};
+inline constexpr int kDateChildCount = 14;
+constexpr int ChildId(DateChild child) {
+    return static_cast<int>(child);
+}
+
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int Right() const { return left + width; }
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+struct DateEditLayoutInput {
+    TwaDateEditStyle style = desYearMonthDay;
+    bool editGengo = true;
+    bool editAmpm = false;
+    // Zero or more: the gap between the date and the time part of one row. Negative: the time
+    // part goes to a second row, the magnitude being the gap between the rows. Only the styles
+    // that show date and time use it.
+    int spaceWidth = 7;
+    TwaYeardigitSet yeardigit = yddigit4;
+    // Year, month, day, hour, minute and second caption texts, UTF-8.
+    std::array<std::string, 6> captions{"年", "月", "日", "時", "分", "秒"};
+    // The children's bounds before this layout: a hidden child keeps its left, top and height.
+    std::array<Bounds, kDateChildCount> previous{};
+};
+
+struct ChildPlacement {
+    Bounds bounds;
+    bool visible = false;
+};
+
+struct DateEditLayout {
+    int singleHeight = 0;
+    int width = 0;
+    int height = 0;
+    std::array<ChildPlacement, kDateChildCount> children{};
+    // 4 or 2 when the year edit is shown; nullopt leaves its maximum length as it was.
+    std::optional<int> yearMaxLength;
+    // The hidden month and day edits that get the text "1", so that validation reads the first
+    // month or day.
+    bool monthTextOne = false;
+    bool dayTextOne = false;
+};
+
+// Lays the children out by style. A hidden child gets width 0 and keeps its other bounds; the
+// era drop-down keeps its left edge.
+DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input, const LayoutMetrics& metrics);
+
+}  // namespace wa
