@@ -40,10 +40,10 @@ TDateTime SerialOf(const std::chrono::year_month_day& ymd) {
     return static_cast<TDateTime>((sys_days{ymd} - kDayZero).count());
 }
 
-std::string TwoDigits(int value) {
+std::string Padded(int value, std::size_t width) {
     std::string text = std::to_string(value);
-    if (text.size() < 2)
-        text.insert(0, 2 - text.size(), '0');
+    if (text.size() < width)
+        text.insert(0, width - text.size(), '0');
     return text;
 }
 
@@ -209,10 +209,10 @@ std::optional<std::string> FormatDateTime(std::string_view picture, TDateTime va
         switch (c) {
             case 'y':
                 if (RunOf(rest, 'y', 4) == 4) {
-                    out += std::to_string(date->year);
+                    out += Padded(date->year, 4);
                     used = 4;
                 } else if (RunOf(rest, 'y', 2) == 2) {
-                    out += TwoDigits(date->year % 100);
+                    out += Padded(date->year % 100, 2);
                     used = 2;
                 } else {
                     out += rest.front();
@@ -229,7 +229,7 @@ std::optional<std::string> FormatDateTime(std::string_view picture, TDateTime va
                                   : c == 'n' ? time->minute
                                              : time->second;
                 used = RunOf(rest, c, 2);
-                out += used == 2 ? TwoDigits(field) : std::to_string(field);
+                out += used == 2 ? Padded(field, 2) : std::to_string(field);
                 break;
             }
             case 'g':
@@ -243,7 +243,7 @@ std::optional<std::string> FormatDateTime(std::string_view picture, TDateTime va
             case 'e':
                 used = RunOf(rest, 'e', 2);
                 if (const auto eraYear = EraYearOfDate(value))
-                    out += used == 2 ? TwoDigits(*eraYear) : std::to_string(*eraYear);
+                    out += used == 2 ? Padded(*eraYear, 2) : std::to_string(*eraYear);
                 break;
             default:
                 out += rest.front();
