@@ -1,0 +1,41 @@
+// A unit caption behind a field edit: its text centred on one line in a light-gray box with a
+// flat one-pixel frame. Both controls use it; the period control knows it as
+// TwaShihanEditLabel.
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class TwaFieldHost;
+
+class TwaDateEditLabel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+
+  public:
+    explicit TwaDateEditLabel(QWidget* parent = nullptr);
+
+    // The background; default the palette's window colour. The controls set RGB 228, 228, 228.
+    QColor Color() const;
+    void SetColor(const QColor& value);
+    // Default empty.
+    QString Text() const { return text_; }
+    void SetText(const QString& value);
+
+    // The control that owns the caption (not owned); while there is none, only the background
+    // is painted.
+    TwaFieldHost* waDate() const { return FwaDate; }
+    void SetwaDate(TwaFieldHost* value);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPointer<TwaFieldHost> FwaDate;
+    QString text_;
+};
+
+using TwaShihanEditLabel = TwaDateEditLabel;

@@ -1,0 +1,220 @@
+#include "waFieldCombo.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
+
+#include "abort.h"
+#include "waFieldHost.h"
+#include "waFieldPalette.h"
+
+namespace {
+
+class TwaComboItemDelegate : public QStyledItemDelegate {
+  public:
+    explicit TwaComboItemDelegate(TwaFieldCombo* box) : QStyledItemDelegate(box), box_(box) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        box_->DrawItem(*painter, index.row(), option.rect,
+                       TwaComboItemState{option.state.testFlag(QStyle::State_Selected), false});
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), box_->ItemHeight()};
+    }
+
+  private:
+    TwaFieldCombo* box_;
+};
+
+}  // namespace
+
+TwaFieldCombo::TwaFieldCombo(TwaFieldHost* host)
+    : QComboBox(host), host_(host), itemHeight_(fontMetrics().height()) {
+    setEditable(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setItemDelegate(new TwaComboItemDelegate(this));
+    view()->installEventFilter(this);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { changed_ = true; });
+    connect(this, &QComboBox::activated, this, &TwaFieldCombo::Activated);
+}
+
+QColor TwaFieldCombo::Color() const {
+    return FieldBackground(this);
+}
+
+void TwaFieldCombo::SetColor(const QColor& value) {
+    SetFieldBackground(this, value);
+    update();
+}
+
+void TwaFieldCombo::SetIndexQuietly(int index) {
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    changed_ = false;
+}
+
+void TwaFieldCombo::CloseList() {
+    if (!listOpen_)
+        return;
+    const int row = view()->currentIndex().row();
+    hidePopup();
+    if (row >= 0 && row != currentIndex()) {
+        changed_ = false;
+        setCurrentIndex(row);
+        emit activated(row);
+    }
+}
+
+void TwaFieldCombo::Activated() {
+    if (!changed_ || !host_)
+        return;
+    changed_ = false;
+    wa::DropAbort([&] {
+        host_->FieldClick(this);
+        host_->FieldChange(this);
+    });
+}
+
+void TwaFieldCombo::DrawItem(QPainter& painter, int index, const QRect& rect,
+                             TwaComboItemState state) {
+    const QPalette& colours = palette();
+    painter.setFont(font());
+    painter.setBrush(state.selected ? colours.color(QPalette::Highlight) : Color());
+    painter.setPen(state.selected ? colours.color(QPalette::HighlightedText)
+                                  : FieldFontColor(this));
+    if (host_)
+        wa::DropAbort([&] { host_->ComboDrawItem(this, painter, index, rect, state); });
+}
+
+void TwaFieldCombo::showPopup() {
+    changed_ = false;
+    listOpen_ = true;
+    if (host_)
+        wa::DropAbort([&] { host_->ComboDropDown(this); });
+    QComboBox::showPopup();
+}
+
+void TwaFieldCombo::hidePopup() {
+    QComboBox::hidePopup();
+    listOpen_ = false;
+    update();
+}
+
+void TwaFieldCombo::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect face =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The platform's own fill; with no selection there is no item to draw.
+    painter.fillRect(face, Color());
+    if (currentIndex() >= 0)
+        DrawItem(painter, currentIndex(), face, TwaComboItemState{hasFocus() && !listOpen_, true});
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = face;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void TwaFieldCombo::keyPressEvent(QKeyEvent* event) {
+    changed_ = false;
+    if (!host_) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    bool passOn = false;
+    wa::DropAbort([&] {
+        const TwaFieldHost::RoutedKey routed = host_->RouteKey(this, *event);
+        if (routed.typed) {
+            // A list has nothing to erase; another character a handler let through searches
+            // the items as usual.
+            for (QChar c : routed.passed) {
+                if (c == QChar(27)) {
+                    passOn = true;
+                } else if (c != QChar(8)) {
+                    QKeyEvent typed(event->type(), Qt::Key_unknown, Qt::NoModifier, QString(c));
+                    QComboBox::keyPressEvent(&typed);
+                }
+            }
+        } else if (routed.key == event->key()) {
+            QComboBox::keyPressEvent(event);
+            passOn = !event->isAccepted();
+        } else if (routed.key != 0) {
+            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
+                              event->isAutoRepeat());
+            QComboBox::keyPressEvent(&changed);
+            passOn = !changed.isAccepted();
+        }
+    });
+    event->setAccepted(!passOn);
+}
+
+void TwaFieldCombo::wheelEvent(QWheelEvent* event) {
+    changed_ = false;
+    bool swallow = false;
+    if (host_)
+        wa::DropAbort([&] { swallow = host_->SwallowsWheel(); });
+    if (swallow)
+        event->accept();
+    else
+        QComboBox::wheelEvent(event);
+}
+
+void TwaFieldCombo::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    if (host_)
+        wa::DropAbort([&] { host_->FieldFocusIn(this, event->reason()); });
+}
+
+void TwaFieldCombo::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (host_)
+        wa::DropAbort([&] { host_->FieldFocusOut(this, event->reason()); });
+}
+
+bool TwaFieldCombo::eventFilter(QObject* watched, QEvent* event) {
+    if (host_ && watched == view() && event->type() == QEvent::KeyPress && event != forwarding_)
+        return ListKeyPress(static_cast<QKeyEvent*>(event));
+    return QComboBox::eventFilter(watched, event);
+}
+
+// Keys typed while the list is open reach its view; they go through the same handlers as on
+// the closed drop-down, with the drop-down as sender. Returns true when the view must not see
+// the key.
+bool TwaFieldCombo::ListKeyPress(QKeyEvent* event) {
+    bool eaten = true;
+    wa::DropAbort([&] {
+        const TwaFieldHost::RoutedKey routed = host_->RouteKey(this, *event);
+        if (routed.typed) {
+            for (QChar c : routed.passed) {
+                if (c == QChar(27))
+                    eaten = false;
+                else if (c != QChar(8))
+                    view()->keyboardSearch(QString(c));
+            }
+        } else if (routed.key == event->key()) {
+            eaten = false;
+        } else if (routed.key != 0) {
+            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
+                              event->isAutoRepeat());
+            forwarding_ = &changed;
+            QCoreApplication::sendEvent(view(), &changed);
+            forwarding_ = nullptr;
+        }
+    });
+    return eaten;
+}

@@ -1,0 +1,72 @@
+// A drop-down list of the controls: items cannot be typed into or searched by letter, and
+// both the closed face and the items of the open list are painted by the owning control's
+// ComboDrawItem. Only the user's choices notify the control (click, then change); selections
+// made by program code do not.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QRect>
+
+class QPainter;
+
+class TwaFieldHost;
+
+struct TwaComboItemState {
+    // The item is highlighted: the selected item of the open list, or the face of a focused
+    // drop-down whose list is closed.
+    bool selected = false;
+    // The face of the closed drop-down, not an item of the list.
+    bool face = false;
+};
+
+class TwaFieldCombo : public QComboBox {
+    Q_OBJECT
+
+  public:
+    explicit TwaFieldCombo(TwaFieldHost* host);
+
+    // The background colour; default the palette's base colour.
+    QColor Color() const;
+    void SetColor(const QColor& value);
+
+    // The height of one item of the open list; default the font's line height.
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int value) { itemHeight_ = value; }
+
+    bool ListOpen() const { return listOpen_; }
+    // Closes the open list, taking the item highlighted in it as the user's choice.
+    void CloseList();
+    // Selects index without notifying; an index outside the items selects nothing.
+    void SetIndexQuietly(int index);
+
+    // Paints item index (or the face) into rect through the control's ComboDrawItem, on a
+    // painter prepared with this drop-down's font and colours, or the highlight colours.
+    void DrawItem(QPainter& painter, int index, const QRect& rect, TwaComboItemState state);
+
+    void showPopup() override;
+    void hidePopup() override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    friend class TwaFieldHost;
+    bool ListKeyPress(QKeyEvent* event);
+    void Activated();
+
+    // Null once the control is being destroyed: from then on nothing reaches its handlers.
+    TwaFieldHost* host_;
+    int itemHeight_;
+    bool listOpen_ = false;
+    // The selection changed since the user's current action began; an activation without a
+    // change (the same item chosen again) is no change.
+    bool changed_ = false;
+    // A key event the list handler passes on to the list itself, not to be routed again.
+    QKeyEvent* forwarding_ = nullptr;
+};

@@ -1,0 +1,126 @@
+#include "waFieldEdit.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QValidator>
+
+#include <algorithm>
+
+#include "abort.h"
+#include "waFieldHost.h"
+#include "waFieldPalette.h"
+
+// Checks every change the user makes. The line edit validates after it has applied a change, so
+// the text before it comes from the edit's own record. A change written by program code leaves
+// the edit unmodified and is taken as it is. Rather than refusing a change, which would leave
+// the line edit no longer undoing later bad ones, the guard rewrites it: an insertion with a
+// non-digit is dropped, and digits are cut to the room left.
+class TwaDigitGuard : public QValidator {
+  public:
+    explicit TwaDigitGuard(TwaFieldEdit* edit) : QValidator(edit), edit_(edit) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (!edit_->isModified())
+            return Acceptable;
+        const QString& old = edit_->lastText_;
+        qsizetype prefix = 0;
+        while (prefix < old.size() && prefix < input.size() && old[prefix] == input[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < old.size() - prefix && suffix < input.size() - prefix &&
+               old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+            ++suffix;
+        const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+        if (inserted.isEmpty())
+            return Acceptable;
+        const bool digits = std::all_of(inserted.begin(), inserted.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        const qsizetype room =
+            std::max<qsizetype>(0, edit_->maxLength_ - (input.size() - inserted.size()));
+        if (digits && inserted.size() <= room)
+            return Acceptable;
+        const QString kept = digits ? inserted.left(room) : QString();
+        input = input.left(prefix) + kept + input.right(suffix);
+        pos = static_cast<int>(prefix + kept.size());
+        return Acceptable;
+    }
+
+  private:
+    TwaFieldEdit* edit_;
+};
+
+TwaFieldEdit::TwaFieldEdit(TwaFieldHost* host) : QLineEdit(host), host_(host) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setValidator(new TwaDigitGuard(this));
+    connect(this, &QLineEdit::textChanged, this, &TwaFieldEdit::TextChanged);
+}
+
+QColor TwaFieldEdit::Color() const {
+    return FieldBackground(this);
+}
+
+void TwaFieldEdit::SetColor(const QColor& value) {
+    SetFieldBackground(this, value);
+}
+
+void TwaFieldEdit::TextChanged(const QString& text) {
+    // A refused change comes back as the old text: no change at all.
+    if (text == lastText_)
+        return;
+    lastText_ = text;
+    if (host_)
+        wa::DropAbort([&] { host_->FieldChange(this); });
+}
+
+void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {
+    if (!host_) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    bool passOn = false;
+    wa::DropAbort([&] {
+        const TwaFieldHost::RoutedKey routed = host_->RouteKey(this, *event);
+        if (routed.typed) {
+            // The characters that survived the handlers; a key that types nothing does
+            // nothing more, so no shortcut such as Ctrl+V runs.
+            for (QChar c : routed.passed) {
+                if (c == QChar(8))
+                    backspace();
+                else if (c == QChar(27))
+                    passOn = true;
+                else
+                    insert(QString(c));
+            }
+        } else if (routed.key == event->key()) {
+            QLineEdit::keyPressEvent(event);
+            passOn = !event->isAccepted();
+        } else if (routed.key != 0) {
+            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
+                              event->isAutoRepeat());
+            QLineEdit::keyPressEvent(&changed);
+            passOn = !changed.isAccepted();
+        }
+    });
+    event->setAccepted(!passOn);
+}
+
+void TwaFieldEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (host_)
+        wa::DropAbort([&] { host_->FieldFocusIn(this, event->reason()); });
+}
+
+void TwaFieldEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (host_)
+        wa::DropAbort([&] { host_->FieldFocusOut(this, event->reason()); });
+}
+
+void TwaFieldEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (host_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        wa::DropAbort([&] { host_->FieldClick(this); });
+}

@@ -1,0 +1,590 @@
+#include "waFieldHost.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "abort.h"
+#include "waDateEditLabel.h"
+#include "waFieldEdit.h"
+#include "waFieldPalette.h"
+#include "waMessageBox.h"
+
+namespace {
+
+const QColor kCaptionBackground(228, 228, 228);
+
+// A copy of a font that a child keeps: a later change of the control's font does not reach it.
+QFont Detached(QFont font) {
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+void CopyFontSize(QFont& to, const QFont& from) {
+    if (from.pixelSize() > 0)
+        to.setPixelSize(from.pixelSize());
+    else
+        to.setPointSizeF(from.pointSizeF());
+}
+
+// The characters a key types, as a character message would carry them: Ctrl with a letter
+// types its control character, Alt alone types nothing, Delete types nothing, and Enter,
+// Backspace, Escape and Tab type their control characters even where the event carries no
+// text. Everything else is the event's text, whatever its key code says.
+QString TypedCharacters(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const int key = event.key();
+    if (ctrl && !alt) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return QString(QChar(key - Qt::Key_A + 1));
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return QString(QChar(10));
+        return {};
+    }
+    if (alt && !ctrl)
+        return {};
+    const QString text = event.text();
+    if (text == QString(QChar(127)))
+        return {};
+    if (!text.isEmpty())
+        return text;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QString(QChar(13));
+        case Qt::Key_Backspace:
+            return QString(QChar(8));
+        case Qt::Key_Escape:
+            return QString(QChar(27));
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return QString(QChar(9));
+        default:
+            return {};
+    }
+}
+
+bool InsideComboBox(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<QComboBox*>(w))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits)
+    : QWidget(parent), traits_(traits) {
+    // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
+    setFocusPolicy(Qt::NoFocus);
+    connect(qApp, &QApplication::focusChanged, this, &TwaFieldHost::FocusChanged);
+    ResizeScope resizing(*this);
+    SetLayoutSize(size());
+}
+
+TwaFieldHost::~TwaFieldHost() {
+    // The children outlive this part of the control; whatever Qt still tells them while they
+    // go must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (const Field& f : fields_) {
+        if (auto* edit = qobject_cast<TwaFieldEdit*>(f.widget))
+            edit->host_ = nullptr;
+        else if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget))
+            box->host_ = nullptr;
+    }
+}
+
+void TwaFieldHost::SetDisableColor(const QColor& value) {
+    if (value == FDisableColor)
+        return;
+    FDisableColor = value;
+    ApplyEnabledColors();
+}
+
+void TwaFieldHost::SetDisableFontColor(const QColor& value) {
+    if (value == FDisableFontColor)
+        return;
+    FDisableFontColor = value;
+    ApplyEnabledColors();
+}
+
+void TwaFieldHost::SetColor(const QColor& value) {
+    if (value == FColor)
+        return;
+    FColor = value;
+    ApplyEnabledColors();
+}
+
+void TwaFieldHost::SetTabStop(bool value) {
+    FTabStop = value;
+    setFocusPolicy(Qt::NoFocus);
+    SetFieldsTabStop(value);
+}
+
+void TwaFieldHost::SetFieldsTabStop(bool value) {
+    for (const Field& f : fields_)
+        f.widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TwaFieldHost::SetReading(bool reading) {
+    reading_ = reading;
+}
+
+void TwaFieldHost::Loaded() {
+    SetReading(false);
+}
+
+// ---- wa::EditFields ----
+
+QWidget* TwaFieldHost::FieldWidget(int field) const {
+    if (field < 0 || field >= static_cast<int>(fields_.size()))
+        return nullptr;
+    return fields_[field].widget;
+}
+
+std::string TwaFieldHost::Text(int field) const {
+    QWidget* w = FieldWidget(field);
+    if (auto* edit = qobject_cast<TwaFieldEdit*>(w))
+        return edit->text().toStdString();
+    if (auto* box = qobject_cast<TwaFieldCombo*>(w))
+        return box->currentIndex() >= 0 ? box->currentText().toStdString() : std::string();
+    return {};
+}
+
+void TwaFieldHost::SetText(int field, const std::string& text) {
+    if (auto* edit = qobject_cast<TwaFieldEdit*>(FieldWidget(field)))
+        edit->setText(QString::fromStdString(text));
+}
+
+bool TwaFieldHost::IsVisible(int field) const {
+    QWidget* w = FieldWidget(field);
+    return w && !w->isHidden();
+}
+
+int TwaFieldHost::ItemIndex(int field) const {
+    auto* box = qobject_cast<TwaFieldCombo*>(FieldWidget(field));
+    return box ? box->currentIndex() : -1;
+}
+
+void TwaFieldHost::SetItemIndex(int field, int index) {
+    if (auto* box = qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
+        box->SetIndexQuietly(index);
+}
+
+void TwaFieldHost::SetItems(int field, const std::vector<std::string>& items) {
+    auto* box = qobject_cast<TwaFieldCombo*>(FieldWidget(field));
+    if (!box)
+        return;
+    box->clear();
+    for (const std::string& item : items)
+        box->addItem(QString::fromStdString(item));
+    // A list that gets items selects the first by itself; the fields start with none.
+    box->SetIndexQuietly(-1);
+}
+
+bool TwaFieldHost::CanTakeFocus(const QWidget* widget) {
+    return widget && !widget->isHidden() && widget->isEnabled();
+}
+
+void TwaFieldHost::FocusField(std::optional<int> field) {
+    if (!isEnabled() || isHidden())
+        return;
+    if (field) {
+        QWidget* w = FieldWidget(*field);
+        if (CanTakeFocus(w))
+            w->setFocus(Qt::OtherFocusReason);
+    } else {
+        for (int candidate : firstFocus_) {
+            QWidget* w = FieldWidget(candidate);
+            if (CanTakeFocus(w)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    FFocused = true;
+}
+
+// ---- building ----
+
+void TwaFieldHost::BuildIfParented() {
+    if (built_ || !parentWidget())
+        return;
+    built_ = true;
+    InstallDefaultMessageSink();
+    FColor = Qt::white;
+    BuildChildren();
+}
+
+void TwaFieldHost::RegisterField(int field, QWidget* widget, bool coloured) {
+    if (field >= static_cast<int>(fields_.size()))
+        fields_.resize(field + 1);
+    fields_[field] = Field{widget, coloured};
+    widget->setFocusPolicy(Qt::StrongFocus);
+}
+
+TwaFieldCombo* TwaFieldHost::InitCombo(int field, const QString& name, bool coloured) {
+    auto* box = new TwaFieldCombo(this);
+    box->setObjectName(name);
+    box->setFont(Detached(font()));
+    box->move(0, box->y());
+    RegisterField(field, box, coloured);
+    DefHeightItemHeightCombo = box->sizeHint().height() - box->ItemHeight();
+    return box;
+}
+
+TwaFieldEdit* TwaFieldHost::InitFieldEdit(int field, const QString& name) {
+    auto* edit = new TwaFieldEdit(this);
+    edit->setObjectName(name);
+    edit->setFont(Detached(font()));
+    edit->SetColor(FColor);
+    edit->SetMaxLength(2);
+    RegisterField(field, edit, true);
+    return edit;
+}
+
+TwaDateEditLabel* TwaFieldHost::InitUnitLabel(const QString& name, const QString& text) {
+    auto* label = new TwaDateEditLabel(this);
+    label->setObjectName(name);
+    label->setFont(Detached(font()));
+    label->SetColor(kCaptionBackground);
+    label->SetText(text);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->SetwaDate(this);
+    return label;
+}
+
+void TwaFieldHost::SetCommonDefaults() {
+    FDisableColor = QColor(128, 128, 128);
+    FDisableFontColor = Qt::white;
+    FDropDownKey = true;
+    FEnterNext = true;
+    FExitCheck = false;
+    FFocusedColor = QColor(0, 255, 255);
+    FTabStop = true;
+}
+
+// ---- layout ----
+
+void TwaFieldHost::SetLayoutSize(QSize size) {
+    if (fgResize)
+        setFixedSize(size);
+}
+
+QColor TwaFieldHost::FontColor() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void TwaFieldHost::PlaceField(QWidget* child, const QRect& bounds, bool visible) {
+    if (!visible) {
+        child->setGeometry(child->x(), child->y(), 0, child->height());
+        child->hide();
+        return;
+    }
+    const QFont own = font();
+    if (auto* box = qobject_cast<TwaFieldCombo*>(child)) {
+        QFont f = box->font();
+        CopyFontSize(f, own);
+        box->setFont(Detached(f));
+        SetFieldFontColor(box, FontColor());
+        box->SetItemHeight(bounds.height() - DefHeightItemHeightCombo);
+    } else if (auto* edit = qobject_cast<TwaFieldEdit*>(child)) {
+        edit->setFont(Detached(own));
+        SetFieldFontColor(edit, FontColor());
+    } else if (auto* label = qobject_cast<TwaDateEditLabel*>(child)) {
+        QFont f = label->font();
+        CopyFontSize(f, own);
+        f.setBold(false);
+        f.setItalic(false);
+        f.setUnderline(false);
+        f.setStrikeOut(false);
+        label->setFont(Detached(f));
+        SetFieldFontColor(label, Qt::black);
+    }
+    child->setGeometry(bounds);
+    child->show();
+}
+
+// ---- colours ----
+
+void TwaFieldHost::ApplyEnabledColors() {
+    if (!built_)
+        return;
+    const bool enabled = isEnabled();
+    for (const Field& f : fields_) {
+        if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget))
+            box->setEnabled(enabled);
+        if (!f.coloured)
+            continue;
+        SetFieldBackground(f.widget, enabled ? FColor : FDisableColor);
+        SetFieldFontColor(f.widget, enabled ? FontColor() : FDisableFontColor);
+        f.widget->update();
+    }
+}
+
+// ---- Qt entry points of the control itself ----
+
+bool TwaFieldHost::event(QEvent* e) {
+    const bool result = QWidget::event(e);
+    if (e->type() == QEvent::ParentChange)
+        wa::DropAbort([&] { BuildIfParented(); });
+    return result;
+}
+
+void TwaFieldHost::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    wa::DropAbort([&] {
+        if (e->type() == QEvent::FontChange)
+            ArrangeFields(false);
+        else if (e->type() == QEvent::EnabledChange)
+            ApplyEnabledColors();
+    });
+}
+
+void TwaFieldHost::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    wa::DropAbort([&] {
+        if (built_)
+            FocusField(std::nullopt);
+    });
+}
+
+void TwaFieldHost::wheelEvent(QWheelEvent* e) {
+    bool swallow = false;
+    wa::DropAbort([&] { swallow = SwallowsWheel(); });
+    if (swallow)
+        e->accept();
+    else
+        QWidget::wheelEvent(e);
+}
+
+bool TwaFieldHost::SwallowsWheel() const {
+    return traits_.swallowWheelOnCombo && InsideComboBox(QApplication::focusWidget());
+}
+
+void TwaFieldHost::FocusChanged(QWidget*, QWidget* now) {
+    wa::DropAbort([&] {
+        if (!built_)
+            return;
+        if (now && (now == this || isAncestorOf(now))) {
+            if (!inside_) {
+                inside_ = true;
+                if (FOnEnter)
+                    FOnEnter(this);
+            }
+            return;
+        }
+        // A window losing activation (no focus widget) or another window taking the focus,
+        // such as a message box, is no exit.
+        if (inside_ && now && now->window() == window()) {
+            inside_ = false;
+            DoExit();
+        }
+    });
+}
+
+// ---- field focus ----
+
+void TwaFieldHost::FieldFocusIn(QWidget* field, Qt::FocusReason reason) {
+    // The field's own list opening and closing, or its window coming back, is no entering.
+    if (reason == Qt::PopupFocusReason || entered_ == field)
+        return;
+    entered_ = field;
+    FieldEnter(field);
+}
+
+void TwaFieldHost::FieldFocusOut(QWidget* field, Qt::FocusReason reason) {
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    if (entered_ == field)
+        entered_ = nullptr;
+    FieldExit(field);
+}
+
+void TwaFieldHost::FieldEnter(QWidget* Sender) {
+    fgTabStop = FTabStop;
+    if (!FTabStop)
+        SetFieldsTabStop(true);
+    if (auto* box = qobject_cast<TwaFieldCombo*>(Sender)) {
+        // A list without an edit has no text to select.
+        if (!box->isHidden()) {
+            if (!box->hasFocus())
+                box->setFocus();
+            box->SetColor(FFocusedColor);
+        }
+    } else if (auto* edit = qobject_cast<TwaFieldEdit*>(Sender)) {
+        if (!edit->hasFocus())
+            edit->setFocus();
+        edit->SetColor(FFocusedColor);
+        if (FAutoSelect) {
+            edit->selectAll();
+        } else {
+            edit->deselect();
+            edit->setCursorPosition(0);
+        }
+    }
+    if (traits_.enterSetsFocused)
+        FFocused = true;
+}
+
+void TwaFieldHost::FieldExit(QWidget* Sender) {
+    if (auto* box = qobject_cast<TwaFieldCombo*>(Sender))
+        box->SetColor(FColor);
+    else if (auto* edit = qobject_cast<TwaFieldEdit*>(Sender))
+        edit->SetColor(FColor);
+}
+
+void TwaFieldHost::DoExit() {
+    if (FOnExit)
+        FOnExit(this);
+    // A failed check reports, puts the focus back on the field at fault and aborts: the
+    // control stays entered and its tab stops stay as they are.
+    if (FExitCheck)
+        ValidateInput();
+    SetTabStop(fgTabStop);
+    FFocused = false;
+}
+
+// ---- keys ----
+
+TwaFieldHost::RoutedKey TwaFieldHost::RouteKey(QWidget* field, const QKeyEvent& event) {
+    RoutedKey routed{event.key(), false, {}};
+    FieldKeyDown(field, routed.key, event.modifiers());
+    const QString typed = TypedCharacters(event);
+    routed.typed = !typed.isEmpty();
+    for (QChar c : typed) {
+        QChar key = c;
+        FieldKeyPress(field, key);
+        if (key != QChar(0))
+            routed.passed += key;
+    }
+    return routed;
+}
+
+void TwaFieldHost::FieldKeyPress(QWidget* Sender, QChar& Key) {
+    if (FOnKeyPress)
+        FOnKeyPress(Sender, Key);
+    const char16_t c = Key.unicode();
+    if (c == 13) {
+        Key = QChar(0);
+    } else if (qobject_cast<TwaFieldEdit*>(Sender)) {
+        if (!((c >= u'0' && c <= u'9') || c == 8 || c == 27))
+            Key = QChar(0);
+    } else if (qobject_cast<TwaFieldCombo*>(Sender)) {
+        if (c != 8 && c != 27)
+            Key = QChar(0);
+    }
+}
+
+void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift) {
+    if (FOnKeyDown)
+        FOnKeyDown(Sender, Key, Shift);
+    auto* box = qobject_cast<TwaFieldCombo*>(Sender);
+    switch (Key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (box && !box->isHidden())
+                box->CloseList();
+            if (FEnterNext)
+                PostTab(Shift.testFlag(Qt::ShiftModifier));
+            break;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            // Only Ctrl+Tab gets here: Qt's own navigation takes a plain Tab first.
+            FocusNextField(Sender, Key == Qt::Key_Tab && !Shift.testFlag(Qt::ShiftModifier));
+            break;
+        case Qt::Key_Down:
+            if (FDropDownKey && !Sender->isHidden() && !(box && box->ListOpen())) {
+                Key = 0;
+                if (box)
+                    box->showPopup();
+            }
+            break;
+        case Qt::Key_Delete:
+            if (box) {
+                const bool shown = !box->currentText().isEmpty();
+                box->SetIndexQuietly(-1);
+                if (shown && traits_.deleteFiresChange && FOnChange)
+                    FOnChange(Sender);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void TwaFieldHost::FieldChange(QWidget* Sender) {
+    if (FOnChange)
+        FOnChange(Sender);
+}
+
+void TwaFieldHost::FieldClick(QWidget* Sender) {
+    if (FOnClick)
+        FOnClick(Sender);
+}
+
+void TwaFieldHost::FocusNextField(QWidget* from, bool forward) {
+    const int count = static_cast<int>(fields_.size());
+    int at = 0;
+    while (at < count && fields_[at].widget != from)
+        ++at;
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((at + (forward ? step : -step)) % count + count) % count;
+        QWidget* w = fields_[i].widget;
+        if (CanTakeFocus(w) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+// Moves on after the current key event has been handled, through Qt's own Tab navigation, so
+// that the form's tab order decides where the focus goes.
+void TwaFieldHost::PostTab(bool backward) {
+    QMetaObject::invokeMethod(
+        this,
+        [backward] {
+            wa::DropAbort([&] {
+                QWidget* target = QApplication::focusWidget();
+                if (!target)
+                    return;
+                const int key = backward ? Qt::Key_Backtab : Qt::Key_Tab;
+                const Qt::KeyboardModifiers modifiers =
+                    backward ? Qt::ShiftModifier : Qt::NoModifier;
+                QKeyEvent press(QEvent::KeyPress, key, modifiers, QStringLiteral("\t"));
+                QCoreApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, modifiers, QStringLiteral("\t"));
+                QCoreApplication::sendEvent(target, &release);
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+// ---- drawing ----
+
+void TwaFieldHost::ComboDropDown(TwaFieldCombo* Sender) {
+    Sender->SetColor(FFocusedColor);
+}
+
+void TwaFieldHost::ComboDrawItem(TwaFieldCombo* Sender, QPainter& Canvas, int Index, QRect Rect,
+                                 TwaComboItemState State) {
+    QRect r = Rect;
+    if (!FAutoSelect && FFocusedColor != QColor(Qt::white)) {
+        if (State.face)
+            Canvas.setBrush(Qt::NoBrush);
+        else
+            Canvas.setBrush(State.selected ? FFocusedColor : FColor);
+        Canvas.setFont(Sender->font());
+        Canvas.setPen(FieldFontColor(Sender));
+    }
+    Canvas.fillRect(r, Canvas.brush());
+    r.setLeft(r.left() + 2);
+    Canvas.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    Sender->itemText(Index));
+}

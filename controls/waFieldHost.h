@@ -1,0 +1,260 @@
+// What the two composite controls share: a widget that builds its field children once, at its
+// first parent, hosts them without a layout manager, and binds their keys, focus, colours and
+// drawing to one set of handlers. Its value core sees the fields through wa::EditFields, which
+// this class implements over the Qt children.
+//
+// A control derives from it, builds its children in BuildChildren with InitCombo,
+// InitFieldEdit and InitUnitLabel (the call order is the keyboard order), lays them out in
+// ArrangeFields, and validates in ValidateInput. The differences between the controls are the
+// traits given to the constructor; the five field handlers are virtual for further derivation.
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "edit_fields.h"
+#include "waFieldCombo.h"
+
+class QKeyEvent;
+class QPainter;
+class TwaDateEditLabel;
+class TwaFieldEdit;
+
+struct TwaFieldHostTraits {
+    // Entering a field sets Focused; otherwise only FocusField sets it.
+    bool enterSetsFocused = true;
+    // Delete on a drop-down that shows a selection fires OnChange.
+    bool deleteFiresChange = true;
+    // A wheel turn that reaches the control or a field is swallowed while a combo box has the
+    // focus, so that it never changes a focused drop-down's selection.
+    bool swallowWheelOnCombo = false;
+};
+
+class TwaFieldHost : public QWidget, public wa::EditFields {
+    Q_OBJECT
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
+    Q_PROPERTY(QColor DisableColor READ DisableColor WRITE SetDisableColor)
+    Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor)
+    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey)
+    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext)
+    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck)
+    Q_PROPERTY(QColor FocusedColor READ FocusedColor WRITE SetFocusedColor)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool Focused READ Focused)
+
+  public:
+    // Sender is the field child. The key-press handler may change the character, the key-down
+    // handler the key (a Qt::Key; 0 consumes it).
+    using KeyPressEvent = std::function<void(QWidget* Sender, QChar& Key)>;
+    using KeyDownEvent =
+        std::function<void(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
+    using NotifyEvent = std::function<void(QWidget* Sender)>;
+
+    ~TwaFieldHost() override;
+
+    // Entering a field selects its whole text; otherwise the caret goes to the start. Default
+    // true.
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool value) { FAutoSelect = value; }
+    // Field background and text colour while the control is disabled. Defaults gray
+    // (128, 128, 128) and white; a new value recolours the fields.
+    QColor DisableColor() const { return FDisableColor; }
+    void SetDisableColor(const QColor& value);
+    QColor DisableFontColor() const { return FDisableFontColor; }
+    void SetDisableFontColor(const QColor& value);
+    // Down opens a closed drop-down's list. Default true.
+    bool DropDownKey() const { return FDropDownKey; }
+    void SetDropDownKey(bool value) { FDropDownKey = value; }
+    // Enter moves to the next tab stop, Shift+Enter to the previous one. Default true.
+    bool EnterNext() const { return FEnterNext; }
+    void SetEnterNext(bool value) { FEnterNext = value; }
+    // Leaving the control validates it; a fault puts the focus back. Default false.
+    bool ExitCheck() const { return FExitCheck; }
+    void SetExitCheck(bool value) { FExitCheck = value; }
+    // Background of the field that has the focus. Default aqua (0, 255, 255).
+    QColor FocusedColor() const { return FFocusedColor; }
+    void SetFocusedColor(const QColor& value) { FFocusedColor = value; }
+    // Whether Tab reaches the fields; the control's own widget is never a tab stop. Default
+    // true. While the focus is inside, every field is a tab stop.
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool value);
+    // Background of the fields while enabled; the control's own background follows its
+    // parent. Default white; a new value recolours the fields.
+    QColor Color() const { return FColor; }
+    void SetColor(const QColor& value);
+    // A field has, or is being given, the focus.
+    bool Focused() const { return FFocused; }
+
+    const KeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
+    void SetOnKeyPress(KeyPressEvent handler) { FOnKeyPress = std::move(handler); }
+    const KeyDownEvent& OnKeyDown() const { return FOnKeyDown; }
+    void SetOnKeyDown(KeyDownEvent handler) { FOnKeyDown = std::move(handler); }
+    const NotifyEvent& OnChange() const { return FOnChange; }
+    void SetOnChange(NotifyEvent handler) { FOnChange = std::move(handler); }
+    const NotifyEvent& OnClick() const { return FOnClick; }
+    void SetOnClick(NotifyEvent handler) { FOnClick = std::move(handler); }
+    // The control's own enter and exit, with the control as sender: the focus moving into it
+    // from outside, and leaving it for another widget of the same window (fired before the
+    // exit check).
+    const NotifyEvent& OnEnter() const { return FOnEnter; }
+    void SetOnEnter(NotifyEvent handler) { FOnEnter = std::move(handler); }
+    const NotifyEvent& OnExit() const { return FOnExit; }
+    void SetOnExit(NotifyEvent handler) { FOnExit = std::move(handler); }
+
+    // The children exist (from the first parent on).
+    bool Built() const { return built_; }
+    // The state in which a form applies its stored settings (see TwaReadingScope): writers
+    // skip the steps that re-lay out or re-show the value. Loaded ends it.
+    bool Reading() const { return reading_; }
+    virtual void SetReading(bool reading);
+    void Loaded();
+
+    // wa::EditFields over the field children; with no children, texts are empty, indices -1
+    // and writes do nothing.
+    std::string Text(int field) const override;
+    void SetText(int field, const std::string& text) override;
+    bool IsVisible(int field) const override;
+    int ItemIndex(int field) const override;
+    void SetItemIndex(int field, int index) override;
+    void SetItems(int field, const std::vector<std::string>& items) override;
+    // Nothing while the control is disabled or hidden. Otherwise focuses the field, or with
+    // none the first shown and enabled of the candidates, if it can take the focus, and sets
+    // Focused.
+    void FocusField(std::optional<int> field) override;
+
+    struct RoutedKey {
+        int key;         // the key after the key-down handler (0: consumed)
+        bool typed;      // the key types characters
+        QString passed;  // the characters left after the key-press handler
+    };
+
+  protected:
+    TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits);
+
+    // The derived constructor calls this last: a control given a parent at construction is
+    // built there, otherwise at its first parent change.
+    void BuildIfParented();
+    // Creates the children and sets every default; runs once.
+    virtual void BuildChildren() = 0;
+    // Lays the children out and sizes the control through SetLayoutSize; clear empties the
+    // value first. Does nothing before the children exist.
+    virtual void ArrangeFields(bool clear) = 0;
+    // Checks the fields; a fault is reported and ends in wa::EAbort.
+    virtual void ValidateInput() = 0;
+
+    // The five handlers every field child is bound to.
+    virtual void FieldKeyPress(QWidget* Sender, QChar& Key);
+    virtual void FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    virtual void FieldChange(QWidget* Sender);
+    virtual void FieldClick(QWidget* Sender);
+    virtual void FieldEnter(QWidget* Sender);
+    void FieldExit(QWidget* Sender);
+    void ComboDropDown(TwaFieldCombo* Sender);
+    // Draws one item (or the closed face) on a canvas prepared with the drop-down's font and
+    // colours, or the highlight colours for a selected item.
+    void ComboDrawItem(TwaFieldCombo* Sender, QPainter& Canvas, int Index, QRect Rect,
+                       TwaComboItemState State);
+    // The focus has left the control for another widget of its window.
+    void DoExit();
+    void ApplyEnabledColors();
+
+    // Set-up of the children, each with the control as parent and a copy of its font that
+    // no longer follows it. A field is registered under its number; coloured fields take
+    // Color and the disabled colours in ApplyEnabledColors, every drop-down is enabled and
+    // disabled with the control.
+    TwaFieldCombo* InitCombo(int field, const QString& name, bool coloured);
+    TwaFieldEdit* InitFieldEdit(int field, const QString& name);
+    TwaDateEditLabel* InitUnitLabel(const QString& name, const QString& text);
+    // The fields FocusField tries, in order, when it is given none.
+    void SetFirstFocusCandidates(std::vector<int> fields) { firstFocus_ = std::move(fields); }
+    // The defaults the controls share: the colours, DropDownKey, EnterNext, ExitCheck and
+    // TabStop (stored only).
+    void SetCommonDefaults();
+
+    // Marks the layout running (fgResize); only then does SetLayoutSize change the size.
+    class ResizeScope {
+      public:
+        explicit ResizeScope(TwaFieldHost& host) : host_(host) { host_.fgResize = true; }
+        ~ResizeScope() { host_.fgResize = false; }
+        ResizeScope(const ResizeScope&) = delete;
+        ResizeScope& operator=(const ResizeScope&) = delete;
+
+      private:
+        TwaFieldHost& host_;
+    };
+    void SetLayoutSize(QSize size);
+    // Places one child: shown with bounds and the font of its kind (a drop-down takes the
+    // control's font size and colour, an edit its whole font, a caption its size, no style and
+    // black), or hidden with width 0 where it was.
+    void PlaceField(QWidget* child, const QRect& bounds, bool visible);
+    // The colour of the control's text.
+    QColor FontColor() const;
+
+    QWidget* FieldWidget(int field) const;
+
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
+
+    int DefHeightItemHeightCombo = 0;
+    bool fgResize = false;
+    bool fgTabStop = true;
+
+  private:
+    friend class TwaFieldEdit;
+    friend class TwaFieldCombo;
+
+    struct Field {
+        QWidget* widget = nullptr;
+        bool coloured = false;
+    };
+
+    RoutedKey RouteKey(QWidget* field, const QKeyEvent& event);
+    void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
+    void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
+    bool SwallowsWheel() const;
+    void FocusChanged(QWidget* old, QWidget* now);
+    void FocusNextField(QWidget* from, bool forward);
+    void PostTab(bool backward);
+    void SetFieldsTabStop(bool value);
+    void RegisterField(int field, QWidget* widget, bool coloured);
+    static bool CanTakeFocus(const QWidget* widget);
+
+    const TwaFieldHostTraits traits_;
+    bool built_ = false;
+    bool reading_ = false;
+    // The focus is inside the control, as far as its window goes: a deactivated window or
+    // another window taking the focus leaves it set.
+    bool inside_ = false;
+    QPointer<QWidget> entered_;
+    std::vector<Field> fields_;
+    std::vector<int> firstFocus_;
+
+    bool FAutoSelect = true;
+    QColor FDisableColor;
+    QColor FDisableFontColor;
+    bool FDropDownKey = false;
+    bool FEnterNext = false;
+    bool FExitCheck = false;
+    QColor FFocusedColor;
+    bool FTabStop = false;
+    QColor FColor;
+    bool FFocused = false;
+    KeyPressEvent FOnKeyPress;
+    KeyDownEvent FOnKeyDown;
+    NotifyEvent FOnChange;
+    NotifyEvent FOnClick;
+    NotifyEvent FOnEnter;
+    NotifyEvent FOnExit;
+};

@@ -1,0 +1,23 @@
+// The platform measurements of the layout, taken from a Qt font: the cell height is the
+// font's ascent plus descent, texts are measured by their horizontal advance, a border is one
+// pixel, and the look is the flat themed one of a current system.
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include "date_edit_layout.h"
+
+class TwaFontLayoutMetrics : public wa::LayoutMetrics {
+  public:
+    explicit TwaFontLayoutMetrics(const QFont& font);
+
+    int CellHeight() const override;
+    int BorderUnit() const override;
+    int TextWidth(std::string_view text) const override;
+    bool Themed() const override;
+    bool Version6OrLater() const override;
+
+  private:
+    QFontMetrics metrics_;
+};

@@ -1,0 +1,14 @@
+// The program's information box: modal, with the caption, the text, the information icon and
+// one OK button, over the active window.
+#pragma once
+
+#include "message_box.h"
+
+class TwaMessageBoxSink : public wa::MessageSink {
+  public:
+    void ShowInformation(const std::string& caption, const std::string& text) override;
+};
+
+// Installs a TwaMessageBoxSink for the rest of the program unless a sink is installed already,
+// so that a test's recording sink stays in place.
+void InstallDefaultMessageSink();
