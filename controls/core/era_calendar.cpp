@@ -6,6 +6,8 @@
 #include <unicode/timezone.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <memory>
@@ -17,14 +19,15 @@ namespace {
 // The table with what a lookup needs ready: each era's first day as a serial day.
 struct Table {
     std::vector<Era> eras;
-    std::vector<TDateTime> firstDays;
+    std::vector<int> firstDays;
 };
 
-TDateTime FirstDaySerial(const Era& era) {
-    if (const auto day = EncodeDate(era.firstDay.year, era.firstDay.month, era.firstDay.day))
-        return *day;
+int FirstDaySerial(const Era& era) {
+    auto day = EncodeDate(era.firstDay.year, era.firstDay.month, era.firstDay.day);
     // A table that gives only the first year lets its era begin on 1 January.
-    return EncodeDate(era.firstYear, 1, 1).value_or(-HUGE_VAL);
+    if (!day)
+        day = EncodeDate(era.firstYear, 1, 1);
+    return day ? static_cast<int>(*day) : INT_MAX;
 }
 
 Table Prepare(std::vector<Era> eras) {
@@ -50,21 +53,44 @@ std::optional<Table>& InstalledTable() {
     return table;
 }
 
+// The table that lookups use; null until the first lookup reads ICU's or a test installs one.
+std::atomic<const Table*> activeTable{nullptr};
+
 const Table& ActiveTable() {
-    const auto& installed = InstalledTable();
-    return installed ? *installed : IcuTable();
+    const Table* table = activeTable.load(std::memory_order_acquire);
+    if (!table) {
+        const Table* icu = &IcuTable();
+        activeTable.compare_exchange_strong(table, icu, std::memory_order_acq_rel);
+        table = activeTable.load(std::memory_order_acquire);
+    }
+    return *table;
 }
 
-// Index into the active table of the era in force on the day of date.
-std::optional<std::size_t> EraIndexOfDate(const Table& table, TDateTime date) {
-    const auto day = DatePart(date);
-    if (!day)
+constexpr std::chrono::sys_days kDayZero{std::chrono::year{1899} / 12 / 30};
+
+constexpr TDateTime JanuaryFirst(int year) {
+    return static_cast<TDateTime>(
+        (std::chrono::sys_days{std::chrono::year{year} / 1 / 1} - kDayZero).count());
+}
+
+constexpr TDateTime kFirstDay = JanuaryFirst(1);
+constexpr TDateTime kEndDay = JanuaryFirst(10000);  // the day after 9999-12-31
+
+// The whole day of a date, toward zero, for the lookups on the display path. The range is
+// checked here rather than through DatePart, whose optional costs more than the lookup; once
+// checked, the conversion to int truncates toward zero as the date part does.
+std::optional<int> DayOf(TDateTime date) {
+    if (!(date > kFirstDay - 1 && date < kEndDay))
         return std::nullopt;
+    return static_cast<int>(date);
+}
+
+const Era* InForceOn(const Table& table, int day) {
     for (std::size_t i = 0; i < table.firstDays.size(); ++i) {
-        if (table.firstDays[i] <= *day)
-            return i;
+        if (table.firstDays[i] <= day)
+            return &table.eras[i];
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 int Saturate(long long value) {
@@ -157,10 +183,13 @@ const std::vector<Era>& EraTable() {
 
 void InstallEraTable(std::optional<std::vector<Era>> table) {
     auto& installed = InstalledTable();
-    if (table)
+    activeTable.store(nullptr, std::memory_order_release);
+    if (table) {
         installed = Prepare(std::move(*table));
-    else
+        activeTable.store(&*installed, std::memory_order_release);
+    } else {
         installed.reset();
+    }
 }
 
 std::vector<std::string> EraSelectionItems() {
@@ -189,20 +218,18 @@ int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet di
     return Saturate(typed);
 }
 
-std::optional<std::string> EraNameOfDate(TDateTime date) {
-    const Table& table = ActiveTable();
-    const auto index = EraIndexOfDate(table, date);
-    if (!index)
-        return std::nullopt;
-    return table.eras[*index].name;
+const Era* EraInForceOn(TDateTime date) {
+    const auto day = DayOf(date);
+    return day ? InForceOn(ActiveTable(), *day) : nullptr;
 }
 
-std::optional<int> EraYearOfDate(TDateTime date) {
-    const Table& table = ActiveTable();
-    const auto index = EraIndexOfDate(table, date);
-    if (!index)
-        return std::nullopt;
-    return DecodeDate(date)->year - table.eras[*index].firstYear + 1;
+EraOfDay EraOfDate(TDateTime date) {
+    const auto day = DayOf(date);
+    const Era* era = day ? InForceOn(ActiveTable(), *day) : nullptr;
+    if (!era)
+        return {};
+    const std::chrono::year_month_day civil{kDayZero + std::chrono::days{*day}};
+    return {era, static_cast<int>(civil.year()) - era->firstYear + 1};
 }
 
 std::optional<int> EraSlotOfName(std::string_view name) {

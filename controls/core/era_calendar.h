@@ -35,7 +35,8 @@ const std::vector<Era>& EraTable();
 std::vector<Era> LoadEraTableFromIcu();
 // Tests: installs a table of their own; nullopt restores ICU's. Only the eras before the first
 // empty name are used, at most kMaxEras. An era whose firstDay is not a valid date begins on
-// 1 January of its firstYear. Not thread-safe: install before anything reads the table.
+// 1 January of its firstYear; with neither valid, it is never in force. Not thread-safe:
+// install before anything reads the table.
 void InstallEraTable(std::optional<std::vector<Era>> table);
 
 // "西暦", then the era names in table order, stopping at the first empty name.
@@ -48,11 +49,32 @@ int EraIndexOfText(std::string_view text);
 // beyond the range of int is held at its nearest end.
 int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet digits,
                     TDateTime now);
-// Era name and era year of the era in force on the day of date; nullopt when the date has no
-// calendar date or falls before every era of the table. The era is the first of the table that
-// had begun by that day; the era year counts from the era's firstYear.
-std::optional<std::string> EraNameOfDate(TDateTime date);
-std::optional<int> EraYearOfDate(TDateTime date);
+// The era in force on the day of date and the date's year in it: era is null when the date has
+// no calendar date or falls before every era of the table. The era is the first of the table
+// that had begun by that day; the era year counts from the era's firstYear. The pointer stays
+// valid until a test installs another table.
+struct EraOfDay {
+    const Era* era = nullptr;
+    int year = 0;
+};
+EraOfDay EraOfDate(TDateTime date);
+// The era of EraOfDate without the year, for callers that need only the name.
+const Era* EraInForceOn(TDateTime date);
+
+// Era name and era year of the era in force on the day of date, as EraOfDate finds it; nullopt
+// when it finds none. Inline, so that a caller's optional needs no round trip through memory.
+inline std::optional<std::string> EraNameOfDate(TDateTime date) {
+    const Era* era = EraInForceOn(date);
+    if (!era)
+        return std::nullopt;
+    return era->name;
+}
+inline std::optional<int> EraYearOfDate(TDateTime date) {
+    const EraOfDay found = EraOfDate(date);
+    if (!found.era)
+        return std::nullopt;
+    return found.year;
+}
 // Slot 1..7 of the first era with that exact name, or nullopt.
 std::optional<int> EraSlotOfName(std::string_view name);
 

@@ -80,6 +80,8 @@ class EraCalendarTest : public QObject {
     void gregorianYear();
     void eraOfDate_data();
     void eraOfDate();
+    void eraWithoutFirstDay_data();
+    void eraWithoutFirstDay();
     void slotOfName_data();
     void slotOfName();
     void valuesWithoutDate_data();
@@ -294,6 +296,30 @@ void EraCalendarTest::eraOfDate() {
     if (year)
         QCOMPARE(wa::EraSlotOfName(name.toStdString()),
                  std::optional(wa::EraIndexOfText(name.toStdString())));
+}
+
+void EraCalendarTest::eraWithoutFirstDay_data() {
+    QTest::addColumn<int>("firstYear");
+    QTest::addColumn<double>("date");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("year");
+    QTest::newRow("first year only: begins on 1 January") << 2030 << At("2030-01-01") << "新" << 1;
+    QTest::newRow("first year only: the day before") << 2030 << At("2029-12-31") << "平成" << 41;
+    QTest::newRow("no valid start: never in force") << 0 << At("2013-05-10") << "平成" << 25;
+}
+
+void EraCalendarTest::eraWithoutFirstDay() {
+    QFETCH(int, firstYear);
+    QFETCH(double, date);
+    QFETCH(QString, name);
+    QFETCH(int, year);
+    auto eras = calendar_test::FourEras();
+    eras.insert(eras.begin(), wa::Era{"新", firstYear, {}});
+    ScopedEraTable table(eras);
+    QCOMPARE(Q(wa::EraNameOfDate(date)), name);
+    QCOMPARE(wa::EraYearOfDate(date), std::optional(year));
+    // The era stays in the list, whether or not it can be in force.
+    QCOMPARE(wa::EraSlotOfName("新"), std::optional(1));
 }
 
 void EraCalendarTest::slotOfName_data() {

@@ -1,0 +1,109 @@
+// The era of a date, looked up in the era table, against ICU's Japanese calendar doing the same
+// conversion; and the age between two dates.
+#include <unicode/calendar.h>
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "age.h"
+#include "era_calendar.h"
+#include "harness.h"
+
+namespace {
+
+constexpr double kEraGoalRatio = 50.0;
+
+// 1024 days spread over 1873 .. 2100, so that every modern era is met; a power of two keeps
+// the cost of picking the next day out of the figures.
+constexpr std::size_t kSampleMask = 1023;
+std::vector<wa::TDateTime> SampleDays() {
+    std::vector<wa::TDateTime> days;
+    const wa::TDateTime last = *wa::EncodeDate(2100, 12, 31);
+    const wa::TDateTime step = std::floor((last - wa::kBaseDate) / (kSampleMask + 1));
+    for (std::size_t i = 0; i <= kSampleMask; ++i)
+        days.push_back(wa::kBaseDate + step * static_cast<wa::TDateTime>(i));
+    return days;
+}
+
+// The best of three runs: the machine is shared, and a run that another process slowed says
+// nothing about the code.
+wa::bench::Result Best(const std::string& name, const std::function<void()>& body) {
+    wa::bench::Result best = wa::bench::Measure(name, body);
+    for (int run = 0; run < 2; ++run) {
+        const wa::bench::Result next = wa::bench::Measure(name, body);
+        if (next.nanosecondsPerCall < best.nanosecondsPerCall)
+            best = next;
+    }
+    return best;
+}
+
+}  // namespace
+
+WA_BENCHMARK(era_of_date) {
+    const std::vector<wa::TDateTime> days = SampleDays();
+    wa::EraTable();  // read ICU's table before timing
+
+    std::size_t i = 0;
+    const auto ours = Best("EraNameOfDate + EraYearOfDate", [&] {
+        const wa::TDateTime day = days[i++ & kSampleMask];
+        wa::bench::KeepAlive(wa::EraNameOfDate(day));
+        wa::bench::KeepAlive(wa::EraYearOfDate(day));
+    });
+    const auto oneLookup = Best("EraOfDate (era and year, no copy of the name)", [&] {
+        const wa::EraOfDay found = wa::EraOfDate(days[i++ & kSampleMask]);
+        wa::bench::KeepAlive(found.era);
+        wa::bench::KeepAlive(found.year);
+    });
+
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
+        icu::TimeZone::getGMT()->clone(), icu::Locale("ja_JP@calendar=japanese"), status));
+    const icu::DateFormatSymbols symbols(icu::Locale("ja_JP"), "japanese", status);
+    if (U_FAILURE(status) || !calendar) {
+        std::printf("ICU's Japanese calendar is not available\n");
+        return;
+    }
+    int32_t nameCount = 0;
+    const icu::UnicodeString* names = symbols.getEraNames(nameCount);
+    std::size_t j = 0;
+    const auto theirs = Best("icu::Calendar era + year, copy of the era name", [&] {
+        const wa::TDateTime day = days[j++ & kSampleMask];
+        UErrorCode error = U_ZERO_ERROR;
+        calendar->setTime((day - 25569.0 + 0.5) * 86400000.0, error);
+        const int era = calendar->get(UCAL_ERA, error);
+        wa::bench::KeepAlive(calendar->get(UCAL_YEAR, error));
+        // An owned copy of the name, as ours returns one.
+        const icu::UnicodeString name = names[era < nameCount ? era : 0];
+        wa::bench::KeepAlive(name);
+    });
+
+    wa::bench::Report(ours);
+    wa::bench::Report(oneLookup);
+    wa::bench::Report(theirs);
+    wa::bench::ReportRatio("era name and year of a date", ours, theirs, kEraGoalRatio);
+    wa::bench::ReportRatio("era and year of a date, one lookup", oneLookup, theirs, kEraGoalRatio);
+}
+
+WA_BENCHMARK(age) {
+    const std::vector<wa::TDateTime> days = SampleDays();
+    std::size_t i = 0;
+    for (int ageType : {0, 1}) {
+        const auto result = Best(ageType == 0 ? "GetAge, ordinary" : "GetAge, legal", [&] {
+            int years = 0;
+            int months = 0;
+            const wa::TDateTime birth = days[i & kSampleMask];
+            const wa::TDateTime taken = days[(i * 7 + 11) & kSampleMask];
+            ++i;
+            wa::bench::KeepAlive(wa::GetAge(birth, taken, ageType, years, months));
+            wa::bench::KeepAlive(years + months);
+        });
+        wa::bench::Report(result);
+    }
+}
