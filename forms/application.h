@@ -1,0 +1,34 @@
+// The one application object of a program and what it sets up before the first form exists.
+#pragma once
+
+#include <QApplication>
+#include <QFont>
+
+namespace wa {
+
+// The family the forms are designed in. It is rarely installed; InstallFormFontSubstitutions
+// makes Qt draw it with a Japanese gothic that is.
+inline constexpr const char* kFormFontFamily = "ＭＳ Ｐゴシック";
+
+// Maps kFormFontFamily to IPAPGothic, then to every other installed Japanese gothic, so that
+// the forms show Japanese text in a proportional gothic whichever of them the system has.
+// Harmless to call more than once. Needs a QGuiApplication.
+void InstallFormFontSubstitutions();
+
+// kFormFontFamily at a character height of pixelHeight pixels (dots, not points, so that the
+// forms keep their pixel layout at any screen resolution).
+QFont FormFont(int pixelHeight);
+
+// The program's QApplication. Construction installs the form font substitutions and a Japanese
+// default locale, and, unless one is installed already, the message sink that shows the modal
+// information box. notify() is the last net for the silent abort: an EAbort that reaches it
+// is dropped without a message. Every handler still catches the abort itself (wa::DropAbort);
+// the net only keeps a missed one from ending the program.
+class Application : public QApplication {
+  public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace wa

@@ -1,0 +1,24 @@
+#include "check_box.h"
+
+#include "abort.h"
+
+namespace wa {
+
+CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+    // clicked() comes from the user only (mouse, space key), never from setChecked().
+    connect(this, &QAbstractButton::clicked, this, [this] { DropAbort([this] { Click(); }); });
+}
+
+void CheckBox::SetState(bool checked) {
+    if (isChecked() == checked)
+        return;
+    setChecked(checked);
+    Click();
+}
+
+void CheckBox::Click() {
+    if (onClick_)
+        onClick_(this);
+}
+
+}  // namespace wa

@@ -1,0 +1,42 @@
+#include "combo_box.h"
+
+#include <QLineEdit>
+
+#include "abort.h"
+
+namespace wa {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    // The text is exactly what was typed: no completion from the items, and Enter adds none.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCurrentIndex(-1);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Change(); });
+    connect(this, &QComboBox::activated, this, [this] { Change(); });
+}
+
+void ComboBox::SetItems(const QStringList& items) {
+    const QString text = Text();
+    clear();
+    addItems(items);
+    setCurrentIndex(-1);
+    SetText(text);
+}
+
+void ComboBox::SetText(const QString& text) {
+    lineEdit()->setText(text);
+}
+
+QString ComboBox::Text() const {
+    return lineEdit()->text();
+}
+
+void ComboBox::Change() {
+    DropAbort([this] {
+        if (onChange_)
+            onChange_(this);
+    });
+}
+
+}  // namespace wa

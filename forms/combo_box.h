@@ -1,0 +1,35 @@
+// A drop-down box with editable text whose change handler runs on every change the user makes
+// (each key that edits the text, a paste, an item picked from the list) and never when code
+// sets the text.
+#pragma once
+
+#include <QComboBox>
+
+#include "notify_event.h"
+
+namespace wa {
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+
+  public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    // Replaces the list items (default none), keeping the text; no item is selected afterwards
+    // and no handler runs.
+    void SetItems(const QStringList& items);
+
+    // Default empty. Runs no handler.
+    void SetText(const QString& text);
+    QString Text() const;
+
+    // The handler of OnChange (default none); a silent abort that ends it is dropped.
+    void SetOnChange(NotifyEvent handler) { onChange_ = std::move(handler); }
+
+  private:
+    void Change();
+
+    NotifyEvent onChange_;
+};
+
+}  // namespace wa

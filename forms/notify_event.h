@@ -1,0 +1,12 @@
+// A notification event: the handler a component calls with itself as the sender.
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+namespace wa {
+
+using NotifyEvent = std::function<void(QObject* Sender)>;
+
+}  // namespace wa

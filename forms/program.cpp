@@ -1,0 +1,60 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "abort.h"
+#include "main_form.h"
+
+namespace wa {
+
+namespace {
+
+constexpr int kExitPictureFailed = 3;
+
+// Waits until the window is on the screen and painted, saves it and closes the form.
+void TakePictureAndClose(MainForm& form, const QString& path, int& status) {
+    auto* poll = new QTimer(&form);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, &form, [&form, path, &status, poll] {
+        DropAbort([&] {
+            const QWindow* window = form.windowHandle();
+            if (!window || !window->isExposed())
+                return;
+            poll->stop();
+            form.repaint();
+            // Give the display server a moment to show what was painted.
+            QTimer::singleShot(300, &form, [&form, path, &status] {
+                DropAbort([&] {
+                    QPixmap picture;
+                    if (QScreen* screen = form.screen())
+                        picture = screen->grabWindow(form.winId());
+                    if (picture.isNull())
+                        picture = form.grab();
+                    if (!picture.save(path, "PNG"))
+                        status = kExitPictureFailed;
+                    form.close();
+                });
+            });
+        });
+    });
+    poll->start();
+}
+
+}  // namespace
+
+int RunMainForm(MainForm& form) {
+    const QString picturePath = qEnvironmentVariable("WA_SCREENSHOT");
+    int pictureStatus = 0;
+    form.show();
+    form.activateWindow();
+    if (!picturePath.isEmpty())
+        TakePictureAndClose(form, picturePath, pictureStatus);
+    const int status = QApplication::exec();
+    return status != 0 ? status : pictureStatus;
+}
+
+}  // namespace wa

@@ -1,0 +1,50 @@
+#include "speed_button.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+#include "abort.h"
+
+namespace wa {
+
+SpeedButton::SpeedButton(const QString& caption, QWidget* parent) : QToolButton(parent) {
+    setText(caption);
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        DropAbort([this] {
+            if (onClick_)
+                onClick_(this);
+        });
+    });
+}
+
+void SpeedButton::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    setText(QString());
+    update();
+}
+
+void SpeedButton::paintEvent(QPaintEvent* event) {
+    if (picture_.isNull()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    DropAbort([this] {
+        QStylePainter painter(this);
+        QStyleOptionToolButton face;
+        initStyleOption(&face);
+        face.text.clear();
+        face.icon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ToolButton, face);
+        // A pressed button shows its picture one pixel down and to the right.
+        const int shift = isDown() ? 1 : 0;
+        const QSize size = picture_.deviceIndependentSize().toSize();
+        painter.drawPixmap((width() - size.width()) / 2 + shift,
+                           (height() - size.height()) / 2 + shift, picture_);
+    });
+}
+
+}  // namespace wa

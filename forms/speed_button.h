@@ -1,0 +1,31 @@
+// A push button that never takes the keyboard focus: pressing it, by mouse or from code, leaves
+// the focus where it was, so a control being edited sees no exit.
+#pragma once
+
+#include <QToolButton>
+
+#include "notify_event.h"
+
+namespace wa {
+
+class SpeedButton : public QToolButton {
+    Q_OBJECT
+
+  public:
+    explicit SpeedButton(const QString& caption, QWidget* parent = nullptr);
+
+    // The handler of OnClick (default none); a silent abort that ends it is dropped.
+    void SetOnClick(NotifyEvent handler) { onClick_ = std::move(handler); }
+    // Shows picture alone, centred at its own size (never scaled to the room inside the
+    // button's frame), in place of the caption.
+    void SetPicture(const QPixmap& picture);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    NotifyEvent onClick_;
+    QPixmap picture_;
+};
+
+}  // namespace wa

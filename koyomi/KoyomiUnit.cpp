@@ -1,0 +1,416 @@
+#include "KoyomiUnit.h"
+
+#include <QColor>
+#include <QPalette>
+#include <array>
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "abort.h"
+#include "anchors.h"
+#include "application.h"
+#include "check_box.h"
+#include "combo_box.h"
+#include "date_time.h"
+#include "font_dialog.h"
+#include "font_picture.h"
+#include "message_box.h"
+#include "panel.h"
+#include "radio_group.h"
+#include "speed_button.h"
+#include "status_bar.h"
+#include "waDateEdit.h"
+#include "waReadingScope.h"
+
+namespace {
+
+using Style = TwaDateEdit::TwaDateEditStyle;
+
+// The radio items list the date-only styles first, not in the order of the style type.
+constexpr std::array<std::pair<const char*, Style>, 9> kStyleItems{{
+    {"年・月・日", TwaDateEdit::desYearMonthDay},
+    {"年・月", TwaDateEdit::desYearMonth},
+    {"年", TwaDateEdit::desYear},
+    {"年・月・日・時・分・秒", TwaDateEdit::desYearMonthDayHMS},
+    {"年・月・日・時・分", TwaDateEdit::desYearMonthDayHM},
+    {"年・月・日・時", TwaDateEdit::desYearMonthDayH},
+    {"時・分・秒", TwaDateEdit::desHourMinuteSecond},
+    {"時・分", TwaDateEdit::desHourMinute},
+    {"時", TwaDateEdit::desHour},
+}};
+
+// The tags of the input check, in the order they are listed: the order of the set, except
+// that a date before the base date comes after the value-write kinds.
+constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTags{{
+    {wa::derAllEmpty, " [全空白]"},
+    {wa::derYearEmpty, " [年空白]"},
+    {wa::derMonthEmpty, " [月空白]"},
+    {wa::derDayEmpty, " [日空白]"},
+    {wa::derAMPMEmpty, " [午前午後未選択]"},
+    {wa::derHourEmpty, " [時空白]"},
+    {wa::derMinuteEmpty, " [分空白]"},
+    {wa::derSecondEmpty, " [秒空白]"},
+    {wa::derDateTimeError, " [日付時刻不正]"},
+    {wa::derDateError, " [日付不正]"},
+    {wa::derTimeError, " [時刻日付]"},
+    {wa::derSetDateTimeError, " [セット日付時刻不正]"},
+    {wa::derSetDateError, " [セット日付不正]"},
+    {wa::derSetTimeError, " [セット時刻不正]"},
+    {wa::derBeforeBaseDate, " [範囲外日付]"},
+    {wa::derChangeGengo, " [和暦オーバ]"},
+}};
+
+QString Q(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+template <class Component>
+Component* Named(Component* component, const char* name, const QRect& place) {
+    component->setObjectName(QString::fromLatin1(name));
+    component->setGeometry(place);
+    return component;
+}
+
+wa::Panel* ReadoutPanel(QWidget* parent, const char* name, int top) {
+    auto* panel = Named(new wa::Panel(parent), name, QRect(3, top, 156, 22));
+    panel->SetCaptionAlignment(Qt::AlignLeft);
+    panel->SetBevelInner(wa::Bevel::Raised);
+    panel->SetBevelOuter(wa::Bevel::Lowered);
+    return panel;
+}
+
+wa::Panel* LabelPanel(QWidget* parent, const char* name, int top, const char* caption) {
+    auto* panel = Named(new wa::Panel(parent), name, QRect(256, top, 139, 32));
+    panel->SetCaption(Q(caption));
+    panel->SetCaptionAlignment(Qt::AlignLeft);
+    panel->SetBevelInner(wa::Bevel::Space);
+    panel->SetBevelOuter(wa::Bevel::Lowered);
+    return panel;
+}
+
+wa::ComboBox* LabelBox(wa::Panel* parent, const char* name,
+                       std::initializer_list<const char*> items) {
+    auto* box = Named(new wa::ComboBox(parent), name, QRect(54, 5, 82, 20));
+    QStringList texts;
+    for (const char* item : items)
+        texts.append(Q(item));
+    box->SetItems(texts);
+    return box;
+}
+
+wa::CheckBox* Switch(QWidget* parent, const char* name, const QRect& place, const char* caption) {
+    return Named(new wa::CheckBox(Q(caption), parent), name, place);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : wa::MainForm(Q("元号選択式日付入力コンポーネント　テスト"), QSize(748, 373), parent) {
+    setObjectName(QStringLiteral("Form1"));
+    CreateComponents();
+    LoadDesignSettings();
+    BindHandlers();
+}
+
+// Components are created in tab order, which Qt takes as the keyboard order.
+void TForm1::CreateComponents() {
+    SpeedButton1 = Named(new wa::SpeedButton(Q("現在の日付時刻をセット"), this), "SpeedButton1",
+                         QRect(3, 16, 156, 25));
+    SpeedButton2 =
+        Named(new wa::SpeedButton(Q("年齢計算"), this), "SpeedButton2", QRect(3, 42, 156, 25));
+    Panel1 = ReadoutPanel(this, "Panel1", 70);
+    Panel2 = ReadoutPanel(this, "Panel2", 93);
+    SpeedButton3 = Named(new wa::SpeedButton(Q("フォーカスセット"), this), "SpeedButton3",
+                         QRect(27, 122, 105, 25));
+    SpeedButton4 =
+        Named(new wa::SpeedButton(Q("入力クリア"), this), "SpeedButton4", QRect(27, 151, 105, 25));
+    SpeedButton5 = Named(new wa::SpeedButton(Q("入力値チェック"), this), "SpeedButton5",
+                         QRect(27, 179, 105, 25));
+
+    Panel3 = Named(new wa::Panel(this), "Panel3", QRect(162, 11, 577, 104));
+    Panel3->SetBevelInner(wa::Bevel::Lowered);
+    Panel3->SetBevelOuter(wa::Bevel::Space);
+    Panel3->SetColor(QColor(192, 192, 192));
+    Panel3->SetParentBackground(false);
+    waDateEdit1 = new TwaDateEdit(Panel3);
+    waDateEdit1->setObjectName(QStringLiteral("waDateEdit1"));
+    SpeedButton6 =
+        Named(new wa::SpeedButton(QString(), Panel3), "SpeedButton6", QRect(546, 76, 23, 22));
+    SpeedButton6->SetPicture(wa::FontPicture());
+
+    StatusBar1 = Named(new wa::StatusBar(this), "StatusBar1", QRect(0, 348, 748, 25));
+    StatusBar1->SetPanelWidths({50, 50});
+
+    Panel7 = Named(new wa::Panel(this), "Panel7", QRect(168, 119, 401, 229));
+    Panel7->SetBevelInner(wa::Bevel::None);
+    Panel7->SetBevelOuter(wa::Bevel::None);
+    CheckBox1 = Switch(Panel7, "CheckBox1", QRect(1, 2, 100, 17), "ExitCheck");
+    CheckBox2 = Switch(Panel7, "CheckBox2", QRect(1, 25, 100, 17), "EnterNext");
+    CheckBox3 = Switch(Panel7, "CheckBox3", QRect(1, 48, 100, 17), "和暦表示");
+    CheckBox4 = Switch(Panel7, "CheckBox4", QRect(1, 72, 100, 17), "エラー表示");
+    CheckBox5 = Switch(Panel7, "CheckBox5", QRect(1, 95, 100, 17), "空白許可");
+    CheckBox6 = Switch(Panel7, "CheckBox6", QRect(1, 118, 100, 17), "年2桁表示");
+    CheckBox7 = Switch(Panel7, "CheckBox7", QRect(1, 141, 103, 17), "日付時刻上下");
+    CheckBox8 = Switch(Panel7, "CheckBox8", QRect(1, 166, 103, 17), "AutoSelect");
+    CheckBox20 = Switch(Panel7, "CheckBox20", QRect(112, 1, 117, 17), "元号選択");
+    CheckBox21 = Switch(Panel7, "CheckBox21", QRect(112, 22, 108, 17), "午前午後選択");
+    RadioGroup1 = Named(new wa::RadioGroup(Q("表示コントロール"), Panel7), "RadioGroup1",
+                        QRect(108, 49, 139, 177));
+    QStringList styleItems;
+    for (const auto& [text, style] : kStyleItems)
+        styleItems.append(Q(text));
+    RadioGroup1->SetItems(styleItems);
+    RadioGroup1->SetItemIndex(0);
+    Panel4 = LabelPanel(Panel7, "Panel4", 2, " 年ラベル");
+    ComboBox1 =
+        LabelBox(Panel4, "ComboBox1", {"年", "年分", "年度", "年度分", "年末現在", "年度末現在"});
+    Panel5 = LabelPanel(Panel7, "Panel5", 37, " 月ラベル");
+    ComboBox2 = LabelBox(Panel5, "ComboBox2", {"月", "月分", "月末現在"});
+    Panel6 = LabelPanel(Panel7, "Panel6", 71, " 日ラベル");
+    ComboBox3 = LabelBox(Panel6, "ComboBox3", {"日", "日分", "日現在"});
+    QPalette white = ComboBox3->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    ComboBox3->setPalette(white);
+
+    FontDialog1 = new wa::FontDialog(this);
+    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+    FontDialog1->SetFont(wa::FormFont(12));
+
+    using wa::Anchor;
+    wa::SetAnchors(Panel3, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
+    wa::SetAnchors(SpeedButton6, Anchor::Right | Anchor::Bottom);
+    wa::SetAnchors(Panel7, Anchor::Left | Anchor::Bottom);
+    // Aligned to the bottom edge across the full width.
+    wa::SetAnchors(StatusBar1, Anchor::Left | Anchor::Right | Anchor::Bottom);
+}
+
+// The control's stored settings, applied as a form applies them while it is being read: the
+// parent is there, so the defaults are set, and the values below replace them.
+void TForm1::LoadDesignSettings() {
+    TwaReadingScope reading(*waDateEdit1);
+    waDateEdit1->setGeometry(5, 6, 279, 29);
+    waDateEdit1->setFont(wa::FormFont(21));
+    waDateEdit1->SetEditStyle(TwaDateEdit::desYearMonthDay);
+    waDateEdit1->SetEditGengo(true);
+    waDateEdit1->SetEditAmpm(true);
+    waDateEdit1->SetLabelYear(Q("年"));
+    waDateEdit1->SetLabelMonth(Q("月"));
+    waDateEdit1->SetLabelDay(Q("日"));
+    waDateEdit1->SetLabelHour(Q("時"));
+    waDateEdit1->SetLabelMinute(Q("分"));
+    waDateEdit1->SetLabelSecond(Q("秒"));
+    waDateEdit1->SetSpaceWidth(7);
+    waDateEdit1->SetYeardigit(TwaDateEdit::yddigit4);
+    waDateEdit1->SetAutoSelect(true);
+    waDateEdit1->SetCanEmpty(true);
+    waDateEdit1->SetGengo(false);
+    waDateEdit1->SetDisableColor(QColor(128, 128, 128));
+    waDateEdit1->SetDisableFontColor(Qt::white);
+    waDateEdit1->SetDropDownKey(true);
+    waDateEdit1->SetEnterNext(true);
+    waDateEdit1->SetExitCheck(false);
+    waDateEdit1->SetDisplayError(true);
+    waDateEdit1->SetFocusedColor(QColor(0, 255, 255));
+    waDateEdit1->SetDialogCaption(Q("元号選択式日付時刻入力コンポーネント　テスト"));
+    waDateEdit1->SetTabStop(true);
+    waDateEdit1->SetColor(Qt::white);
+}
+
+void TForm1::BindHandlers() {
+    const std::pair<wa::CheckBox*, void (TForm1::*)(QObject*)> switches[] = {
+        {CheckBox1, &TForm1::CheckBox1Click},   {CheckBox2, &TForm1::CheckBox2Click},
+        {CheckBox3, &TForm1::CheckBox3Click},   {CheckBox4, &TForm1::CheckBox4Click},
+        {CheckBox5, &TForm1::CheckBox5Click},   {CheckBox6, &TForm1::CheckBox6Click},
+        {CheckBox7, &TForm1::CheckBox7Click},   {CheckBox8, &TForm1::CheckBox8Click},
+        {CheckBox20, &TForm1::CheckBox20Click}, {CheckBox21, &TForm1::CheckBox21Click},
+    };
+    for (const auto& [box, handler] : switches)
+        box->SetOnClick(std::bind_front(handler, this));
+    RadioGroup1->SetOnClick(std::bind_front(&TForm1::RadioGroup1Click, this));
+    for (wa::ComboBox* box : {ComboBox1, ComboBox2, ComboBox3})
+        box->SetOnChange(std::bind_front(&TForm1::ComboBox1Change, this));
+    const std::pair<wa::SpeedButton*, void (TForm1::*)(QObject*)> buttons[] = {
+        {SpeedButton1, &TForm1::SpeedButton1Click}, {SpeedButton2, &TForm1::SpeedButton2Click},
+        {SpeedButton3, &TForm1::SpeedButton3Click}, {SpeedButton4, &TForm1::SpeedButton4Click},
+        {SpeedButton5, &TForm1::SpeedButton5Click}, {SpeedButton6, &TForm1::SpeedButton6Click},
+    };
+    for (const auto& [button, handler] : buttons)
+        button->SetOnClick(std::bind_front(handler, this));
+}
+
+void TForm1::FormShow(QObject*) {
+    CheckBox1->SetState(waDateEdit1->ExitCheck());
+    CheckBox2->SetState(waDateEdit1->EnterNext());
+    CheckBox3->SetState(waDateEdit1->Gengo());
+    CheckBox4->SetState(waDateEdit1->DisplayError());
+    CheckBox5->SetState(waDateEdit1->CanEmpty());
+    CheckBox6->SetState(waDateEdit1->Yeardigit() == TwaDateEdit::yddigit2);
+    CheckBox7->SetState(waDateEdit1->SpaceWidth() < 0);
+    CheckBox8->SetState(waDateEdit1->AutoSelect());
+    CheckBox20->SetState(waDateEdit1->EditGengo());
+    CheckBox21->SetState(waDateEdit1->EditAmpm());
+    for (int item = 0; item < static_cast<int>(kStyleItems.size()); ++item) {
+        if (waDateEdit1->EditStyle() == kStyleItems[item].second)
+            RadioGroup1->SetItemIndex(item);
+    }
+    ComboBox1->SetText(waDateEdit1->LabelYear());
+    ComboBox2->SetText(waDateEdit1->LabelMonth());
+    ComboBox3->SetText(waDateEdit1->LabelDay());
+}
+
+void TForm1::CheckBox1Click(QObject*) {
+    waDateEdit1->SetExitCheck(CheckBox1->isChecked());
+}
+
+void TForm1::CheckBox2Click(QObject*) {
+    waDateEdit1->SetEnterNext(CheckBox2->isChecked());
+}
+
+void TForm1::CheckBox3Click(QObject*) {
+    waDateEdit1->SetGengo(CheckBox3->isChecked());
+}
+
+void TForm1::CheckBox4Click(QObject*) {
+    waDateEdit1->SetDisplayError(CheckBox4->isChecked());
+}
+
+void TForm1::CheckBox5Click(QObject*) {
+    waDateEdit1->SetCanEmpty(CheckBox5->isChecked());
+}
+
+void TForm1::CheckBox6Click(QObject*) {
+    waDateEdit1->SetYeardigit(CheckBox6->isChecked() ? TwaDateEdit::yddigit2
+                                                     : TwaDateEdit::yddigit4);
+}
+
+// Unchecked gives 10, not the designed 7: the form offers a wider gap than the design's.
+void TForm1::CheckBox7Click(QObject*) {
+    waDateEdit1->SetSpaceWidth(CheckBox7->isChecked() ? -5 : 10);
+}
+
+void TForm1::CheckBox8Click(QObject*) {
+    waDateEdit1->SetAutoSelect(CheckBox8->isChecked());
+}
+
+void TForm1::CheckBox20Click(QObject*) {
+    const bool on = CheckBox20->isChecked();
+    waDateEdit1->SetEditGengo(on);
+    // CheckBox3Click runs here when the state changes; its abort skips the enabling below.
+    CheckBox3->SetState(on);
+    CheckBox3->setEnabled(on);
+}
+
+void TForm1::CheckBox21Click(QObject*) {
+    waDateEdit1->SetEditAmpm(CheckBox21->isChecked());
+}
+
+void TForm1::RadioGroup1Click(QObject*) {
+    const int item = RadioGroup1->ItemIndex();
+    if (item < 0 || item >= static_cast<int>(kStyleItems.size()))
+        return;
+    waDateEdit1->SetEditStyle(kStyleItems[item].second);
+}
+
+void TForm1::ComboBox1Change(QObject* Sender) {
+    if (Sender == ComboBox1)
+        waDateEdit1->SetLabelYear(ComboBox1->Text());
+    if (Sender == ComboBox2)
+        waDateEdit1->SetLabelMonth(ComboBox2->Text());
+    if (Sender == ComboBox3)
+        waDateEdit1->SetLabelDay(ComboBox3->Text());
+}
+
+void TForm1::SpeedButton1Click(QObject*) {
+    waDateEdit1->SetDateTime(wa::Now());
+}
+
+void TForm1::SpeedButton2Click(QObject*) {
+    // Two years back from tomorrow: the second birthday is the day after today.
+    const std::optional<wa::TDateTime> back = wa::IncMonth(wa::Now() + 1, -24);
+    const std::optional<wa::TDateTime> today = wa::DatePart(wa::Now());
+    if (!back || !today)
+        return;
+    const wa::TDateTime Date1 = *wa::DatePart(*back);
+    const wa::TDateTime Date2 = *today;
+    waDateEdit1->SetDateTime(Date1);
+    Panel1->SetCaption(QStringLiteral(" "));
+    Panel2->SetCaption(QStringLiteral(" "));
+    const std::pair<wa::Panel*, const char*> counts[] = {{Panel1, " ( 通常年齢 )  "},
+                                                         {Panel2, " ( 法的年齢 )  "}};
+    for (int AgeType = 0; AgeType < 2; ++AgeType) {
+        int gAge = 0;
+        int gMonth = 0;
+        if (waDateEdit1->GetAge(Date1, Date2, AgeType, gAge, gMonth)) {
+            counts[AgeType].first->SetCaption(Q(counts[AgeType].second) + QString::number(gAge) +
+                                              Q("歳 ") + QString::number(gMonth) + Q("ヶ月"));
+        }
+    }
+}
+
+void TForm1::SpeedButton3Click(QObject*) {
+    waDateEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::SpeedButton4Click(QObject*) {
+    waDateEdit1->SetEditEmpty();
+}
+
+void TForm1::SpeedButton5Click(QObject*) {
+    StatusBar1->SetPanelText(1, QString());
+    std::string caption = "日付時刻入力　　";
+    try {
+        StatusBar1->SetPanelText(1, ValueReadout());
+        return;
+    } catch (const std::exception&) {
+        // Mostly the control's silent abort on a wrong input; handled below in every case.
+    }
+    if (waDateEdit1->DisplayError())
+        return;
+    const quint16 kinds = waDateEdit1->ErrorKinds();
+    for (const auto& [kind, tag] : kErrorTags) {
+        if (kinds & (1u << kind))
+            caption += tag;
+    }
+    wa::ShowInformationBox(caption, "入力した値が正しくありません．  ");
+}
+
+// The status-bar text of the input check. Reading the control validates it, so this ends in
+// the control's EAbort on a wrong input.
+QString TForm1::ValueReadout() {
+    const auto format = [](const char* picture, std::optional<wa::TDateTime> value) {
+        std::optional<std::string> text;
+        if (value)
+            text = wa::FormatDateTime(picture, *value);
+        // A value without a date cannot come from a validated control; should one come, the
+        // check ends as on a wrong input.
+        if (!text)
+            throw wa::EAbort();
+        return QString::fromStdString(*text);
+    };
+    const QString dateText =
+        Q("  ") + format("yyyy\"年\"mm\"月\"dd\"日\"", wa::DatePart(waDateEdit1->DateTime())) +
+        Q(" ");
+    const QString timeText =
+        Q("  ") + format("hh\"時\"nn\"分\"ss\"秒\"", wa::TimePart(waDateEdit1->DateTime()));
+    const QString ampm = waDateEdit1->EditAmpm() ? waDateEdit1->AmpmStr() : QString();
+    const auto n = [](int value) { return QString::number(value); };
+    QString readout;
+    if (waDateEdit1->Gengo()) {
+        readout = waDateEdit1->GengoStr() + n(waDateEdit1->GengoYear()) + Q("年") +
+                  n(waDateEdit1->Month()) + Q("月") + n(waDateEdit1->Day()) + Q("日") + Q(" ");
+    } else {
+        readout = n(waDateEdit1->Year()) + Q("年") + n(waDateEdit1->Month()) + Q("月") +
+                  n(waDateEdit1->Day()) + Q("日") + Q("  ");
+    }
+    readout += ampm + n(waDateEdit1->Hour()) + Q("時") + n(waDateEdit1->Minute()) + Q("分") +
+               n(waDateEdit1->Second()) + Q("秒");
+    return dateText + timeText + Q("  ( ") + readout + Q(" )");
+}
+
+void TForm1::SpeedButton6Click(QObject*) {
+    FontDialog1->SetFont(waDateEdit1->font());
+    if (FontDialog1->Execute())
+        waDateEdit1->setFont(FontDialog1->Font());
+}

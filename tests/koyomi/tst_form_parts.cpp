@@ -1,0 +1,521 @@
+// The parts both programs build their forms from: switches whose code changes run their
+// handlers, a drop-down whose code writes do not, buttons that keep the focus where it is,
+// anchors, panels, the status bar, the font dialog, the main form and the application's net.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "abort.h"
+#include "anchors.h"
+#include "application.h"
+#include "check_box.h"
+#include "combo_box.h"
+#include "font_dialog.h"
+#include "font_picture.h"
+#include "forms_test_main.h"
+#include "main_form.h"
+#include "panel.h"
+#include "radio_group.h"
+#include "speed_button.h"
+#include "status_bar.h"
+
+namespace {
+
+// A form that records its first-show calls and where the window stood at that moment.
+class ProbeForm : public wa::MainForm {
+  public:
+    ProbeForm() : wa::MainForm(QStringLiteral("probe"), QSize(300, 200)) {
+        first = new QLineEdit(this);
+        first->setGeometry(10, 10, 100, 20);
+        second = new QLineEdit(this);
+        second->setGeometry(10, 40, 100, 20);
+    }
+    int shows = 0;
+    bool platformWindowVisibleAtShow = true;
+    QLineEdit* first;
+    QLineEdit* second;
+
+  protected:
+    void FormShow(QObject*) override {
+        ++shows;
+        platformWindowVisibleAtShow = windowHandle() && windowHandle()->isVisible();
+    }
+};
+
+// An object whose event handling ends in the silent abort, as a handler that forgot to catch it.
+class AbortingObject : public QObject {
+  public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User)
+            throw wa::EAbort();
+        return QObject::event(e);
+    }
+};
+
+QImage Picture(QWidget& w) {
+    return w.grab().toImage();
+}
+
+}  // namespace
+
+class FormPartsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void checkBoxCodeChangesRunTheHandler_data();
+    void checkBoxCodeChangesRunTheHandler();
+    void checkBoxUserClickRunsTheHandlerWithTheNewState();
+    void checkBoxAbortReachesTheCodeThatSetIt();
+    void checkBoxAbortFromUserClickIsDropped();
+
+    void radioGroupSelection_data();
+    void radioGroupSelection();
+    void radioGroupUserPicks();
+    void radioGroupAbortReachesTheCodeThatSelected();
+
+    void comboBoxCodeTextRunsNoHandler();
+    void comboBoxEveryUserEditRunsTheHandler();
+
+    void speedButtonLeavesTheFocusWhereItWas();
+
+    void anchorsFollowTheParent_data();
+    void anchorsFollowTheParent();
+    void anchorsChainThroughNestedParents();
+
+    void panelBevels_data();
+    void panelBevels();
+    void panelPaintsItsColourOnlyWhenAsked();
+
+    void statusBarLastPanelReachesTheRightEdge();
+    void statusBarUsesTheApplicationFont();
+
+    void fontDialogCancelChangesNothing();
+    void fontDialogConfirmTakesTheChosenFont();
+    void fontPictureSize();
+
+    void formFontIsAJapaneseGothic();
+    void mainFormFirstShow();
+    void applicationDropsAnAbortReachingIt();
+};
+
+void FormPartsTest::checkBoxCodeChangesRunTheHandler_data() {
+    QTest::addColumn<bool>("initial");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("calls");
+    QTest::newRow("check") << false << true << 1;
+    QTest::newRow("uncheck") << true << false << 1;
+    QTest::newRow("checked again") << true << true << 0;
+    QTest::newRow("unchecked again") << false << false << 0;
+}
+
+void FormPartsTest::checkBoxCodeChangesRunTheHandler() {
+    QFETCH(bool, initial);
+    QFETCH(bool, written);
+    QFETCH(int, calls);
+    wa::CheckBox box(QStringLiteral("box"));
+    box.setChecked(initial);
+    int seen = 0;
+    QObject* sender = nullptr;
+    bool stateSeen = !written;
+    box.SetOnClick([&](QObject* s) {
+        ++seen;
+        sender = s;
+        stateSeen = box.isChecked();
+    });
+    box.SetState(written);
+    QCOMPARE(box.isChecked(), written);
+    QCOMPARE(seen, calls);
+    if (calls) {
+        QCOMPARE(sender, &box);
+        QCOMPARE(stateSeen, written);
+    }
+}
+
+void FormPartsTest::checkBoxUserClickRunsTheHandlerWithTheNewState() {
+    QWidget host;
+    auto* box = new wa::CheckBox(QStringLiteral("box"), &host);
+    box->setGeometry(0, 0, 100, 17);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QList<bool> states;
+    box->SetOnClick([&](QObject*) { states.append(box->isChecked()); });
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 8));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(states, (QList<bool>{true, false, true}));
+}
+
+// One handler setting another box from code: the abort of the second handler must end the
+// first one too, with both boxes keeping their new states.
+void FormPartsTest::checkBoxAbortReachesTheCodeThatSetIt() {
+    wa::CheckBox outer(QStringLiteral("outer"));
+    wa::CheckBox inner(QStringLiteral("inner"));
+    bool outerFinished = false;
+    inner.SetOnClick([](QObject*) { throw wa::EAbort(); });
+    outer.SetOnClick([&](QObject*) {
+        inner.SetState(true);
+        outerFinished = true;
+    });
+    QVERIFY(!wa::DropAbort([&] { outer.SetState(true); }));
+    QVERIFY(!outerFinished);
+    QVERIFY(outer.isChecked());
+    QVERIFY(inner.isChecked());
+}
+
+void FormPartsTest::checkBoxAbortFromUserClickIsDropped() {
+    wa::CheckBox box(QStringLiteral("box"));
+    int calls = 0;
+    box.SetOnClick([&](QObject*) {
+        ++calls;
+        throw wa::EAbort();
+    });
+    box.click();
+    QCOMPARE(calls, 1);
+    QVERIFY(box.isChecked());
+}
+
+void FormPartsTest::radioGroupSelection_data() {
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("calls");
+    QTest::newRow("first pick") << -1 << 2 << 2 << 1;
+    QTest::newRow("another item") << 0 << 3 << 3 << 1;
+    QTest::newRow("same item") << 1 << 1 << 1 << 0;
+    QTest::newRow("none") << 1 << -1 << -1 << 0;
+    QTest::newRow("past the last") << 1 << 4 << -1 << 0;
+    QTest::newRow("below none") << 1 << -2 << -1 << 0;
+}
+
+void FormPartsTest::radioGroupSelection() {
+    QFETCH(int, initial);
+    QFETCH(int, written);
+    QFETCH(int, expected);
+    QFETCH(int, calls);
+    wa::RadioGroup group(QStringLiteral("group"));
+    group.SetItems(
+        {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    group.SetItemIndex(initial);
+    QList<int> seen;
+    group.SetOnClick([&](QObject* s) {
+        QCOMPARE(s, &group);
+        seen.append(group.ItemIndex());
+    });
+    group.SetItemIndex(written);
+    QCOMPARE(group.ItemIndex(), expected);
+    QCOMPARE(seen.size(), calls);
+    if (calls)
+        QCOMPARE(seen.front(), expected);
+    for (int i = 0; i < group.ItemCount(); ++i)
+        QCOMPARE(group.Item(i)->isChecked(), i == expected);
+}
+
+void FormPartsTest::radioGroupUserPicks() {
+    wa::RadioGroup group(QStringLiteral("group"));
+    group.resize(139, 120);
+    group.SetItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    group.SetItemIndex(0);
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QList<int> seen;
+    group.SetOnClick([&](QObject*) { seen.append(group.ItemIndex()); });
+    // On the round indicator, at the left end of the item, half way down.
+    const QPoint indicator(6, group.Item(2)->height() / 2);
+    QTest::mouseClick(group.Item(2), Qt::LeftButton, {}, indicator);
+    QTest::mouseClick(group.Item(2), Qt::LeftButton, {}, indicator);
+    group.Item(2)->setFocus();
+    QTest::keyClick(group.Item(2), Qt::Key_Up);
+    QCOMPARE(seen, (QList<int>{2, 1}));
+    QCOMPARE(group.ItemIndex(), 1);
+}
+
+void FormPartsTest::radioGroupAbortReachesTheCodeThatSelected() {
+    wa::RadioGroup group(QStringLiteral("group"));
+    group.SetItems({QStringLiteral("a"), QStringLiteral("b")});
+    group.SetOnClick([](QObject*) { throw wa::EAbort(); });
+    QVERIFY(!wa::DropAbort([&] { group.SetItemIndex(1); }));
+    QCOMPARE(group.ItemIndex(), 1);
+    group.Item(0)->click();
+    QCOMPARE(group.ItemIndex(), 0);
+}
+
+void FormPartsTest::comboBoxCodeTextRunsNoHandler() {
+    wa::ComboBox box;
+    box.SetItems({QStringLiteral("年"), QStringLiteral("年分")});
+    int calls = 0;
+    box.SetOnChange([&](QObject*) { ++calls; });
+    QCOMPARE(box.Text(), QString());
+    QCOMPARE(box.currentIndex(), -1);
+    box.SetText(QStringLiteral("年度"));
+    box.SetItems({QStringLiteral("月")});
+    QCOMPARE(box.Text(), QStringLiteral("年度"));
+    QCOMPARE(calls, 0);
+}
+
+void FormPartsTest::comboBoxEveryUserEditRunsTheHandler() {
+    wa::ComboBox box;
+    box.SetItems({QStringLiteral("年"), QStringLiteral("年分"), QStringLiteral("年度")});
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setFocus();
+    QStringList texts;
+    box.SetOnChange([&](QObject* s) {
+        QCOMPARE(s, &box);
+        texts.append(box.Text());
+    });
+    // Typing text that starts like an item must not be completed into that item.
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Down);
+    QCOMPARE(texts, (QStringList{QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("a"),
+                                 QString(), QStringLiteral("年")}));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.count(), 3);
+}
+
+void FormPartsTest::speedButtonLeavesTheFocusWhereItWas() {
+    QWidget host;
+    host.resize(200, 100);
+    auto* edit = new QLineEdit(&host);
+    edit->setGeometry(0, 0, 100, 20);
+    auto* button = new wa::SpeedButton(QStringLiteral("押す"), &host);
+    button->setGeometry(0, 40, 100, 25);
+    int clicks = 0;
+    button->SetOnClick([&](QObject* s) {
+        QCOMPARE(s, button);
+        ++clicks;
+        throw wa::EAbort();
+    });
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+}
+
+void FormPartsTest::anchorsFollowTheParent_data() {
+    QTest::addColumn<int>("anchors");
+    QTest::addColumn<QSize>("newParent");
+    QTest::addColumn<QRect>("expected");
+    const int l = int(wa::Anchor::Left), t = int(wa::Anchor::Top), r = int(wa::Anchor::Right),
+              b = int(wa::Anchor::Bottom);
+    // The control starts at 20, 30, 100 x 40 in a 400 x 300 parent: 280 to the right edge and
+    // 230 to the bottom.
+    QTest::newRow("left top") << (l | t) << QSize(500, 400) << QRect(20, 30, 100, 40);
+    QTest::newRow("all four grow") << (l | t | r | b) << QSize(500, 400) << QRect(20, 30, 200, 140);
+    QTest::newRow("all four shrink") << (l | t | r | b) << QSize(350, 280) << QRect(20, 30, 50, 20);
+    QTest::newRow("all four below zero")
+        << (l | t | r | b) << QSize(250, 200) << QRect(20, 30, 0, 0);
+    QTest::newRow("right bottom") << (r | b) << QSize(500, 350) << QRect(120, 80, 100, 40);
+    QTest::newRow("left bottom") << (l | b) << QSize(300, 200) << QRect(20, -70, 100, 40);
+    QTest::newRow("left right top") << (l | r | t) << QSize(450, 300) << QRect(20, 30, 150, 40);
+    // Centre at 70 of 400 and at 50 of 300: the same shares of 800 and 600.
+    QTest::newRow("neither") << 0 << QSize(800, 600) << QRect(90, 80, 100, 40);
+}
+
+void FormPartsTest::anchorsFollowTheParent() {
+    QFETCH(int, anchors);
+    QFETCH(QSize, newParent);
+    QFETCH(QRect, expected);
+    QWidget parent;
+    parent.resize(400, 300);
+    auto* control = new QWidget(&parent);
+    control->setGeometry(20, 30, 100, 40);
+    wa::SetAnchors(control, wa::Anchors::fromInt(anchors));
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    parent.resize(newParent);
+    QTRY_COMPARE(control->geometry(), expected);
+    parent.resize(400, 300);
+    QTRY_COMPARE(control->geometry(), QRect(20, 30, 100, 40));
+}
+
+void FormPartsTest::anchorsChainThroughNestedParents() {
+    QWidget form;
+    form.resize(400, 300);
+    auto* panel = new QWidget(&form);
+    panel->setGeometry(10, 10, 300, 100);
+    auto* corner = new QWidget(panel);
+    corner->setGeometry(270, 70, 23, 22);
+    wa::SetAnchors(panel,
+                   wa::Anchor::Left | wa::Anchor::Top | wa::Anchor::Right | wa::Anchor::Bottom);
+    wa::SetAnchors(corner, wa::Anchor::Right | wa::Anchor::Bottom);
+    form.resize(450, 320);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(panel->geometry(), QRect(10, 10, 350, 120));
+    QCOMPARE(corner->geometry(), QRect(320, 90, 23, 22));
+}
+
+void FormPartsTest::panelBevels_data() {
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("inner");
+    // The pixels at the top-left corner, one inside it, at the bottom-right corner and one
+    // inside that, as palette roles (-1: the panel's own fill).
+    QTest::addColumn<QList<int>>("roles");
+    const int dark = QPalette::Dark, light = QPalette::Light, fill = -1;
+    QTest::newRow("raised inside lowered") << int(wa::Bevel::Lowered) << int(wa::Bevel::Raised)
+                                           << QList<int>{dark, light, light, dark};
+    QTest::newRow("lowered inside space")
+        << int(wa::Bevel::Space) << int(wa::Bevel::Lowered) << QList<int>{fill, dark, fill, light};
+    QTest::newRow("space inside lowered")
+        << int(wa::Bevel::Lowered) << int(wa::Bevel::Space) << QList<int>{dark, fill, light, fill};
+    QTest::newRow("raised alone") << int(wa::Bevel::Raised) << int(wa::Bevel::None)
+                                  << QList<int>{light, fill, dark, fill};
+    QTest::newRow("none") << int(wa::Bevel::None) << int(wa::Bevel::None)
+                          << QList<int>{fill, fill, fill, fill};
+}
+
+void FormPartsTest::panelBevels() {
+    QFETCH(int, outer);
+    QFETCH(int, inner);
+    QFETCH(QList<int>, roles);
+    wa::Panel panel;
+    panel.resize(40, 20);
+    panel.SetColor(QColor(192, 192, 192));
+    panel.SetParentBackground(false);
+    panel.SetBevelOuter(static_cast<wa::Bevel>(outer));
+    panel.SetBevelInner(static_cast<wa::Bevel>(inner));
+    const QImage image = Picture(panel);
+    const QPoint points[] = {{0, 0}, {1, 1}, {39, 19}, {38, 18}};
+    for (int i = 0; i < 4; ++i) {
+        const QColor expected = roles[i] < 0 ? QColor(192, 192, 192)
+                                             : panel.palette().color(QPalette::ColorRole(roles[i]));
+        QCOMPARE(image.pixelColor(points[i]).rgb(), expected.rgb());
+    }
+}
+
+void FormPartsTest::panelPaintsItsColourOnlyWhenAsked() {
+    QWidget parent;
+    parent.resize(60, 40);
+    parent.setAutoFillBackground(true);
+    QPalette p = parent.palette();
+    p.setColor(QPalette::Window, QColor(10, 200, 10));
+    parent.setPalette(p);
+    auto* panel = new wa::Panel(&parent);
+    panel->setGeometry(0, 0, 60, 40);
+    panel->SetBevelOuter(wa::Bevel::None);
+    panel->SetColor(QColor(192, 192, 192));
+    QCOMPARE(Picture(parent).pixelColor(30, 20), QColor(10, 200, 10));
+    panel->SetParentBackground(false);
+    QCOMPARE(Picture(parent).pixelColor(30, 20), QColor(192, 192, 192));
+}
+
+void FormPartsTest::statusBarLastPanelReachesTheRightEdge() {
+    wa::StatusBar bar;
+    bar.resize(748, 25);
+    bar.SetPanelWidths({50, 50});
+    QCOMPARE(bar.PanelCount(), 2);
+    QCOMPARE(bar.PanelRect(0), QRect(0, 0, 50, 25));
+    QCOMPARE(bar.PanelRect(1), QRect(50, 0, 698, 25));
+    bar.resize(900, 25);
+    QCOMPARE(bar.PanelRect(1), QRect(50, 0, 850, 25));
+    QCOMPARE(bar.PanelRect(2), QRect());
+    bar.SetPanelText(1, QStringLiteral("  2013年"));
+    bar.SetPanelText(2, QStringLiteral("nowhere"));
+    QCOMPARE(bar.PanelText(1), QStringLiteral("  2013年"));
+    QCOMPARE(bar.PanelText(0), QString());
+    QCOMPARE(bar.PanelText(2), QString());
+}
+
+void FormPartsTest::statusBarUsesTheApplicationFont() {
+    QWidget form;
+    form.setFont(wa::FormFont(30));
+    auto* bar = new wa::StatusBar(&form);
+    QCOMPARE(bar->font().family(), QApplication::font().family());
+    QVERIFY(bar->font().pixelSize() != 30);
+}
+
+void FormPartsTest::fontDialogCancelChangesNothing() {
+    QWidget owner;
+    wa::FontDialog dialog(&owner);
+    dialog.SetFont(wa::FormFont(12));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        seen = box != nullptr;
+        if (box) {
+            box->setCurrentFont(QFont(QStringLiteral("IPAGothic"), 30));
+            box->reject();
+        }
+    });
+    QVERIFY(!dialog.Execute());
+    QVERIFY(seen);
+    QCOMPARE(dialog.Font(), wa::FormFont(12));
+}
+
+void FormPartsTest::fontDialogConfirmTakesTheChosenFont() {
+    QWidget owner;
+    wa::FontDialog dialog(&owner);
+    dialog.SetFont(wa::FormFont(12));
+    QFont chosen;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+            box->setCurrentFont(QFont(QStringLiteral("IPAGothic"), 30));
+            chosen = box->currentFont();
+            box->accept();
+        }
+    });
+    QVERIFY(dialog.Execute());
+    QCOMPARE(dialog.Font().family(), chosen.family());
+    QCOMPARE(dialog.Font().pointSize(), 30);
+}
+
+void FormPartsTest::fontPictureSize() {
+    const QImage picture = wa::FontPicture().toImage();
+    QCOMPARE(picture.size(), QSize(22, 20));
+    // The window's page is white and its corners outside the frame are see-through.
+    QCOMPARE(picture.pixelColor(10, 10).alpha(), 255);
+    QCOMPARE(picture.pixelColor(21, 0).alpha(), 0);
+}
+
+void FormPartsTest::formFontIsAJapaneseGothic() {
+    const QFontInfo info(wa::FormFont(12));
+    QCOMPARE(info.pixelSize(), 12);
+    if (QFontDatabase::families().contains(QStringLiteral("IPAPGothic")))
+        QCOMPARE(info.family(), QStringLiteral("IPAPGothic"));
+    QVERIFY2(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Japanese),
+             qPrintable(info.family()));
+}
+
+void FormPartsTest::mainFormFirstShow() {
+    ProbeForm form;
+    QCOMPARE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+             Qt::WindowFlags());
+    QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.shows, 1);
+    QVERIFY(!form.platformWindowVisibleAtShow);
+    QCOMPARE(form.size(), QSize(300, 200));
+    QTRY_VERIFY(form.first->hasFocus());
+    const QRect screen = form.screen()->availableGeometry();
+    const QPoint offCentre = form.frameGeometry().center() - screen.center();
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.shows, 1);
+}
+
+void FormPartsTest::applicationDropsAnAbortReachingIt() {
+    AbortingObject target;
+    QEvent event(QEvent::User);
+    QVERIFY(!QCoreApplication::sendEvent(&target, &event));
+}
+
+WA_FORMS_TEST_MAIN(FormPartsTest)
+#include "tst_form_parts.moc"

@@ -1,0 +1,683 @@
+// The main form of the date-time demonstration, shown as the program shows it: its first-show
+// states, every switch, the label boxes, the three readout buttons and their texts, the error
+// paths through the silent abort, the focus-keeping buttons, the font dialog and the anchors.
+#include <QApplication>
+#include <QFontDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "KoyomiUnit.h"
+#include "check_box.h"
+#include "combo_box.h"
+#include "date_time.h"
+#include "forms_test_main.h"
+#include "message_box.h"
+#include "panel.h"
+#include "radio_group.h"
+#include "speed_button.h"
+#include "status_bar.h"
+#include "waDateEdit.h"
+
+namespace {
+
+wa::TDateTime Moment(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return *wa::EncodeDate(year, month, day) + *wa::EncodeTime(hour, minute, second);
+}
+
+QString Q(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Pins the program's clock for one test and lets it go again.
+class PinnedClock {
+  public:
+    explicit PinnedClock(wa::TDateTime value) { wa::PinClock(value); }
+    ~PinnedClock() { wa::PinClock(std::nullopt); }
+    PinnedClock(const PinnedClock&) = delete;
+    PinnedClock& operator=(const PinnedClock&) = delete;
+};
+
+}  // namespace
+
+class KoyomiFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void firstShowWindow();
+    void firstShowSwitches_data();
+    void firstShowSwitches();
+    void componentsSitWhereDesigned_data();
+    void componentsSitWhereDesigned();
+    void tabOrderFollowsTheDesign();
+
+    void switchesWriteTheirProperty_data();
+    void switchesWriteTheirProperty();
+    void eraDropDownSwitchCarriesEraDisplay();
+    void radioItemsChooseTheStyle_data();
+    void radioItemsChooseTheStyle();
+    void labelBoxesFollowEveryKeystroke_data();
+    void labelBoxesFollowEveryKeystroke();
+
+    void inputCheckReadout_data();
+    void inputCheckReadout();
+    void inputCheckOfAnEmptyControl();
+    void inputCheckWrongInputShownByTheControl();
+    void inputCheckWrongInputListedByTheForm_data();
+    void inputCheckWrongInputListedByTheForm();
+
+    void ageButton_data();
+    void ageButton();
+
+    void eraDisplayCheckedOnAWrongValue();
+    void eraDisplayOnAnEmptyControl_data();
+    void eraDisplayOnAnEmptyControl();
+
+    void speedButtonsKeepTheFocus_data();
+    void speedButtonsKeepTheFocus();
+    void focusButtonFocusesTheFirstField();
+    void fontButton_data();
+    void fontButton();
+
+    void anchorsOnResize();
+
+  private:
+    // Answers the next font dialog: accept with font, or cancel when there is none.
+    void AnswerFontDialog(std::optional<QFont> font);
+    void Fill(int era, const char* year, const char* month, const char* day);
+    QWidget* Field(const char* name) const;
+    // No shown field of the control holds a text or a selection.
+    bool ShownFieldsEmpty() const;
+
+    std::unique_ptr<wa::RecordingMessageSink> boxes;
+    std::unique_ptr<TForm1> form;
+    TwaDateEdit* edit = nullptr;
+};
+
+void KoyomiFormTest::init() {
+    boxes = std::make_unique<wa::RecordingMessageSink>();
+    form = std::make_unique<TForm1>();
+    edit = form->waDateEdit1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void KoyomiFormTest::cleanup() {
+    form.reset();
+    boxes.reset();
+    wa::PinClock(std::nullopt);
+}
+
+void KoyomiFormTest::AnswerFontDialog(std::optional<QFont> font) {
+    QTimer::singleShot(0, this, [font] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (font) {
+            dialog->setCurrentFont(*font);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+}
+
+void KoyomiFormTest::Fill(int era, const char* year, const char* month, const char* day) {
+    edit->GengoCombo()->setCurrentIndex(era);
+    edit->YearEdit()->setText(Q(year));
+    edit->MonthEdit()->setText(Q(month));
+    edit->DayEdit()->setText(Q(day));
+}
+
+QWidget* KoyomiFormTest::Field(const char* name) const {
+    return edit->property(name).value<QWidget*>();
+}
+
+bool KoyomiFormTest::ShownFieldsEmpty() const {
+    for (const char* name : {"GengoCombo", "YearEdit", "MonthEdit", "DayEdit", "AmpmCombo",
+                             "HourEdit", "MinuteEdit", "SecondEdit"}) {
+        QWidget* field = Field(name);
+        if (!field->isVisible())
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(field); line && !line->text().isEmpty())
+            return false;
+        if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->currentIndex() >= 0)
+            return false;
+    }
+    return true;
+}
+
+void KoyomiFormTest::firstShowWindow() {
+    QCOMPARE(form->windowTitle(), Q("元号選択式日付入力コンポーネント　テスト"));
+    QCOMPARE(form->size(), QSize(748, 373));
+    QCOMPARE(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+             Qt::WindowFlags());
+    QVERIFY(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(form->font().pixelSize(), 12);
+    QCOMPARE(edit->font().pixelSize(), 21);
+
+    QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+    QCOMPARE(form->ComboBox1->Text(), Q("年"));
+    QCOMPARE(form->ComboBox2->Text(), Q("月"));
+    QCOMPARE(form->ComboBox3->Text(), Q("日"));
+    for (wa::ComboBox* box : {form->ComboBox1, form->ComboBox2, form->ComboBox3})
+        QCOMPARE(box->currentIndex(), -1);
+    // The design stores Gengo off; the first show turns it on through the era switch.
+    QVERIFY(edit->Gengo());
+    QVERIFY(edit->EditGengo());
+    QVERIFY(edit->EditAmpm());
+    QCOMPARE(edit->SpaceWidth(), 7);
+    QCOMPARE(edit->EditStyle(), TwaDateEdit::desYearMonthDay);
+    QCOMPARE(edit->DialogCaption(), Q("元号選択式日付時刻入力コンポーネント　テスト"));
+    QVERIFY(edit->IsEmpty());
+
+    QCOMPARE(form->Panel1->Caption(), QString());
+    QCOMPARE(form->Panel2->Caption(), QString());
+    QCOMPARE(form->StatusBar1->PanelCount(), 2);
+    QCOMPARE(form->StatusBar1->PanelText(0), QString());
+    QCOMPARE(form->StatusBar1->PanelText(1), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), edit->GengoCombo());
+    QVERIFY(boxes->shown.empty());
+}
+
+void KoyomiFormTest::firstShowSwitches_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("ExitCheck") << "CheckBox1" << false;
+    QTest::newRow("EnterNext") << "CheckBox2" << true;
+    QTest::newRow("era display") << "CheckBox3" << true;
+    QTest::newRow("error display") << "CheckBox4" << true;
+    QTest::newRow("empty allowed") << "CheckBox5" << true;
+    QTest::newRow("two-digit year") << "CheckBox6" << false;
+    QTest::newRow("two rows") << "CheckBox7" << false;
+    QTest::newRow("AutoSelect") << "CheckBox8" << true;
+    QTest::newRow("era drop-down") << "CheckBox20" << true;
+    QTest::newRow("AM/PM") << "CheckBox21" << true;
+}
+
+void KoyomiFormTest::firstShowSwitches() {
+    QFETCH(QString, name);
+    QFETCH(bool, checked);
+    auto* box = form->findChild<wa::CheckBox*>(name);
+    QVERIFY(box);
+    QCOMPARE(box->isChecked(), checked);
+    QVERIFY(box->isEnabled());
+}
+
+void KoyomiFormTest::componentsSitWhereDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, const char* parent, QRect place, const char* text) {
+        QTest::newRow(name) << Q(name) << Q(parent) << place << Q(text);
+    };
+    row("SpeedButton1", "Form1", {3, 16, 156, 25}, "現在の日付時刻をセット");
+    row("SpeedButton2", "Form1", {3, 42, 156, 25}, "年齢計算");
+    row("Panel1", "Form1", {3, 70, 156, 22}, "");
+    row("Panel2", "Form1", {3, 93, 156, 22}, "");
+    row("SpeedButton3", "Form1", {27, 122, 105, 25}, "フォーカスセット");
+    row("SpeedButton4", "Form1", {27, 151, 105, 25}, "入力クリア");
+    row("SpeedButton5", "Form1", {27, 179, 105, 25}, "入力値チェック");
+    row("Panel3", "Form1", {162, 11, 577, 104}, "");
+    row("SpeedButton6", "Panel3", {546, 76, 23, 22}, "");
+    row("StatusBar1", "Form1", {0, 348, 748, 25}, "");
+    row("Panel7", "Form1", {168, 119, 401, 229}, "");
+    row("CheckBox1", "Panel7", {1, 2, 100, 17}, "ExitCheck");
+    row("CheckBox2", "Panel7", {1, 25, 100, 17}, "EnterNext");
+    row("CheckBox3", "Panel7", {1, 48, 100, 17}, "和暦表示");
+    row("CheckBox4", "Panel7", {1, 72, 100, 17}, "エラー表示");
+    row("CheckBox5", "Panel7", {1, 95, 100, 17}, "空白許可");
+    row("CheckBox6", "Panel7", {1, 118, 100, 17}, "年2桁表示");
+    row("CheckBox7", "Panel7", {1, 141, 103, 17}, "日付時刻上下");
+    row("CheckBox8", "Panel7", {1, 166, 103, 17}, "AutoSelect");
+    row("CheckBox20", "Panel7", {112, 1, 117, 17}, "元号選択");
+    row("CheckBox21", "Panel7", {112, 22, 108, 17}, "午前午後選択");
+    row("RadioGroup1", "Panel7", {108, 49, 139, 177}, "表示コントロール");
+    row("Panel4", "Panel7", {256, 2, 139, 32}, " 年ラベル");
+    row("ComboBox1", "Panel4", {54, 5, 82, 20}, "");
+    row("Panel5", "Panel7", {256, 37, 139, 32}, " 月ラベル");
+    row("ComboBox2", "Panel5", {54, 5, 82, 20}, "");
+    row("Panel6", "Panel7", {256, 71, 139, 32}, " 日ラベル");
+    row("ComboBox3", "Panel6", {54, 5, 82, 20}, "");
+}
+
+void KoyomiFormTest::componentsSitWhereDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    auto* component = form->findChild<QWidget*>(name);
+    QVERIFY(component);
+    QCOMPARE(component->parentWidget()->objectName(), parent);
+    QCOMPARE(component->geometry(), place);
+    if (auto* button = qobject_cast<QAbstractButton*>(component))
+        QCOMPARE(button->text(), text);
+    else if (auto* panel = qobject_cast<wa::Panel*>(component))
+        QCOMPARE(panel->Caption(), text);
+    else if (auto* group = qobject_cast<wa::RadioGroup*>(component))
+        QCOMPARE(group->title(), text);
+}
+
+void KoyomiFormTest::tabOrderFollowsTheDesign() {
+    const QList<QWidget*> order{edit->GengoCombo(), form->CheckBox1,  form->CheckBox2,
+                                form->CheckBox3,    form->CheckBox4,  form->CheckBox5,
+                                form->CheckBox6,    form->CheckBox7,  form->CheckBox8,
+                                form->CheckBox20,   form->CheckBox21, form->RadioGroup1->Item(0),
+                                form->ComboBox1,    form->ComboBox2,  form->ComboBox3};
+    QList<QWidget*> chain;
+    for (QWidget* w = form->nextInFocusChain(); w != form.get(); w = w->nextInFocusChain())
+        chain.append(w);
+    int previous = -1;
+    for (QWidget* w : order) {
+        const int at = static_cast<int>(chain.indexOf(w));
+        QVERIFY2(at > previous, qPrintable(w->objectName()));
+        previous = at;
+    }
+    for (wa::SpeedButton* button : form->findChildren<wa::SpeedButton*>())
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+}
+
+void KoyomiFormTest::switchesWriteTheirProperty_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("whenChecked");
+    QTest::addColumn<QVariant>("whenUnchecked");
+    QTest::newRow("ExitCheck") << "CheckBox1"
+                               << "ExitCheck" << QVariant(true) << QVariant(false);
+    QTest::newRow("EnterNext") << "CheckBox2"
+                               << "EnterNext" << QVariant(true) << QVariant(false);
+    QTest::newRow("era display") << "CheckBox3"
+                                 << "Gengo" << QVariant(true) << QVariant(false);
+    QTest::newRow("error display") << "CheckBox4"
+                                   << "DisplayError" << QVariant(true) << QVariant(false);
+    QTest::newRow("empty allowed") << "CheckBox5"
+                                   << "CanEmpty" << QVariant(true) << QVariant(false);
+    QTest::newRow("two-digit year") << "CheckBox6"
+                                    << "Yeardigit" << QVariant(int(TwaDateEdit::yddigit2))
+                                    << QVariant(int(TwaDateEdit::yddigit4));
+    // Unchecking gives 10, so the designed 7 never comes back.
+    QTest::newRow("two rows") << "CheckBox7"
+                              << "SpaceWidth" << QVariant(-5) << QVariant(10);
+    QTest::newRow("AutoSelect") << "CheckBox8"
+                                << "AutoSelect" << QVariant(true) << QVariant(false);
+    QTest::newRow("era drop-down") << "CheckBox20"
+                                   << "EditGengo" << QVariant(true) << QVariant(false);
+    QTest::newRow("AM/PM") << "CheckBox21"
+                           << "EditAmpm" << QVariant(true) << QVariant(false);
+}
+
+void KoyomiFormTest::switchesWriteTheirProperty() {
+    QFETCH(QString, box);
+    QFETCH(QString, property);
+    QFETCH(QVariant, whenChecked);
+    QFETCH(QVariant, whenUnchecked);
+    auto* check = form->findChild<wa::CheckBox*>(box);
+    const QByteArray name = property.toLatin1();
+    const auto read = [&] {
+        const QVariant v = edit->property(name.constData());
+        return v.metaType().flags().testFlag(QMetaType::IsEnumeration) ? QVariant(v.toInt()) : v;
+    };
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        QCOMPARE(read(), check->isChecked() ? whenChecked : whenUnchecked);
+    }
+    QVERIFY(boxes->shown.empty());
+}
+
+void KoyomiFormTest::eraDropDownSwitchCarriesEraDisplay() {
+    form->CheckBox20->click();
+    QVERIFY(!form->CheckBox3->isChecked());
+    QVERIFY(!form->CheckBox3->isEnabled());
+    QVERIFY(!edit->EditGengo());
+    QVERIFY(!edit->Gengo());
+    form->CheckBox20->click();
+    QVERIFY(form->CheckBox3->isChecked());
+    QVERIFY(form->CheckBox3->isEnabled());
+    QVERIFY(edit->EditGengo());
+    QVERIFY(edit->Gengo());
+    QVERIFY(boxes->shown.empty());
+}
+
+void KoyomiFormTest::radioItemsChooseTheStyle_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::newRow("0") << 0 << Q("年・月・日") << int(TwaDateEdit::desYearMonthDay);
+    QTest::newRow("1") << 1 << Q("年・月") << int(TwaDateEdit::desYearMonth);
+    QTest::newRow("2") << 2 << Q("年") << int(TwaDateEdit::desYear);
+    QTest::newRow("3") << 3 << Q("年・月・日・時・分・秒") << int(TwaDateEdit::desYearMonthDayHMS);
+    QTest::newRow("4") << 4 << Q("年・月・日・時・分") << int(TwaDateEdit::desYearMonthDayHM);
+    QTest::newRow("5") << 5 << Q("年・月・日・時") << int(TwaDateEdit::desYearMonthDayH);
+    QTest::newRow("6") << 6 << Q("時・分・秒") << int(TwaDateEdit::desHourMinuteSecond);
+    QTest::newRow("7") << 7 << Q("時・分") << int(TwaDateEdit::desHourMinute);
+    QTest::newRow("8") << 8 << Q("時") << int(TwaDateEdit::desHour);
+}
+
+// A new item clears the control; the selected item again changes nothing.
+void KoyomiFormTest::radioItemsChooseTheStyle() {
+    QFETCH(int, item);
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QRadioButton* radio = form->RadioGroup1->Item(item);
+    QCOMPARE(radio->text(), text);
+    edit->SetDateTime(Moment(2013, 12, 27));
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    QCOMPARE(form->RadioGroup1->ItemIndex(), item);
+    QCOMPARE(int(edit->EditStyle()), style);
+    QCOMPARE(ShownFieldsEmpty(), item != 0);
+    if (item == 0)
+        QCOMPARE(edit->DayEdit()->text(), Q("27"));
+}
+
+void KoyomiFormTest::labelBoxesFollowEveryKeystroke_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("year") << "ComboBox1"
+                          << "LabelYear";
+    QTest::newRow("month") << "ComboBox2"
+                           << "LabelMonth";
+    QTest::newRow("day") << "ComboBox3"
+                         << "LabelDay";
+}
+
+// Japanese text arrives from the input method as committed strings, other text as keys.
+void KoyomiFormTest::labelBoxesFollowEveryKeystroke() {
+    QFETCH(QString, box);
+    QFETCH(QString, label);
+    auto* combo = form->findChild<wa::ComboBox*>(box);
+    QLineEdit* line = combo->lineEdit();
+    const QByteArray name = label.toLatin1();
+    const auto follows = [&](const QString& expected) {
+        QCOMPARE(combo->Text(), expected);
+        QCOMPARE(edit->property(name.constData()).toString(), expected);
+    };
+    const auto commit = [&](const char* text) {
+        QInputMethodEvent event;
+        event.setCommitString(Q(text));
+        QApplication::sendEvent(line, &event);
+    };
+    QTest::mouseClick(line, Qt::LeftButton);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    follows(QString());
+    commit("末");
+    follows(Q("末"));
+    commit("現在");
+    follows(Q("末現在"));
+    QTest::keyClick(line, Qt::Key_X);
+    follows(Q("末現在x"));
+    QTest::keyClick(line, Qt::Key_Backspace);
+    follows(Q("末現在"));
+    QTest::keyClick(line, Qt::Key_Down);
+    follows(combo->itemText(0));
+}
+
+void KoyomiFormTest::inputCheckReadout_data() {
+    QTest::addColumn<bool>("gengo");
+    QTest::addColumn<bool>("ampm");
+    QTest::addColumn<double>("moment");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("western, 24-hour clock")
+        << false << false << Moment(2013, 12, 27, 9, 5, 3)
+        << Q("  2013年12月27日   09時05分03秒  ( 2013年12月27日  9時5分3秒 )");
+    QTest::newRow("era, 24-hour clock")
+        << true << false << Moment(2013, 12, 27, 9, 5, 3)
+        << Q("  2013年12月27日   09時05分03秒  ( 平成25年12月27日 9時5分3秒 )");
+    QTest::newRow("western, afternoon on the 12-hour clock")
+        << false << true << Moment(2013, 12, 27, 21, 5, 3)
+        << Q("  2013年12月27日   21時05分03秒  ( 2013年12月27日  午後9時5分3秒 )");
+    QTest::newRow("era, morning on the 12-hour clock")
+        << true << true << Moment(2013, 12, 27, 9, 5, 3)
+        << Q("  2013年12月27日   09時05分03秒  ( 平成25年12月27日 午前9時5分3秒 )");
+}
+
+// The value comes in through "現在の日付時刻をセット" with the clock pinned to it.
+void KoyomiFormTest::inputCheckReadout() {
+    QFETCH(bool, gengo);
+    QFETCH(bool, ampm);
+    QFETCH(double, moment);
+    QFETCH(QString, status);
+    form->RadioGroup1->Item(3)->click();
+    if (!gengo)
+        form->CheckBox3->click();
+    if (!ampm)
+        form->CheckBox21->click();
+    const PinnedClock clock(moment);
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+    QCOMPARE(form->StatusBar1->PanelText(1), status);
+    QCOMPARE(form->StatusBar1->PanelText(0), QString());
+    QVERIFY(boxes->shown.empty());
+}
+
+void KoyomiFormTest::inputCheckOfAnEmptyControl() {
+    edit->SetDateTime(Moment(2013, 12, 27));
+    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+    QVERIFY(edit->IsEmpty());
+    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+    QCOMPARE(form->StatusBar1->PanelText(1),
+             Q("  1872年12月31日   00時00分00秒  ( 0年0月0日 0時0分0秒 )"));
+    QVERIFY(boxes->shown.empty());
+}
+
+void KoyomiFormTest::inputCheckWrongInputShownByTheControl() {
+    form->StatusBar1->SetPanelText(1, Q("old"));
+    Fill(0, "2013", "13", "1");
+    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+    QCOMPARE(boxes->shown.size(), size_t(1));
+    QCOMPARE(Utf8(boxes->shown[0].caption), Q("元号選択式日付時刻入力コンポーネント　テスト"));
+    QCOMPARE(Utf8(boxes->shown[0].text), Q("日付に変換できない値です.　　　"));
+    QCOMPARE(form->StatusBar1->PanelText(1), QString());
+    QCOMPARE(QApplication::focusWidget(), edit->YearEdit());
+}
+
+void KoyomiFormTest::inputCheckWrongInputListedByTheForm_data() {
+    QTest::addColumn<int>("era");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<bool>("canEmpty");
+    QTest::addColumn<QString>("tags");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("month and day blank") << 0 << "2013"
+                                         << ""
+                                         << "" << true << Q(" [月空白] [日空白]") << "MonthEdit";
+    QTest::newRow("era and year blank") << -1 << ""
+                                        << "12"
+                                        << "27" << true << Q(" [年空白]") << "GengoCombo";
+    QTest::newRow("all empty refused") << -1 << ""
+                                       << ""
+                                       << "" << false << Q(" [全空白]") << "GengoCombo";
+    QTest::newRow("no such date") << 0 << "2013"
+                                  << "2"
+                                  << "30" << true << Q(" [日付不正]") << "YearEdit";
+    // Listed after the value-write kinds, although it comes earlier in the set.
+    QTest::newRow("before the base date") << 0 << "1872"
+                                          << "12"
+                                          << "31" << true << Q(" [範囲外日付]") << "YearEdit";
+    QTest::newRow("beyond the eras") << 1 << "100"
+                                     << "1"
+                                     << "1" << true << Q(" [和暦オーバ]") << "YearEdit";
+}
+
+void KoyomiFormTest::inputCheckWrongInputListedByTheForm() {
+    QFETCH(int, era);
+    QFETCH(QString, year);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    QFETCH(bool, canEmpty);
+    QFETCH(QString, tags);
+    QFETCH(QString, focused);
+    form->CheckBox4->click();
+    if (!canEmpty)
+        form->CheckBox5->click();
+    Fill(era, year.toUtf8(), month.toUtf8(), day.toUtf8());
+    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+    QCOMPARE(boxes->shown.size(), size_t(1));
+    QCOMPARE(Utf8(boxes->shown[0].caption), Q("日付時刻入力　　") + tags);
+    QCOMPARE(Utf8(boxes->shown[0].text), Q("入力した値が正しくありません．  "));
+    QCOMPARE(form->StatusBar1->PanelText(1), QString());
+    QCOMPARE(QApplication::focusWidget(), Field(focused.toLatin1()));
+}
+
+void KoyomiFormTest::ageButton_data() {
+    QTest::addColumn<double>("today");
+    QTest::addColumn<double>("birth");
+    QTest::addColumn<QString>("ordinary");
+    QTest::addColumn<QString>("legal");
+    QTest::newRow("2013-12-27") << Moment(2013, 12, 27, 10, 30) << Moment(2011, 12, 28)
+                                << Q(" ( 通常年齢 )  1歳 11ヶ月") << Q(" ( 法的年齢 )  2歳 0ヶ月");
+    QTest::newRow("2014-02-28") << Moment(2014, 2, 28, 23, 59, 59) << Moment(2012, 3, 1)
+                                << Q(" ( 通常年齢 )  1歳 11ヶ月") << Q(" ( 法的年齢 )  2歳 0ヶ月");
+    // Tomorrow is 29 February; two years before it has no such day.
+    QTest::newRow("2016-02-28") << Moment(2016, 2, 28) << Moment(2014, 2, 28)
+                                << Q(" ( 通常年齢 )  2歳 0ヶ月") << Q(" ( 法的年齢 )  2歳 0ヶ月");
+}
+
+void KoyomiFormTest::ageButton() {
+    QFETCH(double, today);
+    QFETCH(double, birth);
+    QFETCH(QString, ordinary);
+    QFETCH(QString, legal);
+    const PinnedClock clock(today);
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(form->Panel1->Caption(), ordinary);
+    QCOMPARE(form->Panel2->Caption(), legal);
+    QCOMPARE(edit->DateTime(), birth);
+    QVERIFY(boxes->shown.empty());
+}
+
+// The write of Gengo fails on the wrong value: the abort ends the handlers, the boxes keep
+// their new states, and the era switch can no longer enable era display.
+void KoyomiFormTest::eraDisplayCheckedOnAWrongValue() {
+    form->CheckBox3->click();
+    QVERIFY(!edit->Gengo());
+    Fill(0, "2013", "13", "1");
+    QTest::mouseClick(form->CheckBox3, Qt::LeftButton, {}, QPoint(6, 8));
+    QCOMPARE(boxes->shown.size(), size_t(1));
+    QCOMPARE(Utf8(boxes->shown[0].text), Q("日付に変換できない値です.　　　"));
+    QCOMPARE(QApplication::focusWidget(), edit->YearEdit());
+    QVERIFY(form->CheckBox3->isChecked());
+    QVERIFY(edit->Gengo());
+
+    form->CheckBox20->click();
+    QVERIFY(!form->CheckBox3->isChecked());
+    QVERIFY(!form->CheckBox3->isEnabled());
+    QCOMPARE(boxes->shown.size(), size_t(1));
+    form->CheckBox20->click();
+    QCOMPARE(boxes->shown.size(), size_t(2));
+    QVERIFY(form->CheckBox3->isChecked());
+    QVERIFY(!form->CheckBox3->isEnabled());
+    QVERIFY(edit->Gengo());
+    QVERIFY(edit->EditGengo());
+}
+
+void KoyomiFormTest::eraDisplayOnAnEmptyControl_data() {
+    QTest::addColumn<bool>("canEmpty");
+    QTest::newRow("empty allowed") << true;
+    QTest::newRow("empty refused") << false;
+}
+
+void KoyomiFormTest::eraDisplayOnAnEmptyControl() {
+    QFETCH(bool, canEmpty);
+    if (!canEmpty)
+        form->CheckBox5->click();
+    form->CheckBox3->click();
+    form->CheckBox3->click();
+    QCOMPARE(boxes->shown.size(), size_t(canEmpty ? 0 : 2));
+    if (!canEmpty) {
+        QCOMPARE(Utf8(boxes->shown[0].text), Q("入力欄が全て空白です．　　"));
+        QCOMPARE(edit->ErrorKinds(), quint16(1u << wa::derAllEmpty));
+    }
+    QVERIFY(form->CheckBox3->isChecked());
+    QVERIFY(edit->Gengo());
+}
+
+void KoyomiFormTest::speedButtonsKeepTheFocus_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("now") << "SpeedButton1"
+                         << "12" << 0 << "DayEdit";
+    QTest::newRow("age") << "SpeedButton2"
+                         << "12" << 0 << "DayEdit";
+    QTest::newRow("clear") << "SpeedButton4"
+                           << "12" << 0 << "DayEdit";
+    QTest::newRow("check") << "SpeedButton5"
+                           << "12" << 0 << "DayEdit";
+    // Only the check's own report: leaving the control would have added the exit check's.
+    QTest::newRow("check of a wrong input") << "SpeedButton5"
+                                            << "13" << 1 << "YearEdit";
+}
+
+void KoyomiFormTest::speedButtonsKeepTheFocus() {
+    QFETCH(QString, button);
+    QFETCH(QString, month);
+    QFETCH(int, messages);
+    QFETCH(QString, focused);
+    form->CheckBox1->click();
+    QVERIFY(edit->ExitCheck());
+    Fill(1, "25", month.toUtf8(), "27");
+    edit->DayEdit()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit->DayEdit());
+    QTest::mouseClick(form->findChild<wa::SpeedButton*>(button), Qt::LeftButton);
+    QCOMPARE(int(boxes->shown.size()), messages);
+    QCOMPARE(QApplication::focusWidget(), Field(focused.toLatin1()));
+}
+
+void KoyomiFormTest::focusButtonFocusesTheFirstField() {
+    form->CheckBox8->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form->CheckBox8);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), edit->GengoCombo());
+}
+
+void KoyomiFormTest::fontButton_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("confirm") << true;
+}
+
+void KoyomiFormTest::fontButton() {
+    QFETCH(bool, confirm);
+    const QFont before = edit->font();
+    const int widthBefore = edit->width();
+    QFont chosen(QStringLiteral("IPAGothic"));
+    chosen.setPointSize(24);
+    AnswerFontDialog(confirm ? std::optional<QFont>(chosen) : std::nullopt);
+    QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
+    if (confirm) {
+        QCOMPARE(edit->font().pointSize(), 24);
+        QVERIFY(edit->width() != widthBefore);
+    } else {
+        QCOMPARE(edit->font(), before);
+        QCOMPARE(edit->width(), widthBefore);
+    }
+}
+
+void KoyomiFormTest::anchorsOnResize() {
+    const QRect control = edit->geometry();
+    form->resize(900, 500);
+    QTRY_COMPARE(form->Panel3->geometry(), QRect(162, 11, 729, 231));
+    QCOMPARE(form->SpeedButton6->geometry(), QRect(698, 203, 23, 22));
+    QCOMPARE(form->Panel7->geometry(), QRect(168, 246, 401, 229));
+    QCOMPARE(form->StatusBar1->geometry(), QRect(0, 475, 900, 25));
+    QCOMPARE(form->StatusBar1->PanelRect(1).right(), 899);
+    QCOMPARE(form->SpeedButton1->geometry(), QRect(3, 16, 156, 25));
+    QCOMPARE(edit->geometry(), control);
+}
+
+WA_FORMS_TEST_MAIN(KoyomiFormTest)
+#include "tst_koyomi_form.moc"

@@ -1,0 +1,49 @@
+// The real program in a virtual X display: it must start, show its window on the screen, save
+// a picture of it and close cleanly. Needs xvfb-run; skipped where it is missing.
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+class KoyomiWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void showsItsWindowAndClosesCleanly();
+};
+
+void KoyomiWindowTest::showsItsWindowAndClosesCleanly() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty())
+        QSKIP("xvfb-run is not installed");
+    QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
+    const QString picture = QStringLiteral(SCREENSHOT_DIR "/koyomi.png");
+    QFile::remove(picture);
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("WA_SCREENSHOT"), picture);
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"),
+                         QStringLiteral("-screen 0 1024x768x24"), QStringLiteral(KOYOMI_BINARY)});
+    QVERIFY2(program.waitForFinished(60000), "the program did not end");
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+             program.readAll().constData());
+
+    const QImage image(picture);
+    QVERIFY2(!image.isNull(), qPrintable(picture));
+    QCOMPARE(image.size(), QSize(748, 373));
+    // Panel3 paints its own silver background around the control.
+    QCOMPARE(image.pixelColor(162 + 400, 11 + 50).rgb(), QColor(192, 192, 192).rgb());
+    // The keyboard focus is in the era drop-down, the control's first field, which shows the
+    // focused colour aqua.
+    const QPoint eraBox = QPoint(162 + 5, 11 + 6) + QPoint(20, 12);
+    QCOMPARE(image.pixelColor(eraBox).rgb(), QColor(0, 255, 255).rgb());
+}
+
+QTEST_GUILESS_MAIN(KoyomiWindowTest)
+#include "tst_koyomi_window.moc"
