@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
-#include "date_edit_layout.h"
+#include "field_layout.h"
 
 class TwaFontLayoutMetrics : public wa::LayoutMetrics {
   public:

@@ -5,10 +5,6 @@
 
 namespace wa {
 
-int RowHeight(const LayoutMetrics& metrics) {
-    return metrics.CellHeight() + 8 * metrics.BorderUnit();
-}
-
 namespace {
 
 bool ShowsDate(TwaDateEditStyle style) {

@@ -6,31 +6,12 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "date_edit_value.h"
 #include "era_calendar.h"
+#include "field_layout.h"
 
 namespace wa {
-
-// What the platform measures. Both controls use the same row height rule.
-class LayoutMetrics {
-  public:
-    virtual ~LayoutMetrics() = default;
-    // The cell height of the control's font (ascent plus descent), in pixels.
-    virtual int CellHeight() const = 0;
-    // The height of a window border; eight of them pad a row.
-    virtual int BorderUnit() const = 0;
-    // The width of a UTF-8 text in the control's font.
-    virtual int TextWidth(std::string_view text) const = 0;
-    // True for the flat themed look, false for the classic three-dimensional one.
-    virtual bool Themed() const = 0;
-    // True on system version 6.0 or later.
-    virtual bool Version6OrLater() const = 0;
-};
-
-// The font's cell height plus eight border units: the height of one row of fields.
-int RowHeight(const LayoutMetrics& metrics);
 
 // The fourteen children in creation order: each unit caption follows its edit.
 enum class DateChild {
@@ -54,15 +35,6 @@ constexpr int ChildId(DateChild child) {
     return static_cast<int>(child);
 }
 
-struct Bounds {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    int Right() const { return left + width; }
-    friend bool operator==(const Bounds&, const Bounds&) = default;
-};
-
 struct DateEditLayoutInput {
     TwaDateEditStyle style = desYearMonthDay;
     bool editGengo = true;
@@ -76,11 +48,6 @@ struct DateEditLayoutInput {
     std::array<std::string, 6> captions{"年", "月", "日", "時", "分", "秒"};
     // The children's bounds before this layout: a hidden child keeps its left, top and height.
     std::array<Bounds, kDateChildCount> previous{};
-};
-
-struct ChildPlacement {
-    Bounds bounds;
-    bool visible = false;
 };
 
 struct DateEditLayout {
