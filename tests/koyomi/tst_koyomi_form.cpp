@@ -72,6 +72,8 @@ class KoyomiFormTest : public QObject {
 
     void inputCheckReadout_data();
     void inputCheckReadout();
+    void nowButtonKeepsTheShownPart_data();
+    void nowButtonKeepsTheShownPart();
     void inputCheckOfAnEmptyControl();
     void inputCheckWrongInputShownByTheControl();
     void inputCheckWrongInputListedByTheForm_data();
@@ -293,28 +295,22 @@ void KoyomiFormTest::switchesWriteTheirProperty_data() {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("whenChecked");
     QTest::addColumn<QVariant>("whenUnchecked");
-    QTest::newRow("ExitCheck") << "CheckBox1"
-                               << "ExitCheck" << QVariant(true) << QVariant(false);
-    QTest::newRow("EnterNext") << "CheckBox2"
-                               << "EnterNext" << QVariant(true) << QVariant(false);
-    QTest::newRow("era display") << "CheckBox3"
-                                 << "Gengo" << QVariant(true) << QVariant(false);
-    QTest::newRow("error display") << "CheckBox4"
-                                   << "DisplayError" << QVariant(true) << QVariant(false);
-    QTest::newRow("empty allowed") << "CheckBox5"
-                                   << "CanEmpty" << QVariant(true) << QVariant(false);
-    QTest::newRow("two-digit year") << "CheckBox6"
-                                    << "Yeardigit" << QVariant(int(TwaDateEdit::yddigit2))
-                                    << QVariant(int(TwaDateEdit::yddigit4));
+    const auto row = [](const char* name, const char* box, const char* property,
+                        QVariant whenChecked, QVariant whenUnchecked) {
+        QTest::newRow(name) << Q(box) << Q(property) << whenChecked << whenUnchecked;
+    };
+    row("ExitCheck", "CheckBox1", "ExitCheck", true, false);
+    row("EnterNext", "CheckBox2", "EnterNext", true, false);
+    row("era display", "CheckBox3", "Gengo", true, false);
+    row("error display", "CheckBox4", "DisplayError", true, false);
+    row("empty allowed", "CheckBox5", "CanEmpty", true, false);
+    row("two-digit year", "CheckBox6", "Yeardigit", int(TwaDateEdit::yddigit2),
+        int(TwaDateEdit::yddigit4));
     // Unchecking gives 10, so the designed 7 never comes back.
-    QTest::newRow("two rows") << "CheckBox7"
-                              << "SpaceWidth" << QVariant(-5) << QVariant(10);
-    QTest::newRow("AutoSelect") << "CheckBox8"
-                                << "AutoSelect" << QVariant(true) << QVariant(false);
-    QTest::newRow("era drop-down") << "CheckBox20"
-                                   << "EditGengo" << QVariant(true) << QVariant(false);
-    QTest::newRow("AM/PM") << "CheckBox21"
-                           << "EditAmpm" << QVariant(true) << QVariant(false);
+    row("two rows", "CheckBox7", "SpaceWidth", -5, 10);
+    row("AutoSelect", "CheckBox8", "AutoSelect", true, false);
+    row("era drop-down", "CheckBox20", "EditGengo", true, false);
+    row("AM/PM", "CheckBox21", "EditAmpm", true, false);
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty() {
@@ -383,12 +379,9 @@ void KoyomiFormTest::radioItemsChooseTheStyle() {
 void KoyomiFormTest::labelBoxesFollowEveryKeystroke_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("label");
-    QTest::newRow("year") << "ComboBox1"
-                          << "LabelYear";
-    QTest::newRow("month") << "ComboBox2"
-                           << "LabelMonth";
-    QTest::newRow("day") << "ComboBox3"
-                         << "LabelDay";
+    QTest::newRow("year") << Q("ComboBox1") << Q("LabelYear");
+    QTest::newRow("month") << Q("ComboBox2") << Q("LabelMonth");
+    QTest::newRow("day") << Q("ComboBox3") << Q("LabelDay");
 }
 
 // Japanese text arrives from the input method as committed strings, other text as keys.
@@ -461,6 +454,23 @@ void KoyomiFormTest::inputCheckReadout() {
     QVERIFY(boxes->shown.empty());
 }
 
+void KoyomiFormTest::nowButtonKeepsTheShownPart_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("kept");
+    QTest::newRow("date and time") << 3 << Moment(2013, 12, 27, 9, 5, 3);
+    QTest::newRow("date only") << 0 << Moment(2013, 12, 27);
+    QTest::newRow("time only") << 6 << *wa::EncodeTime(9, 5, 3);
+}
+
+void KoyomiFormTest::nowButtonKeepsTheShownPart() {
+    QFETCH(int, item);
+    QFETCH(double, kept);
+    form->RadioGroup1->SetItemIndex(item);
+    const PinnedClock clock(Moment(2013, 12, 27, 9, 5, 3) + 0.25 / 86400);
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(edit->DateTime(), kept);
+}
+
 void KoyomiFormTest::inputCheckOfAnEmptyControl() {
     edit->SetDateTime(Moment(2013, 12, 27));
     QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
@@ -490,25 +500,18 @@ void KoyomiFormTest::inputCheckWrongInputListedByTheForm_data() {
     QTest::addColumn<bool>("canEmpty");
     QTest::addColumn<QString>("tags");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("month and day blank") << 0 << "2013"
-                                         << ""
-                                         << "" << true << Q(" [月空白] [日空白]") << "MonthEdit";
-    QTest::newRow("era and year blank") << -1 << ""
-                                        << "12"
-                                        << "27" << true << Q(" [年空白]") << "GengoCombo";
-    QTest::newRow("all empty refused") << -1 << ""
-                                       << ""
-                                       << "" << false << Q(" [全空白]") << "GengoCombo";
-    QTest::newRow("no such date") << 0 << "2013"
-                                  << "2"
-                                  << "30" << true << Q(" [日付不正]") << "YearEdit";
+    const auto row = [](const char* name, int era, const char* year, const char* month,
+                        const char* day, bool canEmpty, const char* tags, const char* focused) {
+        QTest::newRow(name) << era << Q(year) << Q(month) << Q(day) << canEmpty << Q(tags)
+                            << Q(focused);
+    };
+    row("month and day blank", 0, "2013", "", "", true, " [月空白] [日空白]", "MonthEdit");
+    row("era and year blank", -1, "", "12", "27", true, " [年空白]", "GengoCombo");
+    row("all empty refused", -1, "", "", "", false, " [全空白]", "GengoCombo");
+    row("no such date", 0, "2013", "2", "30", true, " [日付不正]", "YearEdit");
     // Listed after the value-write kinds, although it comes earlier in the set.
-    QTest::newRow("before the base date") << 0 << "1872"
-                                          << "12"
-                                          << "31" << true << Q(" [範囲外日付]") << "YearEdit";
-    QTest::newRow("beyond the eras") << 1 << "100"
-                                     << "1"
-                                     << "1" << true << Q(" [和暦オーバ]") << "YearEdit";
+    row("before the base date", 0, "1872", "12", "31", true, " [範囲外日付]", "YearEdit");
+    row("beyond the eras", 1, "100", "1", "1", true, " [和暦オーバ]", "YearEdit");
 }
 
 void KoyomiFormTest::inputCheckWrongInputListedByTheForm() {
@@ -609,17 +612,17 @@ void KoyomiFormTest::speedButtonsKeepTheFocus_data() {
     QTest::addColumn<QString>("month");
     QTest::addColumn<int>("messages");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("now") << "SpeedButton1"
-                         << "12" << 0 << "DayEdit";
-    QTest::newRow("age") << "SpeedButton2"
-                         << "12" << 0 << "DayEdit";
-    QTest::newRow("clear") << "SpeedButton4"
-                           << "12" << 0 << "DayEdit";
-    QTest::newRow("check") << "SpeedButton5"
-                           << "12" << 0 << "DayEdit";
+    QTest::addColumn<bool>("cleared");
+    const auto row = [](const char* name, const char* button, const char* month, int messages,
+                        const char* focused, bool cleared) {
+        QTest::newRow(name) << Q(button) << Q(month) << messages << Q(focused) << cleared;
+    };
+    row("now", "SpeedButton1", "12", 0, "DayEdit", false);
+    row("age", "SpeedButton2", "12", 0, "DayEdit", false);
+    row("clear", "SpeedButton4", "12", 0, "DayEdit", true);
+    row("check", "SpeedButton5", "12", 0, "DayEdit", false);
     // Only the check's own report: leaving the control would have added the exit check's.
-    QTest::newRow("check of a wrong input") << "SpeedButton5"
-                                            << "13" << 1 << "YearEdit";
+    row("check of a wrong input", "SpeedButton5", "13", 1, "YearEdit", false);
 }
 
 void KoyomiFormTest::speedButtonsKeepTheFocus() {
@@ -627,6 +630,7 @@ void KoyomiFormTest::speedButtonsKeepTheFocus() {
     QFETCH(QString, month);
     QFETCH(int, messages);
     QFETCH(QString, focused);
+    QFETCH(bool, cleared);
     form->CheckBox1->click();
     QVERIFY(edit->ExitCheck());
     Fill(1, "25", month.toUtf8(), "27");
@@ -635,6 +639,7 @@ void KoyomiFormTest::speedButtonsKeepTheFocus() {
     QTest::mouseClick(form->findChild<wa::SpeedButton*>(button), Qt::LeftButton);
     QCOMPARE(int(boxes->shown.size()), messages);
     QCOMPARE(QApplication::focusWidget(), Field(focused.toLatin1()));
+    QCOMPARE(ShownFieldsEmpty(), cleared);
 }
 
 void KoyomiFormTest::focusButtonFocusesTheFirstField() {
