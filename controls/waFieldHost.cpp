@@ -402,6 +402,11 @@ void TwaFieldHost::FieldFocusIn(QWidget* field, Qt::FocusReason reason) {
 void TwaFieldHost::FieldFocusOut(QWidget* field, Qt::FocusReason reason) {
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
+    // A drop-down's open list takes the focus into the drop-down's own popup.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (w == field)
+            return;
+    }
     if (entered_ == field)
         entered_ = nullptr;
     FieldExit(field);
@@ -492,7 +497,7 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
             if (box && !box->isHidden())
                 box->CloseList();
             if (FEnterNext)
-                PostTab(Shift.testFlag(Qt::ShiftModifier));
+                PostTab(Sender, Shift.testFlag(Qt::ShiftModifier));
             break;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
@@ -546,12 +551,15 @@ void TwaFieldHost::FocusNextField(QWidget* from, bool forward) {
 
 // Moves on after the current key event has been handled, through Qt's own Tab navigation, so
 // that the form's tab order decides where the focus goes.
-void TwaFieldHost::PostTab(bool backward) {
+void TwaFieldHost::PostTab(QWidget* from, bool backward) {
     QMetaObject::invokeMethod(
         this,
-        [backward] {
+        [from = QPointer<QWidget>(from), backward] {
             wa::DropAbort([&] {
+                // A drop-down's list may just have closed, its window not yet active again.
                 QWidget* target = QApplication::focusWidget();
+                if (!target && from)
+                    target = from->window()->focusWidget();
                 if (!target)
                     return;
                 const int key = backward ? Qt::Key_Backtab : Qt::Key_Tab;

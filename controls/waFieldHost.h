@@ -226,7 +226,7 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     bool SwallowsWheel() const;
     void FocusChanged(QWidget* old, QWidget* now);
     void FocusNextField(QWidget* from, bool forward);
-    void PostTab(bool backward);
+    void PostTab(QWidget* from, bool backward);
     void SetFieldsTabStop(bool value);
     void RegisterField(int field, QWidget* widget, bool coloured);
     static bool CanTakeFocus(const QWidget* widget);

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 inline QColor FieldBackground(const QWidget* field) {
-    return field->palette().color(QPalette::Base);
+    return field->palette().color(QPalette::Active, QPalette::Base);
 }
 
 inline void SetFieldBackground(QWidget* field, const QColor& color) {
@@ -17,7 +17,7 @@ inline void SetFieldBackground(QWidget* field, const QColor& color) {
 }
 
 inline QColor FieldFontColor(const QWidget* field) {
-    return field->palette().color(QPalette::Text);
+    return field->palette().color(QPalette::Active, QPalette::Text);
 }
 
 inline void SetFieldFontColor(QWidget* field, const QColor& color) {

@@ -1,0 +1,633 @@
+// The date-time control as a widget: its children and when they are built, its defaults and
+// property writers, the layout it applies, its size guard, colours and caption painting.
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QStringList>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+#include "date_edit_form.h"
+#include "date_time.h"
+#include "era_calendar.h"
+#include "message_box.h"
+#include "waMessageBox.h"
+#include "waReadingScope.h"
+
+using namespace wa;
+using namespace wa::test;
+
+Q_DECLARE_METATYPE(TwaDateEdit::TwaDateEditStyle)
+
+namespace {
+
+const QStringList kChildNames = {"GengoCombo", "YearEdit",   "YearLabel",  "MonthEdit",
+                                 "MonthLabel", "DayEdit",    "DayLabel",   "AmpmCombo",
+                                 "HourEdit",   "HourLabel",  "MinuteEdit", "MinuteLabel",
+                                 "SecondEdit", "SecondLabel"};
+
+QStringList ChildNames(const QWidget& control) {
+    QStringList names;
+    for (const QObject* child : control.children()) {
+        if (child->isWidgetType())
+            names << child->objectName();
+    }
+    return names;
+}
+
+QWidget* Child(const TwaDateEdit& edit, const QString& name) {
+    return edit.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+// The shown children, by name.
+QStringList Shown(const TwaDateEdit& edit) {
+    QStringList shown;
+    for (const QString& name : kChildNames) {
+        if (!Child(edit, name)->isHidden())
+            shown << name;
+    }
+    return shown;
+}
+
+double Moment(int y, int mo, int d, int h, int mi, int s) {
+    return CombineDateTime(*EncodeDate(y, mo, d), *EncodeTime(h, mi, s));
+}
+
+QStringList FieldTexts(const TwaDateEdit& edit) {
+    return {edit.GengoCombo()->currentText(), edit.YearEdit()->text(),
+            edit.MonthEdit()->text(),         edit.DayEdit()->text(),
+            edit.AmpmCombo()->currentText(),  edit.HourEdit()->text(),
+            edit.MinuteEdit()->text(),        edit.SecondEdit()->text()};
+}
+
+}  // namespace
+
+class DateEditWidgetTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { sink_ = std::make_unique<RecordingMessageSink>(); }
+    void cleanup() { sink_.reset(); }
+
+    void unparentedControlHasNoChildren();
+    void firstParentBuildsChildren_data();
+    void firstParentBuildsChildren();
+    void defaults_data();
+    void defaults();
+    void reparentingKeepsChildrenAndSettings();
+    void enumPropertiesByName();
+    void styles_data();
+    void styles();
+    void hiddenFieldsReadAsFirst();
+    void writersKeepOrClearTheValue();
+    void captionWriteAlwaysLaysOut();
+    void spaceWidth_data();
+    void spaceWidth();
+    void fontChangeRelaysOutWithoutClearing();
+    void fontFaceReachesOnlyTheEdits();
+    void sizeChangesOnlyThroughTheLayout();
+    void enabledColours();
+    void colourWrittenWhileDisabled();
+    void captionPaintsFramedCentredText();
+    void readingStateDefersLayoutAndDisplay();
+    void defaultMessageSinkInstalledOnlyWhenNone();
+
+  private:
+    std::unique_ptr<RecordingMessageSink> sink_;
+};
+
+void DateEditWidgetTest::unparentedControlHasNoChildren() {
+    TwaDateEdit edit;
+    const QSize size = edit.size();
+    QVERIFY(!edit.Built());
+    QVERIFY(!edit.GengoCombo());
+
+    // Writing whatever reaches a child, and using the value, neither fails nor builds.
+    edit.SetLabelYear(QStringLiteral("年度"));
+    edit.SetTabStop(false);
+    edit.SetColor(Qt::red);
+    edit.SetDisableColor(Qt::blue);
+    edit.SetDisableFontColor(Qt::green);
+    edit.SetEditGengo(false);
+    edit.SetEditAmpm(true);
+    edit.SetYeardigit(TwaDateEdit::yddigit2);
+    edit.SetGengo(false);
+    edit.SetEditStyle(TwaDateEdit::desHour);
+    edit.SetSpaceWidth(-3);
+    edit.setEnabled(false);
+    edit.setEnabled(true);
+    edit.setFont(ControlFont(30));
+    edit.SetDateTime(1000.5);
+    QCOMPARE(edit.DateTime(), 1000.5);
+    QCOMPARE(edit.Year(), 0);
+    QCOMPARE(edit.YearStr(), QString());
+    QVERIFY(edit.IsEmpty());
+    edit.SetEditEmpty();
+    edit.resize(400, 100);
+
+    QVERIFY(edit.findChildren<QWidget*>().isEmpty());
+    QVERIFY(!edit.Built());
+    QCOMPARE(edit.size(), size);
+    QVERIFY(sink_->shown.empty());
+}
+
+void DateEditWidgetTest::firstParentBuildsChildren_data() {
+    QTest::addColumn<bool>("atConstruction");
+    QTest::newRow("parent given to the constructor") << true;
+    QTest::newRow("parent set later") << false;
+}
+
+void DateEditWidgetTest::firstParentBuildsChildren() {
+    QFETCH(bool, atConstruction);
+    QWidget parent;
+    auto* edit = atConstruction ? new TwaDateEdit(&parent) : new TwaDateEdit;
+    if (!atConstruction) {
+        QVERIFY(!edit->Built());
+        edit->setParent(&parent);
+    }
+    QVERIFY(edit->Built());
+    QCOMPARE(ChildNames(*edit), kChildNames);
+    for (const QString& name : kChildNames)
+        QCOMPARE(edit->property(name.toLatin1()).value<QObject*>(), Child(*edit, name));
+
+    // The keyboard order of the fields is their creation order.
+    QStringList focusOrder;
+    QWidget* w = edit->GengoCombo();
+    for (int i = 0; i < 40 && focusOrder.size() < 8; ++i, w = w->nextInFocusChain()) {
+        if (w->parentWidget() == edit && w->focusPolicy() != Qt::NoFocus)
+            focusOrder << w->objectName();
+    }
+    QCOMPARE(focusOrder, (QStringList{"GengoCombo", "YearEdit", "MonthEdit", "DayEdit", "AmpmCombo",
+                                      "HourEdit", "MinuteEdit", "SecondEdit"}));
+
+    QStringList eras = {"西暦"};
+    for (const Era& era : EraTable()) {
+        if (era.name.empty() || eras.size() > kMaxEras)
+            break;
+        eras << QString::fromStdString(era.name);
+    }
+    QStringList items;
+    for (int i = 0; i < edit->GengoCombo()->count(); ++i)
+        items << edit->GengoCombo()->itemText(i);
+    QCOMPARE(items, eras);
+    QCOMPARE(edit->AmpmCombo()->count(), 2);
+    QCOMPARE(edit->AmpmCombo()->itemText(0), QStringLiteral("午前"));
+    QCOMPARE(edit->AmpmCombo()->itemText(1), QStringLiteral("午後"));
+    QCOMPARE(ShortDateFormat(), std::string("YYYY/MM/DD"));
+    delete edit;
+}
+
+void DateEditWidgetTest::defaults_data() {
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+    const auto row = [](const char* name, QVariant value) {
+        QTest::newRow(name) << QString::fromLatin1(name) << value;
+    };
+    row("EditStyle", QVariant::fromValue(TwaDateEdit::desYearMonthDay));
+    row("EditGengo", true);
+    row("EditAmpm", false);
+    row("LabelYear", QStringLiteral("年"));
+    row("LabelMonth", QStringLiteral("月"));
+    row("LabelDay", QStringLiteral("日"));
+    row("LabelHour", QStringLiteral("時"));
+    row("LabelMinute", QStringLiteral("分"));
+    row("LabelSecond", QStringLiteral("秒"));
+    row("SpaceWidth", 7);
+    row("Yeardigit", QVariant::fromValue(TwaDateEdit::yddigit4));
+    row("AutoSelect", true);
+    row("CanEmpty", true);
+    row("Gengo", true);
+    row("DisableColor", QColor(128, 128, 128));
+    row("DisableFontColor", QColor(Qt::white));
+    row("DropDownKey", true);
+    row("EnterNext", true);
+    row("ExitCheck", false);
+    row("DisplayError", true);
+    row("FocusedColor", QColor(0, 255, 255));
+    row("DialogCaption", QStringLiteral("日付時刻入力"));
+    row("TabStop", true);
+    row("Color", QColor(Qt::white));
+    row("BaseDate", kBaseDate);
+    row("DateTime", kEmptyMarker);
+    row("Date", kEmptyMarker);
+    row("IsEmpty", true);
+    row("ErrorKinds", QVariant::fromValue(quint16(0)));
+    row("Focused", false);
+}
+
+void DateEditWidgetTest::defaults() {
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    QCOMPARE(edit.property(property.toLatin1()), expected);
+    QCOMPARE(edit.focusPolicy(), Qt::NoFocus);
+}
+
+void DateEditWidgetTest::reparentingKeepsChildrenAndSettings() {
+    QWidget first;
+    QWidget second;
+    TwaDateEdit* edit = new TwaDateEdit(&first);
+    edit->SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    edit->SetSpaceWidth(3);
+    edit->SetLabelDay(QStringLiteral("日分"));
+    edit->SetDisplayError(false);
+    const double value = Moment(2013, 12, 27, 15, 4, 5);
+    edit->SetDateTime(value);
+    const QList<QWidget*> children = edit->findChildren<QWidget*>();
+    const QSize size = edit->size();
+
+    edit->setParent(nullptr);
+    QCOMPARE(edit->findChildren<QWidget*>(), children);
+    edit->setParent(&second);
+    QCOMPARE(edit->findChildren<QWidget*>(), children);
+    QCOMPARE(edit->EditStyle(), TwaDateEdit::desYearMonthDayHMS);
+    QCOMPARE(edit->SpaceWidth(), 3);
+    QCOMPARE(edit->LabelDay(), QStringLiteral("日分"));
+    QCOMPARE(edit->DayLabel()->Text(), QStringLiteral("日分"));
+    QVERIFY(!edit->DisplayError());
+    QCOMPARE(edit->size(), size);
+    QCOMPARE(edit->DateTime(), value);
+}
+
+void DateEditWidgetTest::enumPropertiesByName() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    QVERIFY(edit.setProperty("EditStyle", QStringLiteral("desYearMonthDayHMS")));
+    QCOMPARE(edit.EditStyle(), TwaDateEdit::desYearMonthDayHMS);
+    QVERIFY(edit.setProperty("Yeardigit", QStringLiteral("yddigit2")));
+    QCOMPARE(edit.Yeardigit(), TwaDateEdit::yddigit2);
+    QVERIFY(edit.setProperty("Color", QColor(Qt::yellow)));
+    QCOMPARE(edit.YearEdit()->Color(), QColor(Qt::yellow));
+}
+
+void DateEditWidgetTest::styles_data() {
+    QTest::addColumn<TwaDateEdit::TwaDateEditStyle>("style");
+    QTest::addColumn<bool>("gengo");
+    QTest::addColumn<bool>("ampm");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList date = {"YearEdit",   "YearLabel", "MonthEdit",
+                              "MonthLabel", "DayEdit",   "DayLabel"};
+    const QStringList hms = {"HourEdit",    "HourLabel",  "MinuteEdit",
+                             "MinuteLabel", "SecondEdit", "SecondLabel"};
+    QTest::newRow("HMS, era, AM/PM")
+        << TwaDateEdit::desYearMonthDayHMS << true << true
+        << QStringList{"GengoCombo"} + date + QStringList{"AmpmCombo"} + hms;
+    QTest::newRow("HM") << TwaDateEdit::desYearMonthDayHM << false << false << date + hms.mid(0, 4);
+    QTest::newRow("H, AM/PM") << TwaDateEdit::desYearMonthDayH << false << true
+                              << date + QStringList{"AmpmCombo", "HourEdit", "HourLabel"};
+    QTest::newRow("date, era") << TwaDateEdit::desYearMonthDay << true << true
+                               << QStringList{"GengoCombo"} + date;
+    QTest::newRow("year and month")
+        << TwaDateEdit::desYearMonth << true << false << QStringList{"GengoCombo"} + date.mid(0, 4);
+    QTest::newRow("year") << TwaDateEdit::desYear << false << true << date.mid(0, 2);
+    QTest::newRow("time HMS, AM/PM")
+        << TwaDateEdit::desHourMinuteSecond << true << true << QStringList{"AmpmCombo"} + hms;
+    QTest::newRow("time HM") << TwaDateEdit::desHourMinute << true << false << hms.mid(0, 4);
+    QTest::newRow("time H") << TwaDateEdit::desHour << false << false << hms.mid(0, 2);
+}
+
+void DateEditWidgetTest::styles() {
+    QFETCH(TwaDateEdit::TwaDateEditStyle, style);
+    QFETCH(bool, gengo);
+    QFETCH(bool, ampm);
+    QFETCH(QStringList, shown);
+    DateEditForm form;
+    TwaDateEdit& edit = *form.edit;
+    // Start from the widest style so that every switch hides something.
+    edit.SetEditAmpm(true);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    edit.SetEditGengo(gengo);
+    edit.SetEditAmpm(ampm);
+    edit.SetEditStyle(style);
+
+    QCOMPARE(Shown(edit), shown);
+    const QFontMetrics metrics(edit.font());
+    const int row = metrics.ascent() + metrics.descent() + 8;
+    QCOMPARE(edit.RowHeight(), row);
+    QCOMPARE(edit.height(), row);
+    int right = 0;
+    for (const QString& name : kChildNames) {
+        const QWidget* child = Child(edit, name);
+        if (child->isHidden()) {
+            QCOMPARE(child->width(), 0);
+            continue;
+        }
+        QCOMPARE(child->y(), 0);
+        QCOMPARE(child->height(), row);
+        right = std::max(right, child->geometry().right() + 1);
+    }
+    QCOMPARE(edit.width(), right);
+    // Each shown caption ends where the next shown edit begins (no overlap on this system),
+    // and the fields have the widths of their digits.
+    const int digits2 = metrics.horizontalAdvance(QStringLiteral("00")) + 12;
+    for (TwaFieldEdit* field : {edit.MonthEdit(), edit.HourEdit(), edit.SecondEdit()}) {
+        if (!field->isHidden())
+            QCOMPARE(field->width(), digits2);
+    }
+    if (!edit.YearEdit()->isHidden()) {
+        QCOMPARE(edit.YearEdit()->width(), metrics.horizontalAdvance(QStringLiteral("0000")) + 12);
+        QCOMPARE(edit.YearEdit()->MaxLength(), 4);
+    }
+}
+
+void DateEditWidgetTest::hiddenFieldsReadAsFirst() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    edit.SetEditStyle(TwaDateEdit::desYear);
+    QCOMPARE(edit.MonthEdit()->text(), QStringLiteral("1"));
+    QCOMPARE(edit.DayEdit()->text(), QStringLiteral("1"));
+    QVERIFY(!edit.IsEmpty());
+    edit.SetEditStyle(TwaDateEdit::desYearMonth);
+    QCOMPARE(edit.MonthEdit()->text(), QString());
+    QCOMPARE(edit.DayEdit()->text(), QStringLiteral("1"));
+    // A re-layout writes the "1" again after the host emptied the control.
+    edit.SetEditEmpty();
+    QCOMPARE(edit.DayEdit()->text(), QString());
+    edit.SetLabelYear(QStringLiteral("年"));
+    QCOMPARE(edit.DayEdit()->text(), QStringLiteral("1"));
+
+    edit.GengoCombo()->SetIndexQuietly(0);
+    edit.YearEdit()->setText(QStringLiteral("2014"));
+    edit.MonthEdit()->setText(QStringLiteral("3"));
+    QCOMPARE(edit.DateTime(), *EncodeDate(2014, 3, 1));
+}
+
+void DateEditWidgetTest::writersKeepOrClearTheValue() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    edit.SetDateTime(Moment(2013, 12, 27, 15, 4, 5));
+    QCOMPARE(FieldTexts(edit), (QStringList{"平成", "25", "12", "27", "", "15", "4", "5"}));
+
+    edit.SetEditAmpm(true);
+    QCOMPARE(FieldTexts(edit), (QStringList{"平成", "25", "12", "27", "午後", "3", "4", "5"}));
+    edit.SetEditGengo(false);
+    QVERIFY(!edit.Gengo());
+    QCOMPARE(FieldTexts(edit), (QStringList{"西暦", "2013", "12", "27", "午後", "3", "4", "5"}));
+    edit.SetYeardigit(TwaDateEdit::yddigit2);
+    QCOMPARE(edit.YearEdit()->text(), QStringLiteral("13"));
+    QCOMPARE(edit.YearEdit()->MaxLength(), 2);
+    QCOMPARE(edit.YearEdit()->width(), edit.MonthEdit()->width());
+
+    // The same style again changes nothing; a new one empties the control.
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    QCOMPARE(edit.DayEdit()->text(), QStringLiteral("27"));
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDay);
+    QCOMPARE(FieldTexts(edit), (QStringList{"", "", "", "", "", "", "", ""}));
+    QVERIFY(edit.IsEmpty());
+
+    // Turning the era off does not validate, even when an empty control is refused.
+    edit.SetEditGengo(true);
+    edit.SetCanEmpty(false);
+    edit.SetEditGengo(false);
+    QVERIFY(sink_->shown.empty());
+    QCOMPARE(edit.ErrorKinds(), quint16(0));
+}
+
+void DateEditWidgetTest::captionWriteAlwaysLaysOut() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    const QRect placed = edit.DayLabel()->geometry();
+    edit.DayLabel()->setGeometry(1, 1, 5, 5);
+    edit.SetLabelDay(edit.LabelDay());
+    QCOMPARE(edit.DayLabel()->geometry(), placed);
+
+    const int width = edit.width();
+    edit.SetLabelDay(QString());
+    QCOMPARE(edit.DayLabel()->Text(), QString());
+    QCOMPARE(edit.DayLabel()->width(), 8);
+    QCOMPARE(edit.width(), width - placed.width() + 8);
+}
+
+void DateEditWidgetTest::spaceWidth_data() {
+    QTest::addColumn<TwaDateEdit::TwaDateEditStyle>("style");
+    QTest::addColumn<int>("space");
+    QTest::addColumn<bool>("twoRows");
+    QTest::newRow("gap 0") << TwaDateEdit::desYearMonthDayHMS << 0 << false;
+    QTest::newRow("gap 12") << TwaDateEdit::desYearMonthDayH << 12 << false;
+    QTest::newRow("-4: two rows") << TwaDateEdit::desYearMonthDayHM << -4 << true;
+    QTest::newRow("-4 in a date style") << TwaDateEdit::desYearMonthDay << -4 << false;
+    QTest::newRow("-4 in a time style") << TwaDateEdit::desHourMinute << -4 << false;
+}
+
+void DateEditWidgetTest::spaceWidth() {
+    QFETCH(TwaDateEdit::TwaDateEditStyle, style);
+    QFETCH(int, space);
+    QFETCH(bool, twoRows);
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    edit.SetEditStyle(style);
+    edit.SetSpaceWidth(space);
+    const int row = edit.RowHeight();
+    const int dayEnd = edit.DayLabel()->geometry().right() + 1;
+    const int timeEnd = edit.MinuteLabel()->isHidden() ? edit.HourLabel()->geometry().right() + 1
+                                                       : edit.MinuteLabel()->geometry().right() + 1;
+    if (twoRows) {
+        QCOMPARE(edit.height(), 2 * row - space);
+        QCOMPARE(edit.HourEdit()->pos(), QPoint(0, row - space));
+        QCOMPARE(edit.width(), std::max(dayEnd, timeEnd));
+    } else {
+        QCOMPARE(edit.height(), row);
+        if (style <= TwaDateEdit::desYearMonthDayH)
+            QCOMPARE(edit.HourEdit()->x(), dayEnd + space);
+    }
+}
+
+void DateEditWidgetTest::fontChangeRelaysOutWithoutClearing() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    edit.SetDateTime(Moment(2013, 12, 27, 15, 4, 5));
+    const QSize small = edit.size();
+
+    edit.setFont(ControlFont(30));
+    const QFontMetrics metrics(ControlFont(30));
+    const int row = metrics.ascent() + metrics.descent() + 8;
+    QCOMPARE(edit.RowHeight(), row);
+    QCOMPARE(edit.height(), row);
+    QVERIFY(edit.width() > small.width());
+    for (const QString& name : kChildNames) {
+        const QWidget* child = Child(edit, name);
+        if (!child->isHidden()) {
+            QCOMPARE(child->height(), row);
+            QCOMPARE(child->font().pixelSize(), 30);
+        }
+    }
+    QCOMPARE(edit.SecondEdit()->width(), metrics.horizontalAdvance(QStringLiteral("00")) + 12);
+    QCOMPARE(edit.DayEdit()->text(), QStringLiteral("27"));
+    QCOMPARE(edit.SecondEdit()->text(), QStringLiteral("5"));
+}
+
+void DateEditWidgetTest::fontFaceReachesOnlyTheEdits() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    QFont face(QStringLiteral("IPAMincho"));
+    face.setPixelSize(edit.font().pixelSize() > 0 ? edit.font().pixelSize() : 16);
+    face.setBold(true);
+    const QString original = edit.YearLabel()->font().family();
+    edit.setFont(face);
+
+    QCOMPARE(edit.YearEdit()->font().family(), QStringLiteral("IPAMincho"));
+    QVERIFY(edit.YearEdit()->font().bold());
+    QCOMPARE(edit.GengoCombo()->font().family(), original);
+    QCOMPARE(edit.YearLabel()->font().family(), original);
+    QVERIFY(!edit.YearLabel()->font().bold());
+    QCOMPARE(edit.YearLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void DateEditWidgetTest::sizeChangesOnlyThroughTheLayout() {
+    QWidget parent;
+    parent.resize(800, 400);
+    TwaDateEdit edit(&parent);
+    const QSize size = edit.size();
+    edit.resize(500, 100);
+    QCOMPARE(edit.size(), size);
+    edit.setGeometry(30, 40, 10, 10);
+    QCOMPARE(edit.geometry(), QRect(QPoint(30, 40), size));
+
+    auto* column = new QVBoxLayout(&parent);
+    column->addWidget(&edit);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    parent.resize(900, 600);
+    QCoreApplication::processEvents();
+    QCOMPARE(edit.size(), size);
+    column->removeWidget(&edit);
+
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    QVERIFY(edit.width() > size.width());
+}
+
+void DateEditWidgetTest::enabledColours() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    // Until the first change of state the era drop-down keeps the platform's colour.
+    QCOMPARE(edit.GengoCombo()->Color(), QComboBox().palette().color(QPalette::Base));
+    const QColor ampmDefault = edit.AmpmCombo()->Color();
+    QCOMPARE(edit.YearEdit()->Color(), QColor(Qt::white));
+
+    edit.SetColor(QColor(255, 255, 200));
+    QCOMPARE(edit.GengoCombo()->Color(), QColor(255, 255, 200));
+    edit.setEnabled(false);
+    QVERIFY(!edit.GengoCombo()->isEnabled());
+    QVERIFY(!edit.AmpmCombo()->isEnabled());
+    for (QWidget* field :
+         {static_cast<QWidget*>(edit.GengoCombo()), static_cast<QWidget*>(edit.YearEdit()),
+          static_cast<QWidget*>(edit.SecondEdit())}) {
+        QCOMPARE(field->palette().color(QPalette::Disabled, QPalette::Base), QColor(128, 128, 128));
+        QCOMPARE(field->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
+    }
+    QCOMPARE(edit.AmpmCombo()->Color(), ampmDefault);
+    QCOMPARE(edit.YearLabel()->Color(), QColor(228, 228, 228));
+
+    edit.setEnabled(true);
+    QVERIFY(edit.GengoCombo()->isEnabled());
+    QVERIFY(edit.AmpmCombo()->isEnabled());
+    QCOMPARE(edit.GengoCombo()->Color(), QColor(255, 255, 200));
+    QCOMPARE(edit.DayEdit()->Color(), QColor(255, 255, 200));
+    QCOMPARE(edit.DayEdit()->palette().color(QPalette::Text),
+             edit.palette().color(QPalette::WindowText));
+    QCOMPARE(edit.AmpmCombo()->Color(), ampmDefault);
+}
+
+void DateEditWidgetTest::colourWrittenWhileDisabled() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    edit.setEnabled(false);
+    edit.SetColor(Qt::yellow);
+    QCOMPARE(edit.MonthEdit()->Color(), QColor(128, 128, 128));
+    edit.SetDisableColor(Qt::darkGray);
+    QCOMPARE(edit.MonthEdit()->Color(), QColor(Qt::darkGray));
+    edit.setEnabled(true);
+    QCOMPARE(edit.MonthEdit()->Color(), QColor(Qt::yellow));
+}
+
+void DateEditWidgetTest::captionPaintsFramedCentredText() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    TwaDateEditLabel* caption = edit.MonthLabel();
+    const QImage image = caption->grab().toImage();
+    const QRgb frame = caption->palette().color(QPalette::Dark).rgb();
+    const int w = image.width();
+    const int h = image.height();
+    QCOMPARE(image.pixelColor(0, 0).rgb(), frame);
+    QCOMPARE(image.pixelColor(w - 1, h / 2).rgb(), frame);
+    QCOMPARE(image.pixelColor(w / 2, h - 1).rgb(), frame);
+    QCOMPARE(image.pixelColor(1, 1).rgb(), qRgb(228, 228, 228));
+    // The text is dark, centred: dark pixels on both sides of the middle, none near the edges.
+    int darkLeft = 0, darkRight = 0, darkEdge = 0;
+    for (int y = 1; y < h - 1; ++y) {
+        for (int x = 1; x < w - 1; ++x) {
+            if (qGray(image.pixel(x, y)) > 100)
+                continue;
+            if (x < 3 || x >= w - 3)
+                ++darkEdge;
+            else if (x < w / 2)
+                ++darkLeft;
+            else
+                ++darkRight;
+        }
+    }
+    QVERIFY(darkLeft > 5);
+    QVERIFY(darkRight > 5);
+    QCOMPARE(darkEdge, 0);
+
+    // With no owner the caption paints its background only.
+    TwaDateEditLabel alone;
+    alone.resize(30, 20);
+    alone.SetColor(QColor(228, 228, 228));
+    alone.SetText(QStringLiteral("月"));
+    const QImage plain = alone.grab().toImage();
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x)
+            QCOMPARE(plain.pixelColor(x, y).rgb(), qRgb(228, 228, 228));
+    }
+}
+
+void DateEditWidgetTest::readingStateDefersLayoutAndDisplay() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    edit.SetDateTime(*EncodeDate(2013, 12, 27));
+    {
+        TwaReadingScope reading(edit);
+        QVERIFY(edit.Reading());
+        edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+        QVERIFY(edit.HourEdit()->isHidden());
+        QCOMPARE(edit.DayEdit()->text(), QStringLiteral("27"));
+        edit.SetEditGengo(false);
+        QCOMPARE(edit.YearEdit()->text(), QStringLiteral("25"));
+        QCOMPARE(edit.DateTime(), 0.0);
+        // A caption lays the control out for the stored style, still without clearing.
+        edit.SetLabelYear(QStringLiteral("年"));
+        QVERIFY(!edit.HourEdit()->isHidden());
+        QCOMPARE(edit.DayEdit()->text(), QStringLiteral("27"));
+        // Yeardigit shows the value also while reading.
+        edit.SetYeardigit(TwaDateEdit::yddigit2);
+        QCOMPARE(edit.YearEdit()->text(), QStringLiteral("13"));
+    }
+    QVERIFY(!edit.Reading());
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDay);
+    QVERIFY(edit.IsEmpty());
+}
+
+void DateEditWidgetTest::defaultMessageSinkInstalledOnlyWhenNone() {
+    {
+        QWidget parent;
+        TwaDateEdit edit(&parent);
+        QCOMPARE(CurrentMessageSink(), sink_.get());
+    }
+    sink_.reset();
+    QCOMPARE(CurrentMessageSink(), nullptr);
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    QVERIFY(dynamic_cast<TwaMessageBoxSink*>(CurrentMessageSink()));
+    SetMessageSink(nullptr);
+}
+
+QTEST_MAIN(DateEditWidgetTest)
+#include "date_edit_widget_test.moc"
