@@ -78,6 +78,8 @@ class DateEditKeyboardTest : public QObject {
     void exitCheck_data();
     void exitCheck();
     void windowDeactivationIsNoExit();
+    void destroyedWhileAFieldHasTheFocus_data();
+    void destroyedWhileAFieldHasTheFocus();
 
   private:
     std::unique_ptr<RecordingMessageSink> sink_;
@@ -642,6 +644,30 @@ void DateEditKeyboardTest::windowDeactivationIsNoExit() {
     QCOMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
     QCOMPARE(sink_->shown.size(), std::size_t(1));
     QCOMPARE(FocusName(), QStringLiteral("GengoCombo"));
+}
+
+void DateEditKeyboardTest::destroyedWhileAFieldHasTheFocus_data() {
+    QTest::addColumn<bool>("wholeWindow");
+    QTest::newRow("the control") << false;
+    QTest::newRow("its window") << true;
+}
+
+// Deleting moves the focus while the control is half gone: none of that may reach it, and no
+// exit check runs.
+void DateEditKeyboardTest::destroyedWhileAFieldHasTheFocus() {
+    QFETCH(bool, wholeWindow);
+    auto form = std::make_unique<DateEditForm>();
+    form->edit->SetExitCheck(true);
+    form->edit->SetCanEmpty(false);
+    QVERIFY(form->Show());
+    form->edit->MonthEdit()->setFocus();
+    QCOMPARE(FocusName(), QStringLiteral("MonthEdit"));
+    if (wholeWindow)
+        form.reset();
+    else
+        delete form->edit;
+    QCoreApplication::processEvents();
+    QVERIFY(sink_->shown.empty());
 }
 
 QTEST_MAIN(DateEditKeyboardTest)

@@ -1,0 +1,70 @@
+// Renders the date-time control in every edit style, enabled, disabled and with a focused
+// field, to PNG files for looking at: <build>/screenshots/date_edit_<style>_<state>.png.
+#include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+#include <QMetaEnum>
+#include <QTest>
+
+#include "date_edit_form.h"
+#include "date_time.h"
+
+using namespace wa;
+using namespace wa::test;
+
+Q_DECLARE_METATYPE(TwaDateEdit::TwaDateEditStyle)
+
+class DateEditScreenshots : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void render_data();
+    void render();
+};
+
+void DateEditScreenshots::initTestCase() {
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("IPAPGothic")),
+             "the IPAPGothic font is not installed");
+    const QFontMetrics metrics(ControlFont());
+    for (QChar c : QStringLiteral("西暦平成令和年月日時分秒午前後"))
+        QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for ") + c));
+    QVERIFY(QDir().mkpath(QStringLiteral(WA_SCREENSHOT_DIR)));
+}
+
+void DateEditScreenshots::render_data() {
+    QTest::addColumn<TwaDateEdit::TwaDateEditStyle>("style");
+    QTest::addColumn<QString>("state");
+    const QMetaEnum styles = QMetaEnum::fromType<TwaDateEdit::TwaDateEditStyle>();
+    for (int i = 0; i < styles.keyCount(); ++i) {
+        for (const char* state : {"enabled", "disabled", "focused"}) {
+            const QString name = QStringLiteral("%1_%2").arg(styles.key(i), state);
+            QTest::newRow(qPrintable(name))
+                << static_cast<TwaDateEdit::TwaDateEditStyle>(styles.value(i)) << state;
+        }
+    }
+}
+
+void DateEditScreenshots::render() {
+    QFETCH(TwaDateEdit::TwaDateEditStyle, style);
+    QFETCH(QString, state);
+    DateEditForm form;
+    TwaDateEdit& edit = *form.edit;
+    edit.SetEditAmpm(true);
+    edit.SetEditStyle(style);
+    edit.SetDateTime(CombineDateTime(*EncodeDate(2013, 12, 27), *EncodeTime(15, 4, 5)));
+    edit.setEnabled(state != "disabled");
+    QVERIFY(form.Show());
+    if (state == "focused")
+        edit.setFocus();
+
+    const QImage image = edit.grab().toImage();
+    QCOMPARE(image.size(), edit.size() * image.devicePixelRatio());
+    const QString file =
+        QStringLiteral(WA_SCREENSHOT_DIR "/date_edit_%1_%2.png")
+            .arg(QMetaEnum::fromType<TwaDateEdit::TwaDateEditStyle>().valueToKey(style), state);
+    QVERIFY(image.save(file));
+}
+
+QTEST_MAIN(DateEditScreenshots)
+#include "date_edit_screenshots_test.moc"
