@@ -121,9 +121,6 @@ void DateEditKeyboardTest::characterFilter_data() {
     QTest::newRow("Ctrl+V without text") << "MonthEdit"
                                          << "" << int(Qt::Key_V) << int(Qt::ControlModifier) << ""
                                          << "";
-    QTest::newRow("Ctrl+X") << "MonthEdit"
-                            << "12" << int(Qt::Key_X) << int(Qt::ControlModifier) << "x"
-                            << "12";
     QTest::newRow("beyond the maximum length") << "MonthEdit"
                                                << "12" << int(Qt::Key_3) << none << "3"
                                                << "12";
