@@ -45,38 +45,19 @@ InMemoryEditFields MakeDateEditFields() {
     return fields;
 }
 
-DateEditValue::DateEditValue(EditFields& fields) : fields_(fields) {}
+DateEditValue::DateEditValue(EditFields& fields) : EraEditValue(fields) {}
 
 void DateEditValue::Build() {
-    // A control builds once: a later parent keeps every setting.
-    if (built_)
+    if (!BuildShared())
         return;
-    built_ = true;
-    SetShortDateFormat("YYYY/MM/DD");
-    FBaseDate = StrToDate("1873/01/01").value_or(kBaseDate);
     FDate = FBaseDate - 1.0;
     FDateTime = FDate;
-    FEditGengo = true;
     FEditAmpm = false;
-    FCanEmpty = true;
-    FGengo = true;
-    FIsEmpty = true;
-    FDisplayError = true;
     FDialogCaption = kDefaultDialogCaption;
-    FYeardigit = yddigit4;
-}
-
-void DateEditValue::StoreEditGengo(bool value) {
-    FEditGengo = value;
-    if (!value)
-        FGengo = false;
 }
 
 void DateEditValue::SetGengo(bool value) {
-    if (value == FGengo)
-        return;
-    FGengo = FEditGengo && value;
-    if (built_ && !designing_ && !reading_)
+    if (StoreGengo(value) && Live())
         ValidateInput();
 }
 
@@ -119,7 +100,7 @@ void DateEditValue::SetDateTime(TDateTime value) {
 }
 
 int DateEditValue::IntValue(int index) {
-    if (built_ && !designing_ && !reading_)
+    if (Live())
         ValidateInput();
     switch (index) {
         case 1:
@@ -142,7 +123,7 @@ int DateEditValue::IntValue(int index) {
 }
 
 std::string DateEditValue::StrValue(int index) {
-    if (built_ && !designing_ && !reading_)
+    if (Live())
         ValidateInput();
     switch (index) {
         case 0:
@@ -169,13 +150,7 @@ std::string DateEditValue::StrValue(int index) {
 }
 
 bool DateEditValue::IsEmpty() const {
-    if (!built_)
-        return true;
-    for (int field = 0; field < kDateFieldCount; ++field) {
-        if (!fields_.Text(field).empty())
-            return false;
-    }
-    return true;
+    return TextsEmpty(kDateFieldCount);
 }
 
 void DateEditValue::SetEditEmpty() {
@@ -358,8 +333,7 @@ void DateEditValue::ShowValue() {
 }
 
 void DateEditValue::ReportError(const std::string& message, std::optional<DateField> field) {
-    ReportFault(fields_, FDisplayError, FDialogCaption, message,
-                field ? std::optional<int>(FieldId(*field)) : std::nullopt);
+    ReportAt(message, field ? std::optional<int>(FieldId(*field)) : std::nullopt);
 }
 
 bool DateEditValue::Visible(DateField field) const {

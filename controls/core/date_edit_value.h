@@ -11,6 +11,7 @@
 #include "date_time.h"
 #include "edit_fields.h"
 #include "era_calendar.h"
+#include "era_edit_value.h"
 
 namespace wa {
 
@@ -90,7 +91,7 @@ inline constexpr const char* kAmpmItems[] = {"午前", "午後"};
 // Fields laid out for a control: kinds in DateField order, era items and AM/PM items filled.
 InMemoryEditFields MakeDateEditFields();
 
-class DateEditValue {
+class DateEditValue : public EraEditValue {
   public:
     explicit DateEditValue(EditFields& fields);
 
@@ -99,43 +100,17 @@ class DateEditValue {
     // it, nothing touches the fields: reads return the stored value without validating, writes
     // only store, and SetEditEmpty, ValidateInput and ShowValue do nothing.
     void Build();
-    bool Built() const { return built_; }
 
-    // The form reading state (stored settings being applied) and the form-designer state.
-    // Default false.
-    void SetReading(bool reading) { reading_ = reading; }
-    bool Reading() const { return reading_; }
-    void SetDesigning(bool designing) { designing_ = designing; }
-    bool Designing() const { return designing_; }
-
-    // Settings. These store only; the widget adds the layout and display effects.
-    // CanEmpty (default true): a validation that finds every field empty leaves the control
-    // empty; when false it reports derAllEmpty.
-    bool CanEmpty() const { return FCanEmpty; }
-    void SetCanEmpty(bool value) { FCanEmpty = value; }
-    // EditGengo (default true): the era drop-down is in use; when false validation clears its
-    // selection and reads every year as a Western year.
-    bool EditGengo() const { return FEditGengo; }
-    // Storing false also clears FGengo, without the effects of writing Gengo.
-    void StoreEditGengo(bool value);
+    // Settings beyond the shared ones. These store only; the widget adds the layout and
+    // display effects.
     // EditAmpm (default false): the value is shown on the 12-hour clock with "午前"/"午後".
     bool EditAmpm() const { return FEditAmpm; }
     void StoreEditAmpm(bool value) { FEditAmpm = value; }
-    // Yeardigit (default yddigit4): with yddigit2 a Western year is typed and shown with two
-    // digits and read in the current century.
-    TwaYeardigitSet Yeardigit() const { return FYeardigit; }
-    void StoreYeardigit(TwaYeardigitSet value) { FYeardigit = value; }
-    // DisplayError (default true): faults are shown in a message box before the focus moves.
-    bool DisplayError() const { return FDisplayError; }
-    void SetDisplayError(bool value) { FDisplayError = value; }
-    // DialogCaption (default "日付時刻入力"): the caption of that box.
-    const std::string& DialogCaption() const { return FDialogCaption; }
+    // DialogCaption (default "日付時刻入力"): the caption of the message box.
     void SetDialogCaption(const std::string& value) { FDialogCaption = value; }
 
-    // Gengo (default true): the value is shown with an era year. Stays false while EditGengo
-    // is false. Writing a new value validates unless reading or designing, so it may throw
-    // EAbort; years of 2088 and later are then refused with derChangeGengo.
-    bool Gengo() const { return FGengo; }
+    // Writing a new Gengo validates unless reading or designing, so it may throw EAbort;
+    // years of 2088 and later are then refused with derChangeGengo.
     void SetGengo(bool value);
 
     // Reading validates and returns the value composed from the fields (may throw EAbort); 0
@@ -160,7 +135,6 @@ class DateEditValue {
     bool IsEmpty() const;
     // The kinds of the last validation or value write; empty after a success.
     TwaDateEditErrors ErrorKinds() const { return FErrorKinds; }
-    TDateTime BaseDate() const { return FBaseDate; }
 
     // Clears the value, its parts, both drop-downs and the six edits; ErrorKinds stays.
     void SetEditEmpty();
@@ -182,23 +156,10 @@ class DateEditValue {
   private:
     bool Visible(DateField field) const;
 
-    EditFields& fields_;
-    bool built_ = false;
-    bool reading_ = false;
-    bool designing_ = false;
-
     TDateTime FDateTime = 0;
     TDateTime FDate = 0;
-    TDateTime FBaseDate = 0;
     TwaDateEditErrors FErrorKinds;
-    bool FIsEmpty = false;
-    bool FCanEmpty = false;
-    bool FGengo = false;
-    bool FEditGengo = false;
     bool FEditAmpm = false;
-    TwaYeardigitSet FYeardigit = yddigit2;
-    bool FDisplayError = false;
-    std::string FDialogCaption;
 
     int FYear = 0, FMonth = 0, FDay = 0, FGengoYear = 0, FHour = 0, FMinute = 0, FSecond = 0;
     std::string FGengoStr, FGengoYearStr, FYearStr, FMonthStr, FDayStr, FHourStr, FMinuteStr,

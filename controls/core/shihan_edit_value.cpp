@@ -58,37 +58,20 @@ InMemoryEditFields MakeShihanEditFields() {
     return fields;
 }
 
-ShihanEditValue::ShihanEditValue(EditFields& fields) : fields_(fields) {}
-
-void ShihanEditValue::Build() {
-    if (built_)
-        return;
-    SetShortDateFormat("YYYY/MM/DD");
-    FBaseDate = StrToDate("1873/01/01").value_or(kBaseDate);
-    FDate = FBaseDate - 1;
-    BeginDate = FBaseDate - 1;
-    FCanEmpty = true;
-    FGengo = true;
-    FDisplayError = true;
-    FEditGengo = true;
-    FYeardigit = yddigit4;
+ShihanEditValue::ShihanEditValue(EditFields& fields) : EraEditValue(fields) {
     FIsEmpty = true;
-    built_ = true;
 }
 
-void ShihanEditValue::StoreEditGengo(bool value) {
-    FEditGengo = value;
-    if (!value)
-        FGengo = false;
+void ShihanEditValue::Build() {
+    if (!BuildShared())
+        return;
+    FDate = FBaseDate - 1;
+    BeginDate = FBaseDate - 1;
 }
 
 void ShihanEditValue::SetGengo(bool value) {
-    if (value == FGengo)
-        return;
-    FGengo = FEditGengo && value;
-    if (!built_ || reading_ || designing_ || FIsEmpty)
-        return;
-    ValidateInput();
+    if (StoreGengo(value) && Live() && !FIsEmpty)
+        ValidateInput();
 }
 
 void ShihanEditValue::SetDate(TDateTime value) {
@@ -155,13 +138,7 @@ std::string ShihanEditValue::StrValue(int index) {
 }
 
 bool ShihanEditValue::IsEmpty() const {
-    if (!built_)
-        return FIsEmpty;
-    for (int field = 0; field < kShihanFieldCount; ++field) {
-        if (!fields_.Text(field).empty())
-            return false;
-    }
-    return true;
+    return TextsEmpty(kShihanFieldCount);
 }
 
 void ShihanEditValue::SetEditEmpty() {
@@ -202,8 +179,9 @@ void ShihanEditValue::ValidateInput() {
         }
     }
 
-    const int era = FEditGengo ? EraIndexOfText(TrimmedText(ShihanField::GengoCombo)) : 0;
-    const int year = GregorianYearOf(era, TrimmedText(ShihanField::YearEdit), FYeardigit, Now());
+    const int era = FEditGengo ? EraIndexOfText(TrimmedText(FieldId(ShihanField::GengoCombo))) : 0;
+    const int year =
+        GregorianYearOf(era, TrimmedText(FieldId(ShihanField::YearEdit)), FYeardigit, Now());
     const auto start = YearStart(FEditStyle, year);
     if (!start)
         ReportError(kYearError, ShihanField::YearEdit);
@@ -249,15 +227,11 @@ void ShihanEditValue::ReportError(const std::string& message, std::optional<Shih
     std::optional<int> id;
     if (field)
         id = FieldId(*field);
-    ReportFault(fields_, FDisplayError, FDialogCaption, message, id);
-}
-
-std::string ShihanEditValue::TrimmedText(ShihanField field) const {
-    return Trim(fields_.Text(FieldId(field)));
+    ReportAt(message, id);
 }
 
 bool ShihanEditValue::Blank(ShihanField field) const {
-    return TrimmedText(field).empty() && fields_.IsVisible(FieldId(field));
+    return TrimmedText(FieldId(field)).empty() && fields_.IsVisible(FieldId(field));
 }
 
 int ShihanEditValue::PeriodIndex() const {

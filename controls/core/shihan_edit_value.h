@@ -11,6 +11,7 @@
 #include "date_time.h"
 #include "edit_fields.h"
 #include "era_calendar.h"
+#include "era_edit_value.h"
 
 namespace wa {
 
@@ -36,7 +37,7 @@ InMemoryEditFields MakeShihanEditFields();
 // Before Build every member only stores or returns what it holds: nothing reads or writes the
 // fields, nothing validates and nothing reports (the widget has no children yet). Until then the
 // value is that of an empty control: Date and the period start are 1872-12-31.
-class ShihanEditValue {
+class ShihanEditValue : public EraEditValue {
   public:
     explicit ShihanEditValue(EditFields& fields);
 
@@ -45,30 +46,12 @@ class ShihanEditValue {
     // Gengo true, DisplayError true, EditGengo true, Yeardigit yddigit4. EditStyle keeps what it
     // holds (NendoShihanki unless stored before). Runs once; later calls do nothing.
     void Build();
-    bool Built() const { return built_; }
-
-    // The form reading state (stored settings being applied) and the form-designer state.
-    void SetReading(bool reading) { reading_ = reading; }
-    bool Reading() const { return reading_; }
-    void SetDesigning(bool designing) { designing_ = designing; }
-    bool Designing() const { return designing_; }
 
     // Settings that store only; the widget adds layout and display effects.
     TwaShihanEditStyle EditStyle() const { return FEditStyle; }
     void StoreEditStyle(TwaShihanEditStyle value) { FEditStyle = value; }
-    bool EditGengo() const { return FEditGengo; }
-    // Storing false also clears FGengo.
-    void StoreEditGengo(bool value);
-    TwaYeardigitsSet Yeardigit() const { return FYeardigit; }
-    void StoreYeardigit(TwaYeardigitsSet value) { FYeardigit = value; }
-    bool CanEmpty() const { return FCanEmpty; }
-    void SetCanEmpty(bool value) { FCanEmpty = value; }
-    bool DisplayError() const { return FDisplayError; }
-    void SetDisplayError(bool value) { FDisplayError = value; }
-    // Never set by the control: its message boxes have an empty caption.
-    const std::string& DialogCaption() const { return FDialogCaption; }
+    // DialogCaption is never set by this control: its message boxes have an empty caption.
 
-    bool Gengo() const { return FGengo; }
     // Switches era form (stays false while EditGengo is off); then, unless reading, designing or
     // empty, validates and shows the value again in the new form (may throw EAbort).
     void SetGengo(bool value);
@@ -93,7 +76,6 @@ class ShihanEditValue {
 
     // True when the three fields all show an empty text (raw, visibility not considered).
     bool IsEmpty() const;
-    TDateTime BaseDate() const { return FBaseDate; }
 
     // Clears the value and the fields; Date is kept.
     void SetEditEmpty();
@@ -112,32 +94,18 @@ class ShihanEditValue {
     bool StoredIsEmpty() const { return FIsEmpty; }
 
   private:
-    std::string TrimmedText(ShihanField field) const;
     bool Blank(ShihanField field) const;
     // Selected period index of the period drop-down, -1 for none.
     int PeriodIndex() const;
 
-    EditFields& fields_;
-    bool built_ = false;
-    bool reading_ = false;
-    bool designing_ = false;
-
     TDateTime BeginDate = kEmptyMarker;
     TDateTime FDate = kEmptyMarker;
     TwaShihanEditStyle FEditStyle = NendoShihanki;
-    bool FGengo = false;
-    TDateTime FBaseDate = kBaseDate;
-    bool FCanEmpty = false;
-    bool FIsEmpty = true;
     std::string FGengoStr;
     int FGengoYear = 0;
     std::string FGengoYearStr;
-    bool FEditGengo = false;
     int FYear = 0;
     std::string FYearStr;
-    TwaYeardigitsSet FYeardigit = yddigit2;
-    bool FDisplayError = false;
-    std::string FDialogCaption;
 };
 
 }  // namespace wa

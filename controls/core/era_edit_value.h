@@ -1,0 +1,85 @@
+// What the value cores of both controls share: their view of the fields, the build, reading and
+// designer states, the era-form settings, the base date and the one way a fault is reported.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "date_time.h"
+#include "edit_fields.h"
+#include "era_calendar.h"
+
+namespace wa {
+
+class EraEditValue {
+  public:
+    EraEditValue(const EraEditValue&) = delete;
+    EraEditValue& operator=(const EraEditValue&) = delete;
+
+    bool Built() const { return built_; }
+
+    // The form reading state (stored settings being applied) and the form-designer state.
+    // Default false.
+    void SetReading(bool reading) { reading_ = reading; }
+    bool Reading() const { return reading_; }
+    void SetDesigning(bool designing) { designing_ = designing; }
+    bool Designing() const { return designing_; }
+
+    // These store only; the widgets add the layout and display effects.
+    // CanEmpty (default true): a validation that finds every field empty leaves the control
+    // empty; when false it reports the all-empty fault.
+    bool CanEmpty() const { return FCanEmpty; }
+    void SetCanEmpty(bool value) { FCanEmpty = value; }
+    // EditGengo (default true): the era drop-down is in use; when false validation clears its
+    // selection and reads every year as a Western year. Storing false also clears Gengo,
+    // without the effects of writing it.
+    bool EditGengo() const { return FEditGengo; }
+    void StoreEditGengo(bool value);
+    // Yeardigit (default yddigit4): with yddigit2 a Western year is typed and shown with two
+    // digits and read in the current century.
+    TwaYeardigitSet Yeardigit() const { return FYeardigit; }
+    void StoreYeardigit(TwaYeardigitSet value) { FYeardigit = value; }
+    // DisplayError (default true): faults are shown in a message box before the focus moves.
+    bool DisplayError() const { return FDisplayError; }
+    void SetDisplayError(bool value) { FDisplayError = value; }
+    // The caption of that box.
+    const std::string& DialogCaption() const { return FDialogCaption; }
+    // Gengo (default true): the value is shown with an era year; stays false while EditGengo
+    // is false.
+    bool Gengo() const { return FGengo; }
+    // 1873-01-01, the earliest date handled.
+    TDateTime BaseDate() const { return FBaseDate; }
+
+  protected:
+    explicit EraEditValue(EditFields& fields) : fields_(fields) {}
+    ~EraEditValue() = default;
+
+    // The part of the first-parent step both controls share: the program-wide short date
+    // format "YYYY/MM/DD", the base date read from "1873/01/01", FIsEmpty and the defaults
+    // above. False when the control was built already: a later parent keeps every setting.
+    bool BuildShared();
+    // Stores a new Gengo (false while EditGengo is off); false when it was unchanged.
+    bool StoreGengo(bool value);
+    // Built, and neither reading nor designing: the value may be validated.
+    bool Live() const { return built_ && !reading_ && !designing_; }
+    // The raw texts of the first fieldCount fields are all empty; true before the build.
+    bool TextsEmpty(int fieldCount) const;
+    std::string TrimmedText(int field) const { return Trim(fields_.Text(field)); }
+    [[noreturn]] void ReportAt(const std::string& message, std::optional<int> field);
+
+    EditFields& fields_;
+    bool built_ = false;
+    bool reading_ = false;
+    bool designing_ = false;
+
+    TDateTime FBaseDate = kBaseDate;
+    bool FIsEmpty = false;
+    bool FCanEmpty = false;
+    bool FGengo = false;
+    bool FEditGengo = false;
+    TwaYeardigitSet FYeardigit = yddigit2;
+    bool FDisplayError = false;
+    std::string FDialogCaption;
+};
+
+}  // namespace wa
