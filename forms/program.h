@@ -1,6 +1,9 @@
 // Running a program's main form.
 #pragma once
 
+#include "abort.h"
+#include "application.h"
+
 namespace wa {
 
 class MainForm;
@@ -11,5 +14,19 @@ class MainForm;
 // the form is shown, saved as a PNG picture of its window once it is on the screen, and closed;
 // the status is then 0, or 3 when the picture could not be written.
 int RunMainForm(MainForm& form);
+
+// A whole program: the application object, then Form (a MainForm) as the one main form, run
+// by RunMainForm until it closes. A silent abort from creating the form ends the program with
+// status 0, as the event loop would have dropped it.
+template <class Form>
+int RunProgram(int argc, char** argv) {
+    Application application(argc, argv);
+    int status = 0;
+    DropAbort([&] {
+        Form form;
+        status = RunMainForm(form);
+    });
+    return status;
+}
 
 }  // namespace wa

@@ -9,13 +9,12 @@
 #include <utility>
 
 #include "abort.h"
-#include "anchors.h"
 #include "application.h"
 #include "check_box.h"
 #include "combo_box.h"
 #include "date_time.h"
 #include "font_dialog.h"
-#include "font_picture.h"
+#include "form_components.h"
 #include "message_box.h"
 #include "panel.h"
 #include "radio_group.h"
@@ -62,27 +61,14 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
     {wa::derChangeGengo, " [和暦オーバ]"},
 }};
 
+using wa::Placed;
+
 QString Q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-template <class Component>
-Component* Named(Component* component, const char* name, const QRect& place) {
-    component->setObjectName(QString::fromLatin1(name));
-    component->setGeometry(place);
-    return component;
-}
-
-wa::Panel* ReadoutPanel(QWidget* parent, const char* name, int top) {
-    auto* panel = Named(new wa::Panel(parent), name, QRect(3, top, 156, 22));
-    panel->SetCaptionAlignment(Qt::AlignLeft);
-    panel->SetBevelInner(wa::Bevel::Raised);
-    panel->SetBevelOuter(wa::Bevel::Lowered);
-    return panel;
+    return wa::Utf8(utf8);
 }
 
 wa::Panel* LabelPanel(QWidget* parent, const char* name, int top, const char* caption) {
-    auto* panel = Named(new wa::Panel(parent), name, QRect(256, top, 139, 32));
+    auto* panel = Placed(new wa::Panel(parent), name, QRect(256, top, 139, 32));
     panel->SetCaption(Q(caption));
     panel->SetCaptionAlignment(Qt::AlignLeft);
     panel->SetBevelInner(wa::Bevel::Space);
@@ -92,16 +78,12 @@ wa::Panel* LabelPanel(QWidget* parent, const char* name, int top, const char* ca
 
 wa::ComboBox* LabelBox(wa::Panel* parent, const char* name,
                        std::initializer_list<const char*> items) {
-    auto* box = Named(new wa::ComboBox(parent), name, QRect(54, 5, 82, 20));
+    auto* box = Placed(new wa::ComboBox(parent), name, QRect(54, 5, 82, 20));
     QStringList texts;
     for (const char* item : items)
         texts.append(Q(item));
     box->SetItems(texts);
     return box;
-}
-
-wa::CheckBox* Switch(QWidget* parent, const char* name, const QRect& place, const char* caption) {
-    return Named(new wa::CheckBox(Q(caption), parent), name, place);
 }
 
 }  // namespace
@@ -116,48 +98,37 @@ TForm1::TForm1(QWidget* parent)
 
 // Components are created in tab order, which Qt takes as the keyboard order.
 void TForm1::CreateComponents() {
-    SpeedButton1 = Named(new wa::SpeedButton(Q("現在の日付時刻をセット"), this), "SpeedButton1",
-                         QRect(3, 16, 156, 25));
-    SpeedButton2 =
-        Named(new wa::SpeedButton(Q("年齢計算"), this), "SpeedButton2", QRect(3, 42, 156, 25));
-    Panel1 = ReadoutPanel(this, "Panel1", 70);
-    Panel2 = ReadoutPanel(this, "Panel2", 93);
-    SpeedButton3 = Named(new wa::SpeedButton(Q("フォーカスセット"), this), "SpeedButton3",
-                         QRect(27, 122, 105, 25));
-    SpeedButton4 =
-        Named(new wa::SpeedButton(Q("入力クリア"), this), "SpeedButton4", QRect(27, 151, 105, 25));
-    SpeedButton5 = Named(new wa::SpeedButton(Q("入力値チェック"), this), "SpeedButton5",
-                         QRect(27, 179, 105, 25));
+    SpeedButton1 =
+        wa::MakeSpeedButton(this, "SpeedButton1", QRect(3, 16, 156, 25), "現在の日付時刻をセット");
+    SpeedButton2 = wa::MakeSpeedButton(this, "SpeedButton2", QRect(3, 42, 156, 25), "年齢計算");
+    Panel1 = wa::MakeReadoutPanel(this, "Panel1", 70);
+    Panel2 = wa::MakeReadoutPanel(this, "Panel2", 93);
+    SpeedButton3 =
+        wa::MakeSpeedButton(this, "SpeedButton3", QRect(27, 122, 105, 25), "フォーカスセット");
+    SpeedButton4 = wa::MakeSpeedButton(this, "SpeedButton4", QRect(27, 151, 105, 25), "入力クリア");
+    SpeedButton5 =
+        wa::MakeSpeedButton(this, "SpeedButton5", QRect(27, 179, 105, 25), "入力値チェック");
 
-    Panel3 = Named(new wa::Panel(this), "Panel3", QRect(162, 11, 577, 104));
-    Panel3->SetBevelInner(wa::Bevel::Lowered);
-    Panel3->SetBevelOuter(wa::Bevel::Space);
-    Panel3->SetColor(QColor(192, 192, 192));
-    Panel3->SetParentBackground(false);
+    Panel3 = wa::MakeControlPanel(this, QRect(162, 11, 577, 104), true);
     waDateEdit1 = new TwaDateEdit(Panel3);
     waDateEdit1->setObjectName(QStringLiteral("waDateEdit1"));
-    SpeedButton6 =
-        Named(new wa::SpeedButton(QString(), Panel3), "SpeedButton6", QRect(546, 76, 23, 22));
-    SpeedButton6->SetPicture(wa::FontPicture());
+    SpeedButton6 = wa::MakeFontButton(Panel3, QRect(546, 76, 23, 22));
 
-    StatusBar1 = Named(new wa::StatusBar(this), "StatusBar1", QRect(0, 348, 748, 25));
-    StatusBar1->SetPanelWidths({50, 50});
+    StatusBar1 = wa::MakeStatusBar(this, QRect(0, 348, 748, 25));
 
-    Panel7 = Named(new wa::Panel(this), "Panel7", QRect(168, 119, 401, 229));
-    Panel7->SetBevelInner(wa::Bevel::None);
-    Panel7->SetBevelOuter(wa::Bevel::None);
-    CheckBox1 = Switch(Panel7, "CheckBox1", QRect(1, 2, 100, 17), "ExitCheck");
-    CheckBox2 = Switch(Panel7, "CheckBox2", QRect(1, 25, 100, 17), "EnterNext");
-    CheckBox3 = Switch(Panel7, "CheckBox3", QRect(1, 48, 100, 17), "和暦表示");
-    CheckBox4 = Switch(Panel7, "CheckBox4", QRect(1, 72, 100, 17), "エラー表示");
-    CheckBox5 = Switch(Panel7, "CheckBox5", QRect(1, 95, 100, 17), "空白許可");
-    CheckBox6 = Switch(Panel7, "CheckBox6", QRect(1, 118, 100, 17), "年2桁表示");
-    CheckBox7 = Switch(Panel7, "CheckBox7", QRect(1, 141, 103, 17), "日付時刻上下");
-    CheckBox8 = Switch(Panel7, "CheckBox8", QRect(1, 166, 103, 17), "AutoSelect");
-    CheckBox20 = Switch(Panel7, "CheckBox20", QRect(112, 1, 117, 17), "元号選択");
-    CheckBox21 = Switch(Panel7, "CheckBox21", QRect(112, 22, 108, 17), "午前午後選択");
-    RadioGroup1 = Named(new wa::RadioGroup(Q("表示コントロール"), Panel7), "RadioGroup1",
-                        QRect(108, 49, 139, 177));
+    Panel7 = wa::MakeSwitchPanel(this, QRect(168, 119, 401, 229));
+    CheckBox1 = wa::MakeSwitch(Panel7, "CheckBox1", QRect(1, 2, 100, 17), "ExitCheck");
+    CheckBox2 = wa::MakeSwitch(Panel7, "CheckBox2", QRect(1, 25, 100, 17), "EnterNext");
+    CheckBox3 = wa::MakeSwitch(Panel7, "CheckBox3", QRect(1, 48, 100, 17), "和暦表示");
+    CheckBox4 = wa::MakeSwitch(Panel7, "CheckBox4", QRect(1, 72, 100, 17), "エラー表示");
+    CheckBox5 = wa::MakeSwitch(Panel7, "CheckBox5", QRect(1, 95, 100, 17), "空白許可");
+    CheckBox6 = wa::MakeSwitch(Panel7, "CheckBox6", QRect(1, 118, 100, 17), "年2桁表示");
+    CheckBox7 = wa::MakeSwitch(Panel7, "CheckBox7", QRect(1, 141, 103, 17), "日付時刻上下");
+    CheckBox8 = wa::MakeSwitch(Panel7, "CheckBox8", QRect(1, 166, 103, 17), "AutoSelect");
+    CheckBox20 = wa::MakeSwitch(Panel7, "CheckBox20", QRect(112, 1, 117, 17), "元号選択");
+    CheckBox21 = wa::MakeSwitch(Panel7, "CheckBox21", QRect(112, 22, 108, 17), "午前午後選択");
+    RadioGroup1 = Placed(new wa::RadioGroup(Q("表示コントロール"), Panel7), "RadioGroup1",
+                         QRect(108, 49, 139, 177));
     QStringList styleItems;
     for (const auto& [text, style] : kStyleItems)
         styleItems.append(Q(text));
@@ -174,16 +145,9 @@ void TForm1::CreateComponents() {
     white.setColor(QPalette::Base, Qt::white);
     ComboBox3->setPalette(white);
 
-    FontDialog1 = new wa::FontDialog(this);
-    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
-    FontDialog1->SetFont(wa::FormFont(12));
+    FontDialog1 = wa::MakeFontDialog(this);
 
-    using wa::Anchor;
-    wa::SetAnchors(Panel3, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom);
-    wa::SetAnchors(SpeedButton6, Anchor::Right | Anchor::Bottom);
-    wa::SetAnchors(Panel7, Anchor::Left | Anchor::Bottom);
-    // Aligned to the bottom edge across the full width.
-    wa::SetAnchors(StatusBar1, Anchor::Left | Anchor::Right | Anchor::Bottom);
+    wa::AnchorFormParts(Panel3, SpeedButton6, Panel7, StatusBar1);
 }
 
 // The control's stored settings, applied as a form applies them while it is being read: the
@@ -297,9 +261,7 @@ void TForm1::CheckBox8Click(QObject*) {
 void TForm1::CheckBox20Click(QObject*) {
     const bool on = CheckBox20->isChecked();
     waDateEdit1->SetEditGengo(on);
-    // CheckBox3Click runs here when the state changes; its abort skips the enabling below.
-    CheckBox3->SetState(on);
-    CheckBox3->setEnabled(on);
+    wa::FollowEraDropDown(CheckBox3, on);
 }
 
 void TForm1::CheckBox21Click(QObject*) {
@@ -410,7 +372,5 @@ QString TForm1::ValueReadout() {
 }
 
 void TForm1::SpeedButton6Click(QObject*) {
-    FontDialog1->SetFont(waDateEdit1->font());
-    if (FontDialog1->Execute())
-        waDateEdit1->setFont(FontDialog1->Font());
+    wa::ChooseFont(FontDialog1, waDateEdit1);
 }
