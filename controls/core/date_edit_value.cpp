@@ -283,8 +283,9 @@ void DateEditValue::ShowValue() {
             FYear = civil->year;
             FMonth = civil->month;
             FDay = civil->day;
-            FGengoStr = EraNameOfDate(FDateTime).value_or(std::string());
-            FGengoYear = EraYearOfDate(FDateTime).value_or(0);
+            const EraOfDay era = EraOfDate(FDateTime);
+            FGengoStr = era.era ? era.era->name : std::string();
+            FGengoYear = era.era ? era.year : 0;
             FYearStr = std::to_string(FYear);
             FGengoYearStr = std::to_string(FGengoYear);
             // A day whose era has no item is shown as a Western year, so that the value reads

@@ -206,8 +206,9 @@ bool ShihanEditValue::ShowValue() {
     FYear = date->year;
     FYearStr = std::to_string(FYear);
     // A day before every era of the table has no era form; the Western form still shows.
-    FGengoStr = EraNameOfDate(BeginDate).value_or("");
-    FGengoYear = EraYearOfDate(BeginDate).value_or(0);
+    const EraOfDay era = EraOfDate(BeginDate);
+    FGengoStr = era.era ? era.era->name : std::string();
+    FGengoYear = era.era ? era.year : 0;
     if (FGengo) {
         const auto slot = EraSlotOfName(FGengoStr);
         if (!slot)
