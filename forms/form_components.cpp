@@ -11,6 +11,7 @@
 #include "panel.h"
 #include "speed_button.h"
 #include "status_bar.h"
+#include "waFieldHost.h"
 
 namespace wa {
 
@@ -68,6 +69,23 @@ FontDialog* MakeFontDialog(QWidget* owner) {
     dialog->setObjectName(QStringLiteral("FontDialog1"));
     dialog->SetFont(FormFont(12));
     return dialog;
+}
+
+void PlaceDesignedControl(TwaFieldHost& control, const QRect& place) {
+    control.setGeometry(place);
+    control.setFont(FormFont(21));
+}
+
+void ApplyFieldHostDesign(TwaFieldHost& control) {
+    control.SetAutoSelect(true);
+    control.SetDisableColor(QColor(128, 128, 128));
+    control.SetDisableFontColor(Qt::white);
+    control.SetDropDownKey(true);
+    control.SetEnterNext(true);
+    control.SetExitCheck(false);
+    control.SetFocusedColor(QColor(0, 255, 255));
+    control.SetTabStop(true);
+    control.SetColor(Qt::white);
 }
 
 void AnchorFormParts(Panel* controlPanel, SpeedButton* fontButton, Panel* switchPanel,

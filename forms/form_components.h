@@ -9,6 +9,7 @@
 #include <QString>
 
 class QWidget;
+class TwaFieldHost;
 
 namespace wa {
 
@@ -45,6 +46,16 @@ CheckBox* MakeSwitch(QWidget* parent, const char* name, const QRect& place, cons
 StatusBar* MakeStatusBar(QWidget* parent, const QRect& place);
 // FontDialog1, starting from the form font at 12 pixels.
 FontDialog* MakeFontDialog(QWidget* owner);
+
+// The design settings both forms store for their control that start the reading of its
+// settings: its place on the control panel and the form font at a character height of 21
+// pixels. Call inside the control's reading scope, before its own settings.
+void PlaceDesignedControl(TwaFieldHost& control, const QRect& place);
+// The design settings of the field handling both forms store alike, each the control's
+// default: AutoSelect, DropDownKey and EnterNext on, ExitCheck off, fields white, aqua while
+// focused, white on gray while disabled, and the fields tab stops. Call inside the control's
+// reading scope, after its own settings.
+void ApplyFieldHostDesign(TwaFieldHost& control);
 
 // The control panel keeps its distance to all four edges of the form, the font button to the
 // control panel's right and bottom edges, the switch panel to the form's left and bottom, and

@@ -154,8 +154,7 @@ void TForm1::CreateComponents() {
 // parent is there, so the defaults are set, and the values below replace them.
 void TForm1::LoadDesignSettings() {
     TwaReadingScope reading(*waDateEdit1);
-    waDateEdit1->setGeometry(5, 6, 279, 29);
-    waDateEdit1->setFont(wa::FormFont(21));
+    wa::PlaceDesignedControl(*waDateEdit1, QRect(5, 6, 279, 29));
     waDateEdit1->SetEditStyle(TwaDateEdit::desYearMonthDay);
     waDateEdit1->SetEditGengo(true);
     waDateEdit1->SetEditAmpm(true);
@@ -167,19 +166,11 @@ void TForm1::LoadDesignSettings() {
     waDateEdit1->SetLabelSecond(Q("秒"));
     waDateEdit1->SetSpaceWidth(7);
     waDateEdit1->SetYeardigit(TwaDateEdit::yddigit4);
-    waDateEdit1->SetAutoSelect(true);
     waDateEdit1->SetCanEmpty(true);
     waDateEdit1->SetGengo(false);
-    waDateEdit1->SetDisableColor(QColor(128, 128, 128));
-    waDateEdit1->SetDisableFontColor(Qt::white);
-    waDateEdit1->SetDropDownKey(true);
-    waDateEdit1->SetEnterNext(true);
-    waDateEdit1->SetExitCheck(false);
     waDateEdit1->SetDisplayError(true);
-    waDateEdit1->SetFocusedColor(QColor(0, 255, 255));
     waDateEdit1->SetDialogCaption(Q("元号選択式日付時刻入力コンポーネント　テスト"));
-    waDateEdit1->SetTabStop(true);
-    waDateEdit1->SetColor(Qt::white);
+    wa::ApplyFieldHostDesign(*waDateEdit1);
 }
 
 void TForm1::BindHandlers() {
