@@ -1,0 +1,138 @@
+// The period entry control: an era drop-down, a year field, its caption ("年度" or "年") and a
+// drop-down for a quarter or half-year, in one row. The value, its validation and its display
+// live in wa::ShihanEditValue; the arithmetic of the layout in wa::LayoutShihanEdit. The widget
+// builds the children at its first parent, lays them out and sizes itself, refusing every
+// other size change. It shares its field handling with the date-time control; unlike that one,
+// Delete on a drop-down raises no OnChange, entering a field leaves Focused alone (only
+// FocusField sets it), and a mouse-wheel turn is swallowed while a combo box has the focus.
+//
+// Until the control has a parent it has no children: its writers only store (the first parent
+// sets every default again), and its value reads return what is stored without validating.
+//
+// Reading FirstDate, LastDate, GengoYear, Year, GengoStr, GengoYearStr, YearStr or ShihanStr
+// validates the fields first, and so does writing Gengo while the control holds a value;
+// writing Date may find a date without a period. A fault is shown in a message box (with an
+// empty caption) when DisplayError is set, the focus goes to the field at fault, and the call
+// ends in wa::EAbort, which the caller catches (or Qt's event loop never sees, since every
+// handler of the control drops it). The same holds for these through the meta-object system.
+#pragma once
+
+#include <QString>
+
+#include "shihan_edit_value.h"
+#include "waDateEditLabel.h"
+#include "waFieldCombo.h"
+#include "waFieldEdit.h"
+#include "waFieldHost.h"
+
+class TwaShihanEdit : public TwaFieldHost {
+    Q_OBJECT
+    Q_PROPERTY(TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle)
+    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo)
+    Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit)
+    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo)
+    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError)
+    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty)
+
+    Q_PROPERTY(double Date READ Date WRITE SetDate)
+    Q_PROPERTY(double BaseDate READ BaseDate)
+    Q_PROPERTY(double FirstDate READ FirstDate)
+    Q_PROPERTY(double LastDate READ LastDate)
+    Q_PROPERTY(int GengoYear READ GengoYear)
+    Q_PROPERTY(int Year READ Year)
+    Q_PROPERTY(QString GengoStr READ GengoStr)
+    Q_PROPERTY(QString GengoYearStr READ GengoYearStr)
+    Q_PROPERTY(QString YearStr READ YearStr)
+    Q_PROPERTY(QString ShihanStr READ ShihanStr)
+    Q_PROPERTY(bool IsEmpty READ IsEmpty)
+    Q_PROPERTY(TwaFieldCombo* GengoCombo READ GengoCombo)
+    Q_PROPERTY(TwaFieldCombo* ShihanCombo READ ShihanCombo)
+    Q_PROPERTY(TwaFieldEdit* YearEdit READ YearEdit)
+    Q_PROPERTY(TwaShihanEditLabel* YearLabel READ YearLabel)
+
+  public:
+    enum TwaShihanEditStyle {
+        NendoShihanki = wa::NendoShihanki,
+        NenShihanki = wa::NenShihanki,
+        NendoHanki = wa::NendoHanki,
+        NenHanki = wa::NenHanki
+    };
+    Q_ENUM(TwaShihanEditStyle)
+    enum TwaYeardigitsSet { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
+    Q_ENUM(TwaYeardigitsSet)
+
+    explicit TwaShihanEdit(QWidget* parent = nullptr);
+
+    // Fiscal or calendar year, quarters or half-years. Default NendoShihanki. A new value
+    // empties the control, refills the period drop-down, sets the caption and re-lays out,
+    // also while reading.
+    TwaShihanEditStyle EditStyle() const {
+        return static_cast<TwaShihanEditStyle>(value_.EditStyle());
+    }
+    void SetEditStyle(TwaShihanEditStyle value);
+    // The era drop-down is offered. Default true. False hides it and also turns Gengo off
+    // (without validating); true shows it and leaves Gengo off. A new value re-lays out and,
+    // unless reading or empty, shows the value again.
+    bool EditGengo() const { return value_.EditGengo(); }
+    void SetEditGengo(bool value);
+    // Two or four digits of a Western year. Default yddigit4. A new value re-lays out and,
+    // unless empty, shows the value again.
+    TwaYeardigitsSet Yeardigit() const { return static_cast<TwaYeardigitsSet>(value_.Yeardigit()); }
+    void SetYeardigit(TwaYeardigitsSet value);
+    // Show the year as an era year. Default true; stays false while EditGengo is false. A new
+    // value validates unless reading or empty (may end in wa::EAbort).
+    bool Gengo() const { return value_.Gengo(); }
+    void SetGengo(bool value) { value_.SetGengo(value); }
+    // Faults are shown in a message box. Default true.
+    bool DisplayError() const { return value_.DisplayError(); }
+    void SetDisplayError(bool value) { value_.SetDisplayError(value); }
+    // All three fields may be left empty. Default true.
+    bool CanEmpty() const { return value_.CanEmpty(); }
+    void SetCanEmpty(bool value) { value_.SetCanEmpty(value); }
+
+    // The value last written, returned without any check; 1872-12-31 until one is written.
+    // Writing maps the date to its period and shows it (ignored while reading); a date whose
+    // period has no first day reports "正しくない日付がセットされました．　　".
+    double Date() const { return value_.Date(); }
+    void SetDate(double value) { value_.SetDate(value); }
+    // 1873-01-01.
+    double BaseDate() const { return value_.BaseDate(); }
+    // The first and last day of the period, after validating. An empty control gives
+    // 1872-09-30 (quarters) or 1872-06-30 (half-years), and 1872-12-30.
+    double FirstDate() { return value_.DateValue(1); }
+    double LastDate() { return value_.DateValue(2); }
+    // The parts of the value, each validating first; 0 and empty texts while empty. YearStr is
+    // the four-digit Gregorian year also in era form; ShihanStr the selected period's name.
+    int GengoYear() { return value_.IntValue(1); }
+    int Year() { return value_.IntValue(2); }
+    QString GengoStr() { return Str(0); }
+    QString GengoYearStr() { return Str(1); }
+    QString YearStr() { return Str(2); }
+    QString ShihanStr() { return Str(3); }
+    // All three fields show an empty text (hidden ones included). Does not validate.
+    bool IsEmpty() const { return value_.IsEmpty(); }
+    // Empties the value and the fields; Date is kept.
+    void SetEditEmpty() { value_.SetEditEmpty(); }
+
+    // The children; null before the first parent.
+    TwaFieldCombo* GengoCombo() const { return FGengoCombo; }
+    TwaFieldCombo* ShihanCombo() const { return FShihanCombo; }
+    TwaFieldEdit* YearEdit() const { return FYearEdit; }
+    TwaShihanEditLabel* YearLabel() const { return FYearLabel; }
+
+    void SetReading(bool reading) override;
+
+  protected:
+    void BuildChildren() override;
+    void ArrangeFields(bool clear) override;
+    void ValidateInput() override;
+
+  private:
+    QString Str(int index) { return QString::fromStdString(value_.StrValue(index)); }
+
+    wa::ShihanEditValue value_;
+    TwaFieldCombo* FGengoCombo = nullptr;
+    TwaFieldCombo* FShihanCombo = nullptr;
+    TwaFieldEdit* FYearEdit = nullptr;
+    TwaShihanEditLabel* FYearLabel = nullptr;
+};
