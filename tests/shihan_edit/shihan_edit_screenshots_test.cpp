@@ -1,0 +1,140 @@
+// Renders the period control to PNG files for looking at, under
+// <build>/screenshots/shihan_edit_<name>.png: every style enabled, disabled and with a focused
+// year field or period drop-down; the open period list with and without AutoSelect; the
+// Western form with two digits, without the era drop-down, and in a larger font.
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+#include <QMetaEnum>
+#include <QTest>
+
+#include <memory>
+
+#include "date_time.h"
+#include "message_box.h"
+#include "shihan_edit_form.h"
+
+using namespace shihan_test;
+
+Q_DECLARE_METATYPE(TwaShihanEdit::TwaShihanEditStyle)
+
+namespace {
+
+// The control with a margin of the window around it, so that its edges show.
+QImage Shot(ShihanEditForm& form) {
+    QCoreApplication::processEvents();
+    return form.window.grab(form.edit->geometry().adjusted(-6, -6, 6, 6)).toImage();
+}
+
+QString PathFor(const QString& name) {
+    return QStringLiteral(WA_SCREENSHOT_DIR "/shihan_edit_%1.png").arg(name);
+}
+
+double May2013() {
+    return *wa::EncodeDate(2013, 5, 10);
+}
+
+}  // namespace
+
+class ShihanEditScreenshots : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init() { sink_ = std::make_unique<wa::RecordingMessageSink>(); }
+    void cleanup() { sink_.reset(); }
+    void styles_data();
+    void styles();
+    void openList_data();
+    void openList();
+    void otherForms();
+
+  private:
+    std::unique_ptr<wa::RecordingMessageSink> sink_;
+};
+
+void ShihanEditScreenshots::initTestCase() {
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("IPAPGothic")),
+             "the IPAPGothic font is not installed");
+    const QFontMetrics metrics(Gothic());
+    for (QChar c : QStringLiteral("西暦平成令和年度第１２３４四半期上下"))
+        QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for ") + c));
+    QVERIFY(QDir().mkpath(QStringLiteral(WA_SCREENSHOT_DIR)));
+}
+
+void ShihanEditScreenshots::styles_data() {
+    QTest::addColumn<TwaShihanEdit::TwaShihanEditStyle>("style");
+    QTest::addColumn<QString>("state");
+    const QMetaEnum styles = QMetaEnum::fromType<TwaShihanEdit::TwaShihanEditStyle>();
+    for (int i = 0; i < styles.keyCount(); ++i) {
+        for (const char* state : {"enabled", "disabled", "focused", "focused_period"}) {
+            const QString name = QStringLiteral("%1_%2").arg(styles.key(i), state);
+            QTest::newRow(qPrintable(name))
+                << static_cast<TwaShihanEdit::TwaShihanEditStyle>(styles.value(i)) << state;
+        }
+    }
+}
+
+void ShihanEditScreenshots::styles() {
+    QFETCH(TwaShihanEdit::TwaShihanEditStyle, style);
+    QFETCH(QString, state);
+    ShihanEditForm form;
+    form.edit->SetEditStyle(style);
+    form.edit->SetDate(May2013());
+    form.edit->setEnabled(state != "disabled");
+    QVERIFY(form.Show());
+    form.before->setFocus();
+    if (state == "focused")
+        form.edit->YearEdit()->setFocus();
+    else if (state == "focused_period")
+        form.edit->ShihanCombo()->setFocus();
+
+    const QImage image = Shot(form);
+    QCOMPARE(image.size(), (form.edit->size() + QSize(12, 12)) * image.devicePixelRatio());
+    const QString name = QStringLiteral("%1_%2").arg(
+        QMetaEnum::fromType<TwaShihanEdit::TwaShihanEditStyle>().valueToKey(style), state);
+    QVERIFY(image.save(PathFor(name)));
+}
+
+void ShihanEditScreenshots::openList_data() {
+    QTest::addColumn<bool>("autoSelect");
+    QTest::newRow("list_autoselect") << true;
+    QTest::newRow("list_no_autoselect") << false;
+}
+
+// With AutoSelect off the selected entry shows FocusedColor and the others Color.
+void ShihanEditScreenshots::openList() {
+    QFETCH(bool, autoSelect);
+    ShihanEditForm form;
+    form.edit->SetAutoSelect(autoSelect);
+    form.edit->SetColor(QColor(255, 255, 220));
+    form.edit->SetDate(May2013());
+    QVERIFY(form.Show());
+    TwaFieldCombo* period = form.edit->ShihanCombo();
+    period->setFocus();
+    period->showPopup();
+    QTRY_VERIFY(period->view()->isVisible());
+    period->view()->setCurrentIndex(period->model()->index(2, 0));
+    QCoreApplication::processEvents();
+    QVERIFY(period->view()->window()->grab().toImage().save(
+        PathFor(QString::fromLatin1(QTest::currentDataTag()))));
+    period->hidePopup();
+}
+
+void ShihanEditScreenshots::otherForms() {
+    ShihanEditForm form;
+    form.edit->SetDate(May2013());
+    QVERIFY(form.Show());
+    QVERIFY(Shot(form).save(PathFor(QStringLiteral("era_form"))));
+    form.edit->SetGengo(false);
+    form.edit->SetYeardigit(TwaShihanEdit::yddigit2);
+    QVERIFY(Shot(form).save(PathFor(QStringLiteral("western_two_digits"))));
+    form.edit->SetEditGengo(false);
+    QVERIFY(Shot(form).save(PathFor(QStringLiteral("no_era"))));
+    form.edit->setFont(Gothic(32));
+    QVERIFY(Shot(form).save(PathFor(QStringLiteral("font_32"))));
+}
+
+QTEST_MAIN(ShihanEditScreenshots)
+#include "shihan_edit_screenshots_test.moc"
