@@ -71,10 +71,7 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     input.yeardigit = value_.Yeardigit();
     for (int i = 0; i < 6; ++i)
         input.captions[i] = FLabel[i].toStdString();
-    for (int i = 0; i < wa::kDateChildCount; ++i) {
-        const QRect g = children[i]->geometry();
-        input.previous[i] = wa::Bounds{g.x(), g.y(), g.width(), g.height()};
-    }
+    ReadBounds(children, input.previous);
     const wa::DateEditLayout layout = wa::LayoutDateEdit(input, metrics);
 
     // Validation then reads the first month or day of a style that hides them.
@@ -83,11 +80,7 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     if (layout.dayTextOne)
         FDayEdit->setText(QStringLiteral("1"));
     SingleHeight = layout.singleHeight;
-    for (int i = 0; i < wa::kDateChildCount; ++i) {
-        const wa::ChildPlacement& p = layout.children[i];
-        PlaceField(children[i], QRect(p.bounds.left, p.bounds.top, p.bounds.width, p.bounds.height),
-                   p.visible);
-    }
+    PlaceFields(children, layout.children);
     if (layout.yearMaxLength)
         FYearEdit->SetMaxLength(*layout.yearMaxLength);
     SetLayoutSize(QSize(layout.width, layout.height));

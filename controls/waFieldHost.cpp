@@ -281,6 +281,21 @@ QColor TwaFieldHost::FontColor() const {
     return palette().color(QPalette::WindowText);
 }
 
+void TwaFieldHost::ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds) {
+    for (std::size_t i = 0; i < children.size() && i < bounds.size(); ++i) {
+        const QRect g = children[i]->geometry();
+        bounds[i] = wa::Bounds{g.x(), g.y(), g.width(), g.height()};
+    }
+}
+
+void TwaFieldHost::PlaceFields(std::span<QWidget* const> children,
+                               std::span<const wa::ChildPlacement> placements) {
+    for (std::size_t i = 0; i < children.size() && i < placements.size(); ++i) {
+        const wa::Bounds& b = placements[i].bounds;
+        PlaceField(children[i], QRect(b.left, b.top, b.width, b.height), placements[i].visible);
+    }
+}
+
 void TwaFieldHost::PlaceField(QWidget* child, const QRect& bounds, bool visible) {
     if (!visible) {
         child->setGeometry(child->x(), child->y(), 0, child->height());

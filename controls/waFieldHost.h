@@ -18,10 +18,12 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "edit_fields.h"
+#include "field_layout.h"
 #include "waFieldCombo.h"
 
 class QKeyEvent;
@@ -197,6 +199,11 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     // control's font size and colour, an edit its whole font, a caption its size, no style and
     // black), or hidden with width 0 where it was.
     void PlaceField(QWidget* child, const QRect& bounds, bool visible);
+    // The children's bounds as a core layout takes them, and each child placed where it put
+    // it, in the same order.
+    static void ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds);
+    void PlaceFields(std::span<QWidget* const> children,
+                     std::span<const wa::ChildPlacement> placements);
     // The colour of the control's text.
     QColor FontColor() const;
 

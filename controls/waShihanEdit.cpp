@@ -16,11 +16,6 @@ std::string ItemText(const TwaFieldCombo& box, int index) {
     return index < box.count() ? box.itemText(index).toStdString() : std::string();
 }
 
-wa::Bounds BoundsOf(const QWidget& child) {
-    const QRect g = child.geometry();
-    return wa::Bounds{g.x(), g.y(), g.width(), g.height()};
-}
-
 }  // namespace
 
 TwaShihanEdit::TwaShihanEdit(QWidget* parent) : TwaFieldHost(parent, kShihanTraits), value_(*this) {
@@ -63,15 +58,10 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
     input.caption = FYearLabel->Text().toStdString();
     input.eraEntry = ItemText(*FGengoCombo, 1);
     input.periodEntry = ItemText(*FShihanCombo, 1);
-    for (int i = 0; i < wa::kShihanChildCount; ++i)
-        input.previous[i] = BoundsOf(*children[i]);
+    ReadBounds(children, input.previous);
     const wa::ShihanEditLayout layout = wa::LayoutShihanEdit(input, TwaFontLayoutMetrics(font()));
 
-    for (int i = 0; i < wa::kShihanChildCount; ++i) {
-        const wa::ChildPlacement& p = layout.children[i];
-        PlaceField(children[i], QRect(p.bounds.left, p.bounds.top, p.bounds.width, p.bounds.height),
-                   p.visible);
-    }
+    PlaceFields(children, layout.children);
     FYearEdit->SetMaxLength(layout.yearMaxLength);
     SetLayoutSize(QSize(layout.width, layout.height));
 }
