@@ -1,26 +1,42 @@
 // Uses the installed package as another program would and fails when what it gets is wrong.
+#include <QApplication>
+#include <QWidget>
+
 #include <cstdio>
 
 #include "date_time.h"
 #include "era_calendar.h"
+#include "waDateEdit.h"
+#include "waShihanEdit.h"
 
-int main() {
+namespace {
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     const auto items = wa::EraSelectionItems();
-    if (items.empty() || items.front() != wa::kWesternItem) {
-        std::fprintf(stderr, "era selection list does not start with 西暦\n");
-        return 1;
-    }
-    if (wa::StrToDate("1873/01/01") != std::optional(wa::kBaseDate)) {
-        std::fprintf(stderr, "1873/01/01 is not the base date\n");
-        return 1;
-    }
-    const int year = wa::GregorianYearOf(wa::EraIndexOfText("平成"), "25", wa::yddigit4, wa::Now());
-    if (items.size() > 1 && year != 2013) {
-        std::fprintf(stderr, "平成25 gave %d\n", year);
-        return 1;
-    }
-    for (const auto& item : items)
-        std::printf("%s ", item.c_str());
-    std::printf("\n");
+    if (items.empty() || items.front() != wa::kWesternItem)
+        return Fail("era selection list does not start with 西暦");
+    if (wa::StrToDate("1873/01/01") != std::optional(wa::kBaseDate))
+        return Fail("1873/01/01 is not the base date");
+
+    QApplication app(argc, argv);
+    QWidget form;
+    auto* dateEdit = new TwaDateEdit(&form);
+    const wa::TDateTime christmas = *wa::EncodeDate(2013, 12, 25);
+    dateEdit->SetDateTime(christmas);
+    if (dateEdit->Year() != 2013 || dateEdit->GengoStr() != QStringLiteral("平成"))
+        return Fail("the date-time control does not read back 平成 2013");
+
+    auto* periodEdit = new TwaShihanEdit(&form);
+    periodEdit->SetDate(christmas);
+    if (periodEdit->FirstDate() != *wa::EncodeDate(2013, 10, 1))
+        return Fail("the period control does not give the third quarter of fiscal 2013");
+    std::printf("%s %s\n", qPrintable(dateEdit->GengoStr()), qPrintable(periodEdit->ShihanStr()));
     return 0;
 }
