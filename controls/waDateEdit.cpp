@@ -8,7 +8,7 @@ using wa::DateField;
 using wa::FieldId;
 
 TwaDateEdit::TwaDateEdit(QWidget* parent)
-    : TwaFieldHost(parent, TwaFieldHostTraits{}), value_(*this) {
+    : TwaFieldHost(parent, TwaFieldHostTraits{}, value_), value_(*this) {
     BuildIfParented();
 }
 
@@ -84,15 +84,6 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     if (layout.yearMaxLength)
         FYearEdit->SetMaxLength(*layout.yearMaxLength);
     SetLayoutSize(QSize(layout.width, layout.height));
-}
-
-void TwaDateEdit::ValidateInput() {
-    value_.ValidateInput();
-}
-
-void TwaDateEdit::SetReading(bool reading) {
-    TwaFieldHost::SetReading(reading);
-    value_.SetReading(reading);
 }
 
 void TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {

@@ -40,12 +40,8 @@ class TwaDateEdit : public TwaFieldHost {
     Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond)
     Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth)
     Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit)
-    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty)
-    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo)
-    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError)
     Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE SetDialogCaption)
 
-    Q_PROPERTY(double BaseDate READ BaseDate)
     Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime)
     Q_PROPERTY(double Date READ Date WRITE SetDate)
     Q_PROPERTY(TwaFieldCombo* GengoCombo READ GengoCombo)
@@ -78,7 +74,6 @@ class TwaDateEdit : public TwaFieldHost {
     Q_PROPERTY(QString HourStr READ HourStr)
     Q_PROPERTY(QString MinuteStr READ MinuteStr)
     Q_PROPERTY(QString SecondStr READ SecondStr)
-    Q_PROPERTY(bool IsEmpty READ IsEmpty)
     Q_PROPERTY(quint16 ErrorKinds READ ErrorKinds)
 
   public:
@@ -133,22 +128,10 @@ class TwaDateEdit : public TwaFieldHost {
     // again, also while reading.
     TwaYeardigitSet Yeardigit() const { return static_cast<TwaYeardigitSet>(value_.Yeardigit()); }
     void SetYeardigit(TwaYeardigitSet value);
-    // All fields may be left empty. Default true.
-    bool CanEmpty() const { return value_.CanEmpty(); }
-    void SetCanEmpty(bool value) { value_.SetCanEmpty(value); }
-    // Show the year as an era year. Default true; stays false while EditGengo is false. A
-    // new value validates unless reading (may end in wa::EAbort).
-    bool Gengo() const { return value_.Gengo(); }
-    void SetGengo(bool value) { value_.SetGengo(value); }
-    // Faults are shown in a message box. Default true.
-    bool DisplayError() const { return value_.DisplayError(); }
-    void SetDisplayError(bool value) { value_.SetDisplayError(value); }
-    // The caption of that box. Default "日付時刻入力".
+    // The caption of the message box. Default "日付時刻入力".
     QString DialogCaption() const { return QString::fromStdString(value_.DialogCaption()); }
     void SetDialogCaption(const QString& value) { value_.SetDialogCaption(value.toStdString()); }
 
-    // 1873-01-01 once built.
-    double BaseDate() const { return value_.BaseDate(); }
     // One value under two names: reading validates and composes it from the fields (the empty
     // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
     double DateTime() { return value_.DateTime(); }
@@ -191,8 +174,6 @@ class TwaDateEdit : public TwaFieldHost {
     QString MinuteStr() { return Str(7); }
     QString SecondStr() { return Str(8); }
 
-    // Every field's raw text is empty, hidden fields included. Does not validate.
-    bool IsEmpty() const { return value_.IsEmpty(); }
     // What the last validation or value write found: bit n for TwaDateEditError n.
     quint16 ErrorKinds() const { return value_.ErrorKinds().Bits(); }
     wa::TwaDateEditErrors ErrorKindSet() const { return value_.ErrorKinds(); }
@@ -200,18 +181,13 @@ class TwaDateEdit : public TwaFieldHost {
     // Age in completed years and months from Date1 to Date2; AgeType 0 counts ordinarily,
     // any other legally. False (with both 0) when there is no age.
     static bool GetAge(double Date1, double Date2, int AgeType, int& gAge, int& gMonth);
-    // Empties the value and every field.
-    void SetEditEmpty() { value_.SetEditEmpty(); }
 
     // The height of one row of fields, from the last layout.
     int RowHeight() const { return SingleHeight; }
 
-    void SetReading(bool reading) override;
-
   protected:
     void BuildChildren() override;
     void ArrangeFields(bool clear) override;
-    void ValidateInput() override;
 
   private:
     void SetLabel(int index, const QString& value);

@@ -79,8 +79,8 @@ bool InsideComboBox(QWidget* widget) {
 
 }  // namespace
 
-TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits)
-    : QWidget(parent), traits_(traits) {
+TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEditValue& value)
+    : QWidget(parent), traits_(traits), valueCore_(value) {
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
     connect(qApp, &QApplication::focusChanged, this, &TwaFieldHost::FocusChanged);
@@ -134,6 +134,7 @@ void TwaFieldHost::SetFieldsTabStop(bool value) {
 
 void TwaFieldHost::SetReading(bool reading) {
     reading_ = reading;
+    valueCore_.SetReading(reading);
 }
 
 void TwaFieldHost::Loaded() {
@@ -466,7 +467,7 @@ void TwaFieldHost::DoExit() {
     // A failed check reports, puts the focus back on the field at fault and aborts: the
     // control stays entered and its tab stops stay as they are.
     if (FExitCheck)
-        ValidateInput();
+        valueCore_.ValidateInput();
     SetTabStop(fgTabStop);
     FFocused = false;
 }

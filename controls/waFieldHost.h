@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "edit_fields.h"
+#include "era_edit_value.h"
 #include "field_layout.h"
 #include "waFieldCombo.h"
 
@@ -53,6 +54,11 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
     Q_PROPERTY(bool Focused READ Focused)
+    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty)
+    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo)
+    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError)
+    Q_PROPERTY(double BaseDate READ BaseDate)
+    Q_PROPERTY(bool IsEmpty READ IsEmpty)
 
   public:
     // Sender is the field child. The key-press handler may change the character, the key-down
@@ -113,12 +119,31 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     const NotifyEvent& OnExit() const { return FOnExit; }
     void SetOnExit(NotifyEvent handler) { FOnExit = std::move(handler); }
 
+    // All fields may be left empty: a validation that finds every field empty leaves the
+    // control empty instead of reporting it. Default true.
+    bool CanEmpty() const { return valueCore_.CanEmpty(); }
+    void SetCanEmpty(bool value) { valueCore_.SetCanEmpty(value); }
+    // Show the year as an era year. Default true; stays false while EditGengo is false. A new
+    // value validates the fields unless reading (the period control also not while empty), so
+    // it may end in wa::EAbort.
+    bool Gengo() const { return valueCore_.Gengo(); }
+    void SetGengo(bool value) { valueCore_.SetGengo(value); }
+    // Faults are shown in a message box before the focus moves. Default true.
+    bool DisplayError() const { return valueCore_.DisplayError(); }
+    void SetDisplayError(bool value) { valueCore_.SetDisplayError(value); }
+    // 1873-01-01, the earliest date the control handles.
+    double BaseDate() const { return valueCore_.BaseDate(); }
+    // Every field shows an empty text, hidden fields included. Does not validate.
+    bool IsEmpty() const { return valueCore_.IsEmpty(); }
+    // Empties the value and the fields.
+    void SetEditEmpty() { valueCore_.SetEditEmpty(); }
+
     // The children exist (from the first parent on).
     bool Built() const { return built_; }
     // The state in which a form applies its stored settings (see TwaReadingScope): writers
     // skip the steps that re-lay out or re-show the value. Loaded ends it.
     bool Reading() const { return reading_; }
-    virtual void SetReading(bool reading);
+    void SetReading(bool reading);
     void Loaded();
 
     // wa::EditFields over the field children; with no children, texts are empty, indices -1
@@ -141,7 +166,9 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     };
 
   protected:
-    TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits);
+    // value is the control's value core, a member of the derived control: only its address is
+    // taken here, it is used from the first parent on.
+    TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEditValue& value);
 
     // The derived constructor calls this last: a control given a parent at construction is
     // built there, otherwise at its first parent change.
@@ -151,8 +178,6 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     // Lays the children out and sizes the control through SetLayoutSize; clear empties the
     // value first. Does nothing before the children exist.
     virtual void ArrangeFields(bool clear) = 0;
-    // Checks the fields; a fault is reported and ends in wa::EAbort.
-    virtual void ValidateInput() = 0;
 
     // The five handlers every field child is bound to.
     virtual void FieldKeyPress(QWidget* Sender, QChar& Key);
@@ -239,6 +264,7 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     static bool CanTakeFocus(const QWidget* widget);
 
     const TwaFieldHostTraits traits_;
+    wa::EraEditValue& valueCore_;
     bool built_ = false;
     bool reading_ = false;
     // The focus is inside the control, as far as its window goes: a deactivated window or

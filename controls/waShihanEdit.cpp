@@ -18,7 +18,8 @@ std::string ItemText(const TwaFieldCombo& box, int index) {
 
 }  // namespace
 
-TwaShihanEdit::TwaShihanEdit(QWidget* parent) : TwaFieldHost(parent, kShihanTraits), value_(*this) {
+TwaShihanEdit::TwaShihanEdit(QWidget* parent)
+    : TwaFieldHost(parent, kShihanTraits, value_), value_(*this) {
     BuildIfParented();
 }
 
@@ -64,15 +65,6 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
     PlaceFields(children, layout.children);
     FYearEdit->SetMaxLength(layout.yearMaxLength);
     SetLayoutSize(QSize(layout.width, layout.height));
-}
-
-void TwaShihanEdit::ValidateInput() {
-    value_.ValidateInput();
-}
-
-void TwaShihanEdit::SetReading(bool reading) {
-    TwaFieldHost::SetReading(reading);
-    value_.SetReading(reading);
 }
 
 void TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {

@@ -30,12 +30,8 @@ class TwaShihanEdit : public TwaFieldHost {
     Q_PROPERTY(TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle)
     Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo)
     Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit)
-    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo)
-    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError)
-    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty)
 
     Q_PROPERTY(double Date READ Date WRITE SetDate)
-    Q_PROPERTY(double BaseDate READ BaseDate)
     Q_PROPERTY(double FirstDate READ FirstDate)
     Q_PROPERTY(double LastDate READ LastDate)
     Q_PROPERTY(int GengoYear READ GengoYear)
@@ -44,7 +40,6 @@ class TwaShihanEdit : public TwaFieldHost {
     Q_PROPERTY(QString GengoYearStr READ GengoYearStr)
     Q_PROPERTY(QString YearStr READ YearStr)
     Q_PROPERTY(QString ShihanStr READ ShihanStr)
-    Q_PROPERTY(bool IsEmpty READ IsEmpty)
     Q_PROPERTY(TwaFieldCombo* GengoCombo READ GengoCombo)
     Q_PROPERTY(TwaFieldCombo* ShihanCombo READ ShihanCombo)
     Q_PROPERTY(TwaFieldEdit* YearEdit READ YearEdit)
@@ -79,24 +74,12 @@ class TwaShihanEdit : public TwaFieldHost {
     // unless empty, shows the value again.
     TwaYeardigitsSet Yeardigit() const { return static_cast<TwaYeardigitsSet>(value_.Yeardigit()); }
     void SetYeardigit(TwaYeardigitsSet value);
-    // Show the year as an era year. Default true; stays false while EditGengo is false. A new
-    // value validates unless reading or empty (may end in wa::EAbort).
-    bool Gengo() const { return value_.Gengo(); }
-    void SetGengo(bool value) { value_.SetGengo(value); }
-    // Faults are shown in a message box. Default true.
-    bool DisplayError() const { return value_.DisplayError(); }
-    void SetDisplayError(bool value) { value_.SetDisplayError(value); }
-    // All three fields may be left empty. Default true.
-    bool CanEmpty() const { return value_.CanEmpty(); }
-    void SetCanEmpty(bool value) { value_.SetCanEmpty(value); }
 
     // The value last written, returned without any check; 1872-12-31 until one is written.
     // Writing maps the date to its period and shows it (ignored while reading); a date whose
     // period has no first day reports "正しくない日付がセットされました．　　".
     double Date() const { return value_.Date(); }
     void SetDate(double value) { value_.SetDate(value); }
-    // 1873-01-01.
-    double BaseDate() const { return value_.BaseDate(); }
     // The first and last day of the period, after validating. An empty control gives
     // 1872-09-30 (quarters) or 1872-06-30 (half-years), and 1872-12-30.
     double FirstDate() { return value_.DateValue(1); }
@@ -109,10 +92,6 @@ class TwaShihanEdit : public TwaFieldHost {
     QString GengoYearStr() { return Str(1); }
     QString YearStr() { return Str(2); }
     QString ShihanStr() { return Str(3); }
-    // All three fields show an empty text (hidden ones included). Does not validate.
-    bool IsEmpty() const { return value_.IsEmpty(); }
-    // Empties the value and the fields; Date is kept.
-    void SetEditEmpty() { value_.SetEditEmpty(); }
 
     // The children; null before the first parent.
     TwaFieldCombo* GengoCombo() const { return FGengoCombo; }
@@ -120,12 +99,9 @@ class TwaShihanEdit : public TwaFieldHost {
     TwaFieldEdit* YearEdit() const { return FYearEdit; }
     TwaShihanEditLabel* YearLabel() const { return FYearLabel; }
 
-    void SetReading(bool reading) override;
-
   protected:
     void BuildChildren() override;
     void ArrangeFields(bool clear) override;
-    void ValidateInput() override;
 
   private:
     QString Str(int index) { return QString::fromStdString(value_.StrValue(index)); }

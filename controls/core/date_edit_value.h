@@ -111,7 +111,7 @@ class DateEditValue : public EraEditValue {
 
     // Writing a new Gengo validates unless reading or designing, so it may throw EAbort;
     // years of 2088 and later are then refused with derChangeGengo.
-    void SetGengo(bool value);
+    void SetGengo(bool value) override;
 
     // Reading validates and returns the value composed from the fields (may throw EAbort); 0
     // while designing or reading. The empty marker (1872-12-31) while the control is empty.
@@ -132,15 +132,15 @@ class DateEditValue : public EraEditValue {
 
     // True when the raw texts of all eight fields are empty (not trimmed, hidden ones too).
     // Does not validate. True before Build.
-    bool IsEmpty() const;
+    bool IsEmpty() const override;
     // The kinds of the last validation or value write; empty after a success.
     TwaDateEditErrors ErrorKinds() const { return FErrorKinds; }
 
     // Clears the value, its parts, both drop-downs and the six edits; ErrorKinds stays.
-    void SetEditEmpty();
+    void SetEditEmpty() override;
     // Reads the fields, checks them and composes the value, then shows it; a fault is recorded
     // in ErrorKinds and reported (ReportError), the fields and the value staying as they were.
-    void ValidateInput();
+    void ValidateInput() override;
     // Writes the value into the fields: the date only when the year field is visible and the
     // day is on or after the base date, the time only when the hour field is visible and the
     // time is not midnight. A part that cannot be decoded is left as it was.

@@ -47,12 +47,21 @@ class EraEditValue {
     // Gengo (default true): the value is shown with an era year; stays false while EditGengo
     // is false.
     bool Gengo() const { return FGengo; }
+    // Writing a new Gengo re-reads the fields in the new form (may throw EAbort).
+    virtual void SetGengo(bool value) = 0;
     // 1873-01-01, the earliest date handled.
     TDateTime BaseDate() const { return FBaseDate; }
 
+    // True when every field shows an empty text (raw, hidden ones included); never validates.
+    virtual bool IsEmpty() const = 0;
+    // Clears the value and the fields.
+    virtual void SetEditEmpty() = 0;
+    // Reads, checks and converts the fields; a fault is reported and ends in EAbort.
+    virtual void ValidateInput() = 0;
+
   protected:
     explicit EraEditValue(EditFields& fields) : fields_(fields) {}
-    ~EraEditValue() = default;
+    virtual ~EraEditValue() = default;
 
     // The part of the first-parent step both controls share: the program-wide short date
     // format "YYYY/MM/DD", the base date read from "1873/01/01", FIsEmpty and the defaults

@@ -54,7 +54,7 @@ class ShihanEditValue : public EraEditValue {
 
     // Switches era form (stays false while EditGengo is off); then, unless reading, designing or
     // empty, validates and shows the value again in the new form (may throw EAbort).
-    void SetGengo(bool value);
+    void SetGengo(bool value) override;
 
     // Date: the value last written, returned without any check.
     TDateTime Date() const { return FDate; }
@@ -75,13 +75,13 @@ class ShihanEditValue : public EraEditValue {
     std::string StrValue(int index);
 
     // True when the three fields all show an empty text (raw, visibility not considered).
-    bool IsEmpty() const;
+    bool IsEmpty() const override;
 
     // Clears the value and the fields; Date is kept.
-    void SetEditEmpty();
+    void SetEditEmpty() override;
     // Reads, checks and converts the fields, stores the value and shows it again; a fault is
     // reported through ReportError (throws EAbort).
-    void ValidateInput();
+    void ValidateInput() override;
     // Writes the stored value into the fields; false when it is before the base date (nothing
     // written) or its era cannot be shown.
     bool ShowValue();
