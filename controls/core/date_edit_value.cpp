@@ -45,7 +45,7 @@ InMemoryEditFields MakeDateEditFields() {
     return fields;
 }
 
-DateEditValue::DateEditValue(EditFields& fields) : EraEditValue(fields) {}
+DateEditValue::DateEditValue(EditFields& fields) : EraEditValue(fields, kDateFieldCount) {}
 
 void DateEditValue::Build() {
     if (!BuildShared())
@@ -147,10 +147,6 @@ std::string DateEditValue::StrValue(int index) {
         default:
             return {};
     }
-}
-
-bool DateEditValue::IsEmpty() const {
-    return TextsEmpty(kDateFieldCount);
 }
 
 void DateEditValue::SetEditEmpty() {

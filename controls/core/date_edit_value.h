@@ -129,10 +129,6 @@ class DateEditValue : public EraEditValue {
     // GengoStr (0), GengoYearStr (1), YearStr (2), MonthStr (3), DayStr (4), AmpmStr (5),
     // HourStr (6), MinuteStr (7), SecondStr (8); any other index gives an empty text.
     std::string StrValue(int index);
-
-    // True when the raw texts of all eight fields are empty (not trimmed, hidden ones too).
-    // Does not validate. True before Build.
-    bool IsEmpty() const override;
     // The kinds of the last validation or value write; empty after a success.
     TwaDateEditErrors ErrorKinds() const { return FErrorKinds; }
 

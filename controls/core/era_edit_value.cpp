@@ -30,10 +30,10 @@ bool EraEditValue::StoreGengo(bool value) {
     return true;
 }
 
-bool EraEditValue::TextsEmpty(int fieldCount) const {
+bool EraEditValue::IsEmpty() const {
     if (!built_)
         return true;
-    for (int field = 0; field < fieldCount; ++field) {
+    for (int field = 0; field < fieldCount_; ++field) {
         if (!fields_.Text(field).empty())
             return false;
     }

@@ -52,15 +52,16 @@ class EraEditValue {
     // 1873-01-01, the earliest date handled.
     TDateTime BaseDate() const { return FBaseDate; }
 
-    // True when every field shows an empty text (raw, hidden ones included); never validates.
-    virtual bool IsEmpty() const = 0;
+    // True when every field shows an empty text (raw, not trimmed, hidden ones included);
+    // never validates. True before the build.
+    bool IsEmpty() const;
     // Clears the value and the fields.
     virtual void SetEditEmpty() = 0;
     // Reads, checks and converts the fields; a fault is reported and ends in EAbort.
     virtual void ValidateInput() = 0;
 
   protected:
-    explicit EraEditValue(EditFields& fields) : fields_(fields) {}
+    EraEditValue(EditFields& fields, int fieldCount) : fields_(fields), fieldCount_(fieldCount) {}
     virtual ~EraEditValue() = default;
 
     // The part of the first-parent step both controls share: the program-wide short date
@@ -71,12 +72,11 @@ class EraEditValue {
     bool StoreGengo(bool value);
     // Built, and neither reading nor designing: the value may be validated.
     bool Live() const { return built_ && !reading_ && !designing_; }
-    // The raw texts of the first fieldCount fields are all empty; true before the build.
-    bool TextsEmpty(int fieldCount) const;
     std::string TrimmedText(int field) const { return Trim(fields_.Text(field)); }
     [[noreturn]] void ReportAt(const std::string& message, std::optional<int> field);
 
     EditFields& fields_;
+    const int fieldCount_;
     bool built_ = false;
     bool reading_ = false;
     bool designing_ = false;

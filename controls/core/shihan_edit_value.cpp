@@ -58,7 +58,7 @@ InMemoryEditFields MakeShihanEditFields() {
     return fields;
 }
 
-ShihanEditValue::ShihanEditValue(EditFields& fields) : EraEditValue(fields) {
+ShihanEditValue::ShihanEditValue(EditFields& fields) : EraEditValue(fields, kShihanFieldCount) {
     FIsEmpty = true;
 }
 
@@ -135,10 +135,6 @@ std::string ShihanEditValue::StrValue(int index) {
         default:
             return {};
     }
-}
-
-bool ShihanEditValue::IsEmpty() const {
-    return TextsEmpty(kShihanFieldCount);
 }
 
 void ShihanEditValue::SetEditEmpty() {

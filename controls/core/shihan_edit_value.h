@@ -74,9 +74,6 @@ class ShihanEditValue : public EraEditValue {
     // validate first (may throw EAbort). Another index gives an empty text.
     std::string StrValue(int index);
 
-    // True when the three fields all show an empty text (raw, visibility not considered).
-    bool IsEmpty() const override;
-
     // Clears the value and the fields; Date is kept.
     void SetEditEmpty() override;
     // Reads, checks and converts the fields, stores the value and shows it again; a fault is
