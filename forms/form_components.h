@@ -7,7 +7,9 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 
+class QObject;
 class QWidget;
 class TwaFieldHost;
 
@@ -28,6 +30,15 @@ Component* Placed(Component* component, const char* name, const QRect& place) {
     component->setObjectName(QString::fromLatin1(name));
     component->setGeometry(place);
     return component;
+}
+
+// Binds the click of each component (anything with SetOnClick) to the form's handler that
+// follows it: BindClicks(form, CheckBox1, &TForm1::CheckBox1Click, SpeedButton1, ...).
+template <class Form, class Component, class Handler, class... More>
+void BindClicks(Form* form, Component* component, Handler handler, More... more) {
+    component->SetOnClick(std::bind_front(handler, form));
+    if constexpr (sizeof...(more) > 0)
+        BindClicks(form, more...);
 }
 
 SpeedButton* MakeSpeedButton(QWidget* parent, const char* name, const QRect& place,

@@ -20,6 +20,7 @@
 #include "radio_group.h"
 #include "speed_button.h"
 #include "status_bar.h"
+#include "style_items.h"
 #include "waDateEdit.h"
 #include "waReadingScope.h"
 
@@ -28,7 +29,7 @@ namespace {
 using Style = TwaDateEdit::TwaDateEditStyle;
 
 // The radio items list the date-only styles first, not in the order of the style type.
-constexpr std::array<std::pair<const char*, Style>, 9> kStyleItems{{
+constexpr wa::StyleItems<Style, 9> kStyleItems{{
     {"年・月・日", TwaDateEdit::desYearMonthDay},
     {"年・月", TwaDateEdit::desYearMonth},
     {"年", TwaDateEdit::desYear},
@@ -101,13 +102,7 @@ void TForm1::CreateComponents() {
     SpeedButton1 =
         wa::MakeSpeedButton(this, "SpeedButton1", QRect(3, 16, 156, 25), "現在の日付時刻をセット");
     SpeedButton2 = wa::MakeSpeedButton(this, "SpeedButton2", QRect(3, 42, 156, 25), "年齢計算");
-    Panel1 = wa::MakeReadoutPanel(this, "Panel1", 70);
-    Panel2 = wa::MakeReadoutPanel(this, "Panel2", 93);
-    SpeedButton3 =
-        wa::MakeSpeedButton(this, "SpeedButton3", QRect(27, 122, 105, 25), "フォーカスセット");
-    SpeedButton4 = wa::MakeSpeedButton(this, "SpeedButton4", QRect(27, 151, 105, 25), "入力クリア");
-    SpeedButton5 =
-        wa::MakeSpeedButton(this, "SpeedButton5", QRect(27, 179, 105, 25), "入力値チェック");
+    CreateReadoutColumn(this, "入力値チェック");
 
     Panel3 = wa::MakeControlPanel(this, QRect(162, 11, 577, 104), true);
     waDateEdit1 = new TwaDateEdit(Panel3);
@@ -117,22 +112,14 @@ void TForm1::CreateComponents() {
     StatusBar1 = wa::MakeStatusBar(this, QRect(0, 348, 748, 25));
 
     Panel7 = wa::MakeSwitchPanel(this, QRect(168, 119, 401, 229));
-    CheckBox1 = wa::MakeSwitch(Panel7, "CheckBox1", QRect(1, 2, 100, 17), "ExitCheck");
-    CheckBox2 = wa::MakeSwitch(Panel7, "CheckBox2", QRect(1, 25, 100, 17), "EnterNext");
-    CheckBox3 = wa::MakeSwitch(Panel7, "CheckBox3", QRect(1, 48, 100, 17), "和暦表示");
-    CheckBox4 = wa::MakeSwitch(Panel7, "CheckBox4", QRect(1, 72, 100, 17), "エラー表示");
-    CheckBox5 = wa::MakeSwitch(Panel7, "CheckBox5", QRect(1, 95, 100, 17), "空白許可");
-    CheckBox6 = wa::MakeSwitch(Panel7, "CheckBox6", QRect(1, 118, 100, 17), "年2桁表示");
+    CreatePropertySwitches();
     CheckBox7 = wa::MakeSwitch(Panel7, "CheckBox7", QRect(1, 141, 103, 17), "日付時刻上下");
     CheckBox8 = wa::MakeSwitch(Panel7, "CheckBox8", QRect(1, 166, 103, 17), "AutoSelect");
     CheckBox20 = wa::MakeSwitch(Panel7, "CheckBox20", QRect(112, 1, 117, 17), "元号選択");
     CheckBox21 = wa::MakeSwitch(Panel7, "CheckBox21", QRect(112, 22, 108, 17), "午前午後選択");
     RadioGroup1 = Placed(new wa::RadioGroup(Q("表示コントロール"), Panel7), "RadioGroup1",
                          QRect(108, 49, 139, 177));
-    QStringList styleItems;
-    for (const auto& [text, style] : kStyleItems)
-        styleItems.append(Q(text));
-    RadioGroup1->SetItems(styleItems);
+    RadioGroup1->SetItems(wa::StyleItemTexts(kStyleItems));
     RadioGroup1->SetItemIndex(0);
     Panel4 = LabelPanel(Panel7, "Panel4", 2, " 年ラベル");
     ComboBox1 =
@@ -174,70 +161,25 @@ void TForm1::LoadDesignSettings() {
 }
 
 void TForm1::BindHandlers() {
-    const std::pair<wa::CheckBox*, void (TForm1::*)(QObject*)> switches[] = {
-        {CheckBox1, &TForm1::CheckBox1Click},   {CheckBox2, &TForm1::CheckBox2Click},
-        {CheckBox3, &TForm1::CheckBox3Click},   {CheckBox4, &TForm1::CheckBox4Click},
-        {CheckBox5, &TForm1::CheckBox5Click},   {CheckBox6, &TForm1::CheckBox6Click},
-        {CheckBox7, &TForm1::CheckBox7Click},   {CheckBox8, &TForm1::CheckBox8Click},
-        {CheckBox20, &TForm1::CheckBox20Click}, {CheckBox21, &TForm1::CheckBox21Click},
-    };
-    for (const auto& [box, handler] : switches)
-        box->SetOnClick(std::bind_front(handler, this));
-    RadioGroup1->SetOnClick(std::bind_front(&TForm1::RadioGroup1Click, this));
+    BindSharedHandlers();
+    wa::BindClicks(this, CheckBox7, &TForm1::CheckBox7Click, CheckBox21, &TForm1::CheckBox21Click,
+                   RadioGroup1, &TForm1::RadioGroup1Click, SpeedButton1, &TForm1::SpeedButton1Click,
+                   SpeedButton2, &TForm1::SpeedButton2Click, SpeedButton5,
+                   &TForm1::SpeedButton5Click);
     for (wa::ComboBox* box : {ComboBox1, ComboBox2, ComboBox3})
         box->SetOnChange(std::bind_front(&TForm1::ComboBox1Change, this));
-    const std::pair<wa::SpeedButton*, void (TForm1::*)(QObject*)> buttons[] = {
-        {SpeedButton1, &TForm1::SpeedButton1Click}, {SpeedButton2, &TForm1::SpeedButton2Click},
-        {SpeedButton3, &TForm1::SpeedButton3Click}, {SpeedButton4, &TForm1::SpeedButton4Click},
-        {SpeedButton5, &TForm1::SpeedButton5Click}, {SpeedButton6, &TForm1::SpeedButton6Click},
-    };
-    for (const auto& [button, handler] : buttons)
-        button->SetOnClick(std::bind_front(handler, this));
 }
 
 void TForm1::FormShow(QObject*) {
-    CheckBox1->SetState(waDateEdit1->ExitCheck());
-    CheckBox2->SetState(waDateEdit1->EnterNext());
-    CheckBox3->SetState(waDateEdit1->Gengo());
-    CheckBox4->SetState(waDateEdit1->DisplayError());
-    CheckBox5->SetState(waDateEdit1->CanEmpty());
-    CheckBox6->SetState(waDateEdit1->Yeardigit() == TwaDateEdit::yddigit2);
+    ShowPropertySwitches();
     CheckBox7->SetState(waDateEdit1->SpaceWidth() < 0);
     CheckBox8->SetState(waDateEdit1->AutoSelect());
     CheckBox20->SetState(waDateEdit1->EditGengo());
     CheckBox21->SetState(waDateEdit1->EditAmpm());
-    for (int item = 0; item < static_cast<int>(kStyleItems.size()); ++item) {
-        if (waDateEdit1->EditStyle() == kStyleItems[item].second)
-            RadioGroup1->SetItemIndex(item);
-    }
+    wa::SelectStyleItem(RadioGroup1, kStyleItems, waDateEdit1->EditStyle());
     ComboBox1->SetText(waDateEdit1->LabelYear());
     ComboBox2->SetText(waDateEdit1->LabelMonth());
     ComboBox3->SetText(waDateEdit1->LabelDay());
-}
-
-void TForm1::CheckBox1Click(QObject*) {
-    waDateEdit1->SetExitCheck(CheckBox1->isChecked());
-}
-
-void TForm1::CheckBox2Click(QObject*) {
-    waDateEdit1->SetEnterNext(CheckBox2->isChecked());
-}
-
-void TForm1::CheckBox3Click(QObject*) {
-    waDateEdit1->SetGengo(CheckBox3->isChecked());
-}
-
-void TForm1::CheckBox4Click(QObject*) {
-    waDateEdit1->SetDisplayError(CheckBox4->isChecked());
-}
-
-void TForm1::CheckBox5Click(QObject*) {
-    waDateEdit1->SetCanEmpty(CheckBox5->isChecked());
-}
-
-void TForm1::CheckBox6Click(QObject*) {
-    waDateEdit1->SetYeardigit(CheckBox6->isChecked() ? TwaDateEdit::yddigit2
-                                                     : TwaDateEdit::yddigit4);
 }
 
 // Unchecked gives 10, not the designed 7: the form offers a wider gap than the design's.
@@ -245,25 +187,13 @@ void TForm1::CheckBox7Click(QObject*) {
     waDateEdit1->SetSpaceWidth(CheckBox7->isChecked() ? -5 : 10);
 }
 
-void TForm1::CheckBox8Click(QObject*) {
-    waDateEdit1->SetAutoSelect(CheckBox8->isChecked());
-}
-
-void TForm1::CheckBox20Click(QObject*) {
-    const bool on = CheckBox20->isChecked();
-    waDateEdit1->SetEditGengo(on);
-    wa::FollowEraDropDown(CheckBox3, on);
-}
-
 void TForm1::CheckBox21Click(QObject*) {
     waDateEdit1->SetEditAmpm(CheckBox21->isChecked());
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
-    const int item = RadioGroup1->ItemIndex();
-    if (item < 0 || item >= static_cast<int>(kStyleItems.size()))
-        return;
-    waDateEdit1->SetEditStyle(kStyleItems[item].second);
+    if (const std::optional<Style> style = wa::SelectedStyle(RadioGroup1, kStyleItems))
+        waDateEdit1->SetEditStyle(*style);
 }
 
 void TForm1::ComboBox1Change(QObject* Sender) {
@@ -300,14 +230,6 @@ void TForm1::SpeedButton2Click(QObject*) {
                                               Q("歳 ") + QString::number(gMonth) + Q("ヶ月"));
         }
     }
-}
-
-void TForm1::SpeedButton3Click(QObject*) {
-    waDateEdit1->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::SpeedButton4Click(QObject*) {
-    waDateEdit1->SetEditEmpty();
 }
 
 void TForm1::SpeedButton5Click(QObject*) {
@@ -360,8 +282,4 @@ QString TForm1::ValueReadout() {
     readout += ampm + n(waDateEdit1->Hour()) + Q("時") + n(waDateEdit1->Minute()) + Q("分") +
                n(waDateEdit1->Second()) + Q("秒");
     return dateText + timeText + Q("  ( ") + readout + Q(" )");
-}
-
-void TForm1::SpeedButton6Click(QObject*) {
-    wa::ChooseFont(FontDialog1, waDateEdit1);
 }
