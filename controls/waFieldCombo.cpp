@@ -135,32 +135,20 @@ void TwaFieldCombo::keyPressEvent(QKeyEvent* event) {
         QComboBox::keyPressEvent(event);
         return;
     }
-    event->accept();
-    bool passOn = false;
-    wa::DropAbort([&] {
-        const TwaFieldHost::RoutedKey routed = host_->RouteKey(this, *event);
-        if (routed.typed) {
+    host_->HandleFieldKey(
+        this, event,
+        [&](QChar c) {
+            if (c == QChar(27))
+                return false;
             // A list has nothing to erase; another character a handler let through searches
             // the items as usual.
-            for (QChar c : routed.passed) {
-                if (c == QChar(27)) {
-                    passOn = true;
-                } else if (c != QChar(8)) {
-                    QKeyEvent typed(event->type(), Qt::Key_unknown, Qt::NoModifier, QString(c));
-                    QComboBox::keyPressEvent(&typed);
-                }
+            if (c != QChar(8)) {
+                QKeyEvent typed(event->type(), Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QComboBox::keyPressEvent(&typed);
             }
-        } else if (routed.key == event->key()) {
-            QComboBox::keyPressEvent(event);
-            passOn = !event->isAccepted();
-        } else if (routed.key != 0) {
-            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
-                              event->isAutoRepeat());
-            QComboBox::keyPressEvent(&changed);
-            passOn = !changed.isAccepted();
-        }
-    });
-    event->setAccepted(!passOn);
+            return true;
+        },
+        [this](QKeyEvent* key) { QComboBox::keyPressEvent(key); });
 }
 
 void TwaFieldCombo::wheelEvent(QWheelEvent* event) {

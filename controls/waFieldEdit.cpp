@@ -79,32 +79,20 @@ void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    event->accept();
-    bool passOn = false;
-    wa::DropAbort([&] {
-        const TwaFieldHost::RoutedKey routed = host_->RouteKey(this, *event);
-        if (routed.typed) {
-            // The characters that survived the handlers; a key that types nothing does
-            // nothing more, so no shortcut such as Ctrl+V runs.
-            for (QChar c : routed.passed) {
-                if (c == QChar(8))
-                    backspace();
-                else if (c == QChar(27))
-                    passOn = true;
-                else
-                    insert(QString(c));
-            }
-        } else if (routed.key == event->key()) {
-            QLineEdit::keyPressEvent(event);
-            passOn = !event->isAccepted();
-        } else if (routed.key != 0) {
-            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
-                              event->isAutoRepeat());
-            QLineEdit::keyPressEvent(&changed);
-            passOn = !changed.isAccepted();
-        }
-    });
-    event->setAccepted(!passOn);
+    // Only the characters that survived the handlers go in; a key that types nothing does
+    // nothing more, so no shortcut such as Ctrl+V runs.
+    host_->HandleFieldKey(
+        this, event,
+        [this](QChar c) {
+            if (c == QChar(27))
+                return false;
+            if (c == QChar(8))
+                backspace();
+            else
+                insert(QString(c));
+            return true;
+        },
+        [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
 }
 
 void TwaFieldEdit::focusInEvent(QFocusEvent* event) {

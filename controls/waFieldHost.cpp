@@ -474,6 +474,29 @@ void TwaFieldHost::DoExit() {
 
 // ---- keys ----
 
+void TwaFieldHost::HandleFieldKey(QWidget* field, QKeyEvent* event,
+                                  const std::function<bool(QChar)>& typeChar,
+                                  const std::function<void(QKeyEvent*)>& widgetKey) {
+    event->accept();
+    bool passOn = false;
+    wa::DropAbort([&] {
+        const RoutedKey routed = RouteKey(field, *event);
+        if (routed.typed) {
+            for (QChar c : routed.passed)
+                passOn = !typeChar(c) || passOn;
+        } else if (routed.key == event->key()) {
+            widgetKey(event);
+            passOn = !event->isAccepted();
+        } else if (routed.key != 0) {
+            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
+                              event->isAutoRepeat());
+            widgetKey(&changed);
+            passOn = !changed.isAccepted();
+        }
+    });
+    event->setAccepted(!passOn);
+}
+
 TwaFieldHost::RoutedKey TwaFieldHost::RouteKey(QWidget* field, const QKeyEvent& event) {
     RoutedKey routed{event.key(), false, {}};
     FieldKeyDown(field, routed.key, event.modifiers());

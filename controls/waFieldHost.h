@@ -253,6 +253,13 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     };
 
     RoutedKey RouteKey(QWidget* field, const QKeyEvent& event);
+    // A field's key press, from Qt: routes it through the handlers, then gives each character
+    // that survived them to typeChar (false: pass the key on to the parent, as for Escape) or,
+    // for a key that types nothing, the key as the handlers left it to widgetKey, the field's
+    // own handling. Drops the silent abort.
+    void HandleFieldKey(QWidget* field, QKeyEvent* event,
+                        const std::function<bool(QChar)>& typeChar,
+                        const std::function<void(QKeyEvent*)>& widgetKey);
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
     bool SwallowsWheel() const;
