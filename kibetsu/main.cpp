@@ -1,0 +1,6 @@
+#include "KibetsuUnit.h"
+#include "program.h"
+
+int main(int argc, char** argv) {
+    return wa::RunProgram<TForm1>(argc, argv);
+}
