@@ -2,12 +2,10 @@
 // states, every switch, the label boxes, the three readout buttons and their texts, the error
 // paths through the silent abort, the focus-keeping buttons, the font dialog and the anchors.
 #include <QApplication>
-#include <QFontDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -29,22 +27,9 @@ wa::TDateTime Moment(int year, int month, int day, int hour = 0, int minute = 0,
     return *wa::EncodeDate(year, month, day) + *wa::EncodeTime(hour, minute, second);
 }
 
-QString Q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// Pins the program's clock for one test and lets it go again.
-class PinnedClock {
-  public:
-    explicit PinnedClock(wa::TDateTime value) { wa::PinClock(value); }
-    ~PinnedClock() { wa::PinClock(std::nullopt); }
-    PinnedClock(const PinnedClock&) = delete;
-    PinnedClock& operator=(const PinnedClock&) = delete;
-};
+using forms_test::PinnedClock;
+using forms_test::Q;
+using forms_test::Utf8;
 
 }  // namespace
 
@@ -95,8 +80,6 @@ class KoyomiFormTest : public QObject {
     void anchorsOnResize();
 
   private:
-    // Answers the next font dialog: accept with font, or cancel when there is none.
-    void AnswerFontDialog(std::optional<QFont> font);
     void Fill(int era, const char* year, const char* month, const char* day);
     QWidget* Field(const char* name) const;
     // No shown field of the control holds a text or a selection.
@@ -119,19 +102,6 @@ void KoyomiFormTest::cleanup() {
     form.reset();
     boxes.reset();
     wa::PinClock(std::nullopt);
-}
-
-void KoyomiFormTest::AnswerFontDialog(std::optional<QFont> font) {
-    QTimer::singleShot(0, this, [font] {
-        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        if (font) {
-            dialog->setCurrentFont(*font);
-            dialog->accept();
-        } else {
-            dialog->reject();
-        }
-    });
 }
 
 void KoyomiFormTest::Fill(int era, const char* year, const char* month, const char* day) {
@@ -661,7 +631,7 @@ void KoyomiFormTest::fontButton() {
     const int widthBefore = edit->width();
     QFont chosen(QStringLiteral("IPAGothic"));
     chosen.setPointSize(24);
-    AnswerFontDialog(confirm ? std::optional<QFont>(chosen) : std::nullopt);
+    forms_test::AnswerFontDialog(this, confirm ? std::optional<QFont>(chosen) : std::nullopt);
     QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
     if (confirm) {
         QCOMPARE(edit->font().pointSize(), 24);

@@ -1,11 +1,10 @@
 // The real program in a virtual X display: it must start, show its window on the screen, save
 // a picture of it and close cleanly. Needs xvfb-run; skipped where it is missing.
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
+
+#include "program_picture.h"
 
 class KoyomiWindowTest : public QObject {
     Q_OBJECT
@@ -15,24 +14,14 @@ class KoyomiWindowTest : public QObject {
 };
 
 void KoyomiWindowTest::showsItsWindowAndClosesCleanly() {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString xvfb = forms_test::VirtualDisplayRunner();
     if (xvfb.isEmpty())
         QSKIP("xvfb-run is not installed");
     QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
     const QString picture = QStringLiteral(SCREENSHOT_DIR "/koyomi.png");
-    QFile::remove(picture);
-
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("WA_SCREENSHOT"), picture);
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"),
-                         QStringLiteral("-screen 0 1024x768x24"), QStringLiteral(KOYOMI_BINARY)});
-    QVERIFY2(program.waitForFinished(60000), "the program did not end");
-    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
-             program.readAll().constData());
+    forms_test::RunForPicture(xvfb, QStringLiteral(KOYOMI_BINARY), picture);
+    if (QTest::currentTestFailed())
+        return;
 
     const QImage image(picture);
     QVERIFY2(!image.isNull(), qPrintable(picture));
