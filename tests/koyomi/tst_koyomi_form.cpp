@@ -13,6 +13,7 @@
 #include "check_box.h"
 #include "combo_box.h"
 #include "date_time.h"
+#include "form_checks.h"
 #include "forms_test_main.h"
 #include "message_box.h"
 #include "panel.h"
@@ -91,17 +92,12 @@ class KoyomiFormTest : public QObject {
 };
 
 void KoyomiFormTest::init() {
-    boxes = std::make_unique<wa::RecordingMessageSink>();
-    form = std::make_unique<TForm1>();
+    forms_test::ShowForm(boxes, form);
     edit = form->waDateEdit1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
 
 void KoyomiFormTest::cleanup() {
-    form.reset();
-    boxes.reset();
-    wa::PinClock(std::nullopt);
+    forms_test::CloseForm(boxes, form);
 }
 
 void KoyomiFormTest::Fill(int era, const char* year, const char* month, const char* day) {
@@ -163,141 +159,59 @@ void KoyomiFormTest::firstShowWindow() {
 }
 
 void KoyomiFormTest::firstShowSwitches_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("checked");
-    QTest::newRow("ExitCheck") << "CheckBox1" << false;
-    QTest::newRow("EnterNext") << "CheckBox2" << true;
-    QTest::newRow("era display") << "CheckBox3" << true;
-    QTest::newRow("error display") << "CheckBox4" << true;
-    QTest::newRow("empty allowed") << "CheckBox5" << true;
-    QTest::newRow("two-digit year") << "CheckBox6" << false;
+    forms_test::AddSharedFirstShowRows();
     QTest::newRow("two rows") << "CheckBox7" << false;
-    QTest::newRow("AutoSelect") << "CheckBox8" << true;
-    QTest::newRow("era drop-down") << "CheckBox20" << true;
     QTest::newRow("AM/PM") << "CheckBox21" << true;
 }
 
 void KoyomiFormTest::firstShowSwitches() {
-    QFETCH(QString, name);
-    QFETCH(bool, checked);
-    auto* box = form->findChild<wa::CheckBox*>(name);
-    QVERIFY(box);
-    QCOMPARE(box->isChecked(), checked);
-    QVERIFY(box->isEnabled());
+    forms_test::CheckFirstShowSwitch(form.get());
 }
 
 void KoyomiFormTest::componentsSitWhereDesigned_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-    const auto row = [](const char* name, const char* parent, QRect place, const char* text) {
-        QTest::newRow(name) << Q(name) << Q(parent) << place << Q(text);
-    };
-    row("SpeedButton1", "Form1", {3, 16, 156, 25}, "現在の日付時刻をセット");
-    row("SpeedButton2", "Form1", {3, 42, 156, 25}, "年齢計算");
-    row("Panel1", "Form1", {3, 70, 156, 22}, "");
-    row("Panel2", "Form1", {3, 93, 156, 22}, "");
-    row("SpeedButton3", "Form1", {27, 122, 105, 25}, "フォーカスセット");
-    row("SpeedButton4", "Form1", {27, 151, 105, 25}, "入力クリア");
-    row("SpeedButton5", "Form1", {27, 179, 105, 25}, "入力値チェック");
-    row("Panel3", "Form1", {162, 11, 577, 104}, "");
-    row("SpeedButton6", "Panel3", {546, 76, 23, 22}, "");
-    row("StatusBar1", "Form1", {0, 348, 748, 25}, "");
-    row("Panel7", "Form1", {168, 119, 401, 229}, "");
-    row("CheckBox1", "Panel7", {1, 2, 100, 17}, "ExitCheck");
-    row("CheckBox2", "Panel7", {1, 25, 100, 17}, "EnterNext");
-    row("CheckBox3", "Panel7", {1, 48, 100, 17}, "和暦表示");
-    row("CheckBox4", "Panel7", {1, 72, 100, 17}, "エラー表示");
-    row("CheckBox5", "Panel7", {1, 95, 100, 17}, "空白許可");
-    row("CheckBox6", "Panel7", {1, 118, 100, 17}, "年2桁表示");
-    row("CheckBox7", "Panel7", {1, 141, 103, 17}, "日付時刻上下");
-    row("CheckBox8", "Panel7", {1, 166, 103, 17}, "AutoSelect");
-    row("CheckBox20", "Panel7", {112, 1, 117, 17}, "元号選択");
-    row("CheckBox21", "Panel7", {112, 22, 108, 17}, "午前午後選択");
-    row("RadioGroup1", "Panel7", {108, 49, 139, 177}, "表示コントロール");
-    row("Panel4", "Panel7", {256, 2, 139, 32}, " 年ラベル");
-    row("ComboBox1", "Panel4", {54, 5, 82, 20}, "");
-    row("Panel5", "Panel7", {256, 37, 139, 32}, " 月ラベル");
-    row("ComboBox2", "Panel5", {54, 5, 82, 20}, "");
-    row("Panel6", "Panel7", {256, 71, 139, 32}, " 日ラベル");
-    row("ComboBox3", "Panel6", {54, 5, 82, 20}, "");
+    using forms_test::ComponentRow;
+    forms_test::AddSharedComponentRows();
+    ComponentRow("SpeedButton1", "Form1", {3, 16, 156, 25}, "現在の日付時刻をセット");
+    ComponentRow("SpeedButton2", "Form1", {3, 42, 156, 25}, "年齢計算");
+    ComponentRow("SpeedButton5", "Form1", {27, 179, 105, 25}, "入力値チェック");
+    ComponentRow("Panel3", "Form1", {162, 11, 577, 104}, "");
+    ComponentRow("SpeedButton6", "Panel3", {546, 76, 23, 22}, "");
+    ComponentRow("StatusBar1", "Form1", {0, 348, 748, 25}, "");
+    ComponentRow("Panel7", "Form1", {168, 119, 401, 229}, "");
+    ComponentRow("CheckBox7", "Panel7", {1, 141, 103, 17}, "日付時刻上下");
+    ComponentRow("CheckBox8", "Panel7", {1, 166, 103, 17}, "AutoSelect");
+    ComponentRow("CheckBox21", "Panel7", {112, 22, 108, 17}, "午前午後選択");
+    ComponentRow("RadioGroup1", "Panel7", {108, 49, 139, 177}, "表示コントロール");
+    ComponentRow("Panel4", "Panel7", {256, 2, 139, 32}, " 年ラベル");
+    ComponentRow("ComboBox1", "Panel4", {54, 5, 82, 20}, "");
+    ComponentRow("Panel5", "Panel7", {256, 37, 139, 32}, " 月ラベル");
+    ComponentRow("ComboBox2", "Panel5", {54, 5, 82, 20}, "");
+    ComponentRow("Panel6", "Panel7", {256, 71, 139, 32}, " 日ラベル");
+    ComponentRow("ComboBox3", "Panel6", {54, 5, 82, 20}, "");
 }
 
 void KoyomiFormTest::componentsSitWhereDesigned() {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    auto* component = form->findChild<QWidget*>(name);
-    QVERIFY(component);
-    QCOMPARE(component->parentWidget()->objectName(), parent);
-    QCOMPARE(component->geometry(), place);
-    if (auto* button = qobject_cast<QAbstractButton*>(component))
-        QCOMPARE(button->text(), text);
-    else if (auto* panel = qobject_cast<wa::Panel*>(component))
-        QCOMPARE(panel->Caption(), text);
-    else if (auto* group = qobject_cast<wa::RadioGroup*>(component))
-        QCOMPARE(group->title(), text);
+    forms_test::CheckComponent(form.get());
 }
 
 void KoyomiFormTest::tabOrderFollowsTheDesign() {
-    const QList<QWidget*> order{edit->GengoCombo(), form->CheckBox1,  form->CheckBox2,
-                                form->CheckBox3,    form->CheckBox4,  form->CheckBox5,
-                                form->CheckBox6,    form->CheckBox7,  form->CheckBox8,
-                                form->CheckBox20,   form->CheckBox21, form->RadioGroup1->Item(0),
-                                form->ComboBox1,    form->ComboBox2,  form->ComboBox3};
-    QList<QWidget*> chain;
-    for (QWidget* w = form->nextInFocusChain(); w != form.get(); w = w->nextInFocusChain())
-        chain.append(w);
-    int previous = -1;
-    for (QWidget* w : order) {
-        const int at = static_cast<int>(chain.indexOf(w));
-        QVERIFY2(at > previous, qPrintable(w->objectName()));
-        previous = at;
-    }
-    for (wa::SpeedButton* button : form->findChildren<wa::SpeedButton*>())
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    forms_test::CheckTabOrder(
+        form.get(),
+        {edit->GengoCombo(), form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
+         form->CheckBox5, form->CheckBox6, form->CheckBox7, form->CheckBox8, form->CheckBox20,
+         form->CheckBox21, form->RadioGroup1->Item(0), form->ComboBox1, form->ComboBox2,
+         form->ComboBox3});
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty_data() {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QVariant>("whenChecked");
-    QTest::addColumn<QVariant>("whenUnchecked");
-    const auto row = [](const char* name, const char* box, const char* property,
-                        QVariant whenChecked, QVariant whenUnchecked) {
-        QTest::newRow(name) << Q(box) << Q(property) << whenChecked << whenUnchecked;
-    };
-    row("ExitCheck", "CheckBox1", "ExitCheck", true, false);
-    row("EnterNext", "CheckBox2", "EnterNext", true, false);
-    row("era display", "CheckBox3", "Gengo", true, false);
-    row("error display", "CheckBox4", "DisplayError", true, false);
-    row("empty allowed", "CheckBox5", "CanEmpty", true, false);
-    row("two-digit year", "CheckBox6", "Yeardigit", int(TwaDateEdit::yddigit2),
-        int(TwaDateEdit::yddigit4));
+    forms_test::AddSharedSwitchRows(TwaDateEdit::yddigit2, TwaDateEdit::yddigit4);
     // Unchecking gives 10, so the designed 7 never comes back.
-    row("two rows", "CheckBox7", "SpaceWidth", -5, 10);
-    row("AutoSelect", "CheckBox8", "AutoSelect", true, false);
-    row("era drop-down", "CheckBox20", "EditGengo", true, false);
-    row("AM/PM", "CheckBox21", "EditAmpm", true, false);
+    forms_test::SwitchRow("two rows", "CheckBox7", "SpaceWidth", -5, 10);
+    forms_test::SwitchRow("AM/PM", "CheckBox21", "EditAmpm", true, false);
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty() {
-    QFETCH(QString, box);
-    QFETCH(QString, property);
-    QFETCH(QVariant, whenChecked);
-    QFETCH(QVariant, whenUnchecked);
-    auto* check = form->findChild<wa::CheckBox*>(box);
-    const QByteArray name = property.toLatin1();
-    const auto read = [&] {
-        const QVariant v = edit->property(name.constData());
-        return v.metaType().flags().testFlag(QMetaType::IsEnumeration) ? QVariant(v.toInt()) : v;
-    };
-    for (int round = 0; round < 2; ++round) {
-        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
-        QCOMPARE(read(), check->isChecked() ? whenChecked : whenUnchecked);
-    }
+    forms_test::CheckSwitchWrites(form.get(), edit);
     QVERIFY(boxes->shown.empty());
 }
 
@@ -620,26 +534,11 @@ void KoyomiFormTest::focusButtonFocusesTheFirstField() {
 }
 
 void KoyomiFormTest::fontButton_data() {
-    QTest::addColumn<bool>("confirm");
-    QTest::newRow("cancel") << false;
-    QTest::newRow("confirm") << true;
+    forms_test::AddFontButtonRows();
 }
 
 void KoyomiFormTest::fontButton() {
-    QFETCH(bool, confirm);
-    const QFont before = edit->font();
-    const int widthBefore = edit->width();
-    QFont chosen(QStringLiteral("IPAGothic"));
-    chosen.setPointSize(24);
-    forms_test::AnswerFontDialog(this, confirm ? std::optional<QFont>(chosen) : std::nullopt);
-    QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
-    if (confirm) {
-        QCOMPARE(edit->font().pointSize(), 24);
-        QVERIFY(edit->width() != widthBefore);
-    } else {
-        QCOMPARE(edit->font(), before);
-        QCOMPARE(edit->width(), widthBefore);
-    }
+    forms_test::CheckFontButton(this, form->SpeedButton6, edit);
 }
 
 void KoyomiFormTest::anchorsOnResize() {

@@ -1,6 +1,5 @@
 // The real program in a virtual X display: it must start, show its window on the screen, save
 // a picture of it and close cleanly. Needs xvfb-run; skipped where it is missing.
-#include <QDir>
 #include <QImage>
 #include <QTest>
 
@@ -14,17 +13,11 @@ class KoyomiWindowTest : public QObject {
 };
 
 void KoyomiWindowTest::showsItsWindowAndClosesCleanly() {
-    const QString xvfb = forms_test::VirtualDisplayRunner();
-    if (xvfb.isEmpty())
-        QSKIP("xvfb-run is not installed");
-    QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
-    const QString picture = QStringLiteral(SCREENSHOT_DIR "/koyomi.png");
-    forms_test::RunForPicture(xvfb, QStringLiteral(KOYOMI_BINARY), picture);
-    if (QTest::currentTestFailed())
+    QImage image;
+    forms_test::TakeProgramPicture(QStringLiteral(KOYOMI_BINARY),
+                                   QStringLiteral(SCREENSHOT_DIR "/koyomi.png"), image);
+    if (image.isNull())
         return;
-
-    const QImage image(picture);
-    QVERIFY2(!image.isNull(), qPrintable(picture));
     QCOMPARE(image.size(), QSize(748, 373));
     // Panel3 paints its own silver background around the control.
     QCOMPARE(image.pixelColor(162 + 400, 11 + 50).rgb(), QColor(192, 192, 192).rgb());
