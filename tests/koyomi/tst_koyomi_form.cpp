@@ -126,12 +126,8 @@ bool KoyomiFormTest::ShownFieldsEmpty() const {
 }
 
 void KoyomiFormTest::firstShowWindow() {
-    QCOMPARE(form->windowTitle(), Q("元号選択式日付入力コンポーネント　テスト"));
-    QCOMPARE(form->size(), QSize(748, 373));
-    QCOMPARE(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
-             Qt::WindowFlags());
-    QVERIFY(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(form->font().pixelSize(), 12);
+    forms_test::CheckFirstShowFrame(form.get(), "元号選択式日付入力コンポーネント　テスト",
+                                    QSize(748, 373));
     QCOMPARE(edit->font().pixelSize(), 21);
 
     QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
@@ -149,11 +145,6 @@ void KoyomiFormTest::firstShowWindow() {
     QCOMPARE(edit->DialogCaption(), Q("元号選択式日付時刻入力コンポーネント　テスト"));
     QVERIFY(edit->IsEmpty());
 
-    QCOMPARE(form->Panel1->Caption(), QString());
-    QCOMPARE(form->Panel2->Caption(), QString());
-    QCOMPARE(form->StatusBar1->PanelCount(), 2);
-    QCOMPARE(form->StatusBar1->PanelText(0), QString());
-    QCOMPARE(form->StatusBar1->PanelText(1), QString());
     QTRY_COMPARE(QApplication::focusWidget(), edit->GengoCombo());
     QVERIFY(boxes->shown.empty());
 }
@@ -216,16 +207,7 @@ void KoyomiFormTest::switchesWriteTheirProperty() {
 }
 
 void KoyomiFormTest::eraDropDownSwitchCarriesEraDisplay() {
-    form->CheckBox20->click();
-    QVERIFY(!form->CheckBox3->isChecked());
-    QVERIFY(!form->CheckBox3->isEnabled());
-    QVERIFY(!edit->EditGengo());
-    QVERIFY(!edit->Gengo());
-    form->CheckBox20->click();
-    QVERIFY(form->CheckBox3->isChecked());
-    QVERIFY(form->CheckBox3->isEnabled());
-    QVERIFY(edit->EditGengo());
-    QVERIFY(edit->Gengo());
+    forms_test::CheckEraSwitchCarriesEraDisplay(form.get(), edit);
     QVERIFY(boxes->shown.empty());
 }
 
@@ -458,16 +440,7 @@ void KoyomiFormTest::eraDisplayCheckedOnAWrongValue() {
     QVERIFY(form->CheckBox3->isChecked());
     QVERIFY(edit->Gengo());
 
-    form->CheckBox20->click();
-    QVERIFY(!form->CheckBox3->isChecked());
-    QVERIFY(!form->CheckBox3->isEnabled());
-    QCOMPARE(boxes->shown.size(), size_t(1));
-    form->CheckBox20->click();
-    QCOMPARE(boxes->shown.size(), size_t(2));
-    QVERIFY(form->CheckBox3->isChecked());
-    QVERIFY(!form->CheckBox3->isEnabled());
-    QVERIFY(edit->Gengo());
-    QVERIFY(edit->EditGengo());
+    forms_test::CheckEraSwitchOnAWrongValue(form.get(), edit, *boxes);
 }
 
 void KoyomiFormTest::eraDisplayOnAnEmptyControl_data() {
@@ -492,45 +465,27 @@ void KoyomiFormTest::eraDisplayOnAnEmptyControl() {
 }
 
 void KoyomiFormTest::speedButtonsKeepTheFocus_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("month");
-    QTest::addColumn<int>("messages");
-    QTest::addColumn<QString>("focused");
-    QTest::addColumn<bool>("cleared");
-    const auto row = [](const char* name, const char* button, const char* month, int messages,
-                        const char* focused, bool cleared) {
-        QTest::newRow(name) << Q(button) << Q(month) << messages << Q(focused) << cleared;
-    };
-    row("now", "SpeedButton1", "12", 0, "DayEdit", false);
-    row("age", "SpeedButton2", "12", 0, "DayEdit", false);
-    row("clear", "SpeedButton4", "12", 0, "DayEdit", true);
-    row("check", "SpeedButton5", "12", 0, "DayEdit", false);
+    using forms_test::FocusKeepingRow;
+    // The input is the month.
+    forms_test::AddFocusKeepingColumns();
+    FocusKeepingRow("now", "SpeedButton1", "12", 0, "DayEdit", false);
+    FocusKeepingRow("age", "SpeedButton2", "12", 0, "DayEdit", false);
+    FocusKeepingRow("clear", "SpeedButton4", "12", 0, "DayEdit", true);
+    FocusKeepingRow("check", "SpeedButton5", "12", 0, "DayEdit", false);
     // Only the check's own report: leaving the control would have added the exit check's.
-    row("check of a wrong input", "SpeedButton5", "13", 1, "YearEdit", false);
+    FocusKeepingRow("check of a wrong input", "SpeedButton5", "13", 1, "YearEdit", false);
 }
 
 void KoyomiFormTest::speedButtonsKeepTheFocus() {
-    QFETCH(QString, button);
-    QFETCH(QString, month);
-    QFETCH(int, messages);
-    QFETCH(QString, focused);
-    QFETCH(bool, cleared);
+    QFETCH(QString, input);
     form->CheckBox1->click();
-    QVERIFY(edit->ExitCheck());
-    Fill(1, "25", month.toUtf8(), "27");
-    edit->DayEdit()->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), edit->DayEdit());
-    QTest::mouseClick(form->findChild<wa::SpeedButton*>(button), Qt::LeftButton);
-    QCOMPARE(int(boxes->shown.size()), messages);
-    QCOMPARE(QApplication::focusWidget(), Field(focused.toLatin1()));
-    QCOMPARE(ShownFieldsEmpty(), cleared);
+    Fill(1, "25", input.toUtf8(), "27");
+    forms_test::CheckButtonKeepsTheFocus(form.get(), edit->DayEdit(), *boxes,
+                                         [this] { return ShownFieldsEmpty(); });
 }
 
 void KoyomiFormTest::focusButtonFocusesTheFirstField() {
-    form->CheckBox8->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), form->CheckBox8);
-    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget(), edit->GengoCombo());
+    forms_test::CheckFocusButton(form.get(), edit->GengoCombo());
 }
 
 void KoyomiFormTest::fontButton_data() {
@@ -542,15 +497,8 @@ void KoyomiFormTest::fontButton() {
 }
 
 void KoyomiFormTest::anchorsOnResize() {
-    const QRect control = edit->geometry();
-    form->resize(900, 500);
-    QTRY_COMPARE(form->Panel3->geometry(), QRect(162, 11, 729, 231));
-    QCOMPARE(form->SpeedButton6->geometry(), QRect(698, 203, 23, 22));
-    QCOMPARE(form->Panel7->geometry(), QRect(168, 246, 401, 229));
-    QCOMPARE(form->StatusBar1->geometry(), QRect(0, 475, 900, 25));
-    QCOMPARE(form->StatusBar1->PanelRect(1).right(), 899);
-    QCOMPARE(form->SpeedButton1->geometry(), QRect(3, 16, 156, 25));
-    QCOMPARE(edit->geometry(), control);
+    forms_test::CheckAnchorsOnResize(form.get(), edit, QSize(900, 500), QRect(162, 11, 729, 231),
+                                     QRect(698, 203, 23, 22), QRect(168, 246, 401, 229));
 }
 
 WA_FORMS_TEST_MAIN(KoyomiFormTest)

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@
 #include "panel.h"
 #include "radio_group.h"
 #include "speed_button.h"
+#include "status_bar.h"
 
 namespace forms_test {
 
@@ -200,6 +202,132 @@ inline void CheckFontButton(QObject* context, QAbstractButton* button, QWidget* 
         QCOMPARE(control->font(), before);
         QCOMPARE(control->size(), sizeBefore);
     }
+}
+
+// The window as it first shows: caption, client size, a close box but no minimise or maximise
+// box, the form font, empty readout panels and a status bar of two empty panels.
+inline void CheckFirstShowFrame(const QWidget* form, const char* caption, QSize size) {
+    QCOMPARE(form->windowTitle(), Q(caption));
+    QCOMPARE(form->size(), size);
+    QCOMPARE(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+             Qt::WindowFlags());
+    QVERIFY(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(form->font().pixelSize(), 12);
+    for (const char* name : {"Panel1", "Panel2"}) {
+        auto* panel = form->findChild<wa::Panel*>(Q(name));
+        QVERIFY(panel);
+        QCOMPARE(panel->Caption(), QString());
+    }
+    auto* bar = form->findChild<wa::StatusBar*>(QStringLiteral("StatusBar1"));
+    QVERIFY(bar);
+    QCOMPARE(bar->PanelCount(), 2);
+    QCOMPARE(bar->PanelText(0), QString());
+    QCOMPARE(bar->PanelText(1), QString());
+}
+
+// Unchecking "元号選択" unchecks and greys out "和暦表示" and turns era display and the era
+// drop-down off; checking it again brings all back.
+inline void CheckEraSwitchCarriesEraDisplay(QWidget* form, const QObject* control) {
+    auto* eraSwitch = form->findChild<wa::CheckBox*>(QStringLiteral("CheckBox20"));
+    auto* eraDisplay = form->findChild<wa::CheckBox*>(QStringLiteral("CheckBox3"));
+    QVERIFY(eraSwitch && eraDisplay);
+    for (const bool on : {false, true}) {
+        ClickSwitch(eraSwitch);
+        QCOMPARE(eraDisplay->isChecked(), on);
+        QCOMPARE(eraDisplay->isEnabled(), on);
+        QCOMPARE(control->property("EditGengo").toBool(), on);
+        QCOMPARE(control->property("Gengo").toBool(), on);
+    }
+}
+
+// With a wrong input in the control and "和暦表示" checked or not: unchecking "元号選択" greys
+// out an unchecked "和暦表示" without a message; checking it again checks "和暦表示", whose
+// write of Gengo reports the input once more, and the abort leaves the box greyed out.
+inline void CheckEraSwitchOnAWrongValue(QWidget* form, const QObject* control,
+                                        const wa::RecordingMessageSink& boxes) {
+    auto* eraSwitch = form->findChild<wa::CheckBox*>(QStringLiteral("CheckBox20"));
+    auto* eraDisplay = form->findChild<wa::CheckBox*>(QStringLiteral("CheckBox3"));
+    QVERIFY(eraSwitch && eraDisplay);
+    const size_t before = boxes.shown.size();
+    ClickSwitch(eraSwitch);
+    QVERIFY(!eraDisplay->isChecked());
+    QVERIFY(!eraDisplay->isEnabled());
+    QCOMPARE(boxes.shown.size(), before);
+    ClickSwitch(eraSwitch);
+    QCOMPARE(boxes.shown.size(), before + 1);
+    QVERIFY(eraDisplay->isChecked());
+    QVERIFY(!eraDisplay->isEnabled());
+    QVERIFY(control->property("Gengo").toBool());
+    QVERIFY(control->property("EditGengo").toBool());
+}
+
+// Columns button, input (a field text that the test puts in the control), messages, focused
+// (the control's field that ends with the focus) and cleared.
+inline void AddFocusKeepingColumns() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("cleared");
+}
+
+inline void FocusKeepingRow(const char* name, const char* button, const char* input, int messages,
+                            const char* focused, bool cleared) {
+    QTest::newRow(name) << Q(button) << Q(input) << messages << Q(focused) << cleared;
+}
+
+// The row's button, clicked while the focus is in field with the exit check on, leaves the
+// focus in the control: on the row's field, after the row's number of messages (none from an
+// exit check); isEmpty tells whether the control shows no value.
+inline void CheckButtonKeepsTheFocus(QWidget* form, QWidget* field,
+                                     const wa::RecordingMessageSink& boxes,
+                                     const std::function<bool()>& isEmpty) {
+    QFETCH(QString, button);
+    QFETCH(int, messages);
+    QFETCH(QString, focused);
+    QFETCH(bool, cleared);
+    QWidget* control = field->parentWidget();
+    QVERIFY(control->property("ExitCheck").toBool());
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QTest::mouseClick(form->findChild<wa::SpeedButton*>(button), Qt::LeftButton);
+    QCOMPARE(int(boxes.shown.size()), messages);
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), control);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QCOMPARE(isEmpty(), cleared);
+}
+
+// "フォーカスセット", clicked while the focus is on a switch, puts it on first.
+inline void CheckFocusButton(QWidget* form, QWidget* first) {
+    auto* away = form->findChild<wa::CheckBox*>(QStringLiteral("CheckBox8"));
+    auto* button = form->findChild<wa::SpeedButton*>(QStringLiteral("SpeedButton3"));
+    QVERIFY(away && button);
+    away->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), away);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+}
+
+// Made size, the form keeps the anchors: the control panel, its font button and the switch
+// panel where given, the status bar along the bottom across the full width, and the button at
+// the top left and the control where they were.
+inline void CheckAnchorsOnResize(QWidget* form, QWidget* control, QSize size, QRect controlPanel,
+                                 QRect fontButton, QRect switchPanel) {
+    const auto place = [form](const char* name) {
+        const QWidget* component = form->findChild<QWidget*>(Q(name));
+        return component ? component->geometry() : QRect();
+    };
+    const QRect topLeft = place("SpeedButton1");
+    const QRect controlPlace = control->geometry();
+    form->resize(size);
+    QTRY_COMPARE(place("Panel3"), controlPanel);
+    QCOMPARE(place("SpeedButton6"), fontButton);
+    QCOMPARE(place("Panel7"), switchPanel);
+    QCOMPARE(place("StatusBar1"), QRect(0, size.height() - 25, size.width(), 25));
+    auto* bar = form->findChild<wa::StatusBar*>(QStringLiteral("StatusBar1"));
+    QCOMPARE(bar->PanelRect(1).right(), size.width() - 1);
+    QCOMPARE(place("SpeedButton1"), topLeft);
+    QCOMPARE(control->geometry(), controlPlace);
 }
 
 }  // namespace forms_test
