@@ -14,7 +14,7 @@ class KoyomiWindowTest : public QObject {
 
 void KoyomiWindowTest::showsItsWindowAndClosesCleanly() {
     QImage image;
-    forms_test::TakeProgramPicture(QStringLiteral(KOYOMI_BINARY),
+    forms_test::TakeProgramPicture(QStringLiteral(PROGRAM_BINARY),
                                    QStringLiteral(SCREENSHOT_DIR "/koyomi.png"), image);
     if (image.isNull())
         return;
