@@ -14,7 +14,7 @@ class KibetsuWindowTest : public QObject {
 
 void KibetsuWindowTest::showsItsWindowAndClosesCleanly() {
     QImage image;
-    forms_test::TakeProgramPicture(QStringLiteral(KIBETSU_BINARY),
+    forms_test::TakeProgramPicture(QStringLiteral(PROGRAM_BINARY),
                                    QStringLiteral(SCREENSHOT_DIR "/kibetsu.png"), image);
     if (image.isNull())
         return;
