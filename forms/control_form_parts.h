@@ -2,9 +2,11 @@
 // place, the switches for the properties both controls share, and the handlers whose work is
 // the same for either control.
 //
-// Form derives from MainForm and from ControlFormParts<Form, Control>, creates the components
-// (in its own tab order, with CreatePropertySwitches for CheckBox1 to CheckBox6) and names the
-// member that holds its Control in a public static kControl. Control has ExitCheck, EnterNext,
+// Form derives from MainForm and from ControlFormParts<Form, Control>, whose friend it makes,
+// and names the member that holds its Control in a public static kControl. Its constructor
+// calls LoadForm, which runs its CreateComponents (creating them in its own tab order, with
+// CreateReadoutColumn and CreatePropertySwitches for the shared ones), LoadDesignSettings and
+// BindHandlers. Control has ExitCheck, EnterNext,
 // Gengo, DisplayError, CanEmpty, Yeardigit (yddigit2 or yddigit4), AutoSelect, EditGengo and
 // SetEditEmpty.
 #pragma once
@@ -76,6 +78,16 @@ class ControlFormParts {
     void SpeedButton6Click(QObject*) { ChooseFont(FontDialog1, &Switched()); }
 
   protected:
+    // Loads the form as a stored design is read: the form is named "Form1", its components are
+    // created, the control's stored settings applied, and the handlers bound.
+    void LoadForm() {
+        Form& form = Self();
+        form.setObjectName(QStringLiteral("Form1"));
+        form.CreateComponents();
+        form.LoadDesignSettings();
+        form.BindHandlers();
+    }
+
     // The readout panels Panel1 and Panel2 and the buttons SpeedButton3 to SpeedButton5 in the
     // column at the form's left, in this tab order; checkCaption is SpeedButton5's.
     void CreateReadoutColumn(QWidget* form, const char* checkCaption) {

@@ -91,10 +91,7 @@ wa::ComboBox* LabelBox(wa::Panel* parent, const char* name,
 
 TForm1::TForm1(QWidget* parent)
     : wa::MainForm(Q("元号選択式日付入力コンポーネント　テスト"), QSize(748, 373), parent) {
-    setObjectName(QStringLiteral("Form1"));
-    CreateComponents();
-    LoadDesignSettings();
-    BindHandlers();
+    LoadForm();
 }
 
 // Components are created in tab order, which Qt takes as the keyboard order.

@@ -56,6 +56,7 @@ class TForm1 : public wa::MainForm, public wa::ControlFormParts<TForm1, TwaDateE
     void SpeedButton5Click(QObject* Sender);
 
   private:
+    friend class wa::ControlFormParts<TForm1, TwaDateEdit>;
     void CreateComponents();
     void LoadDesignSettings();
     void BindHandlers();
