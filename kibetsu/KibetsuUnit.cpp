@@ -55,10 +55,7 @@ QFont ReadoutFont() {
 
 TForm1::TForm1(QWidget* parent)
     : wa::MainForm(Utf8("四半期選択コンポーネント　テスト"), QSize(522, 268), parent) {
-    setObjectName(QStringLiteral("Form1"));
-    CreateComponents();
-    LoadDesignSettings();
-    BindHandlers();
+    LoadForm();
 }
 
 // Components are created in tab order, which Qt takes as the keyboard order.

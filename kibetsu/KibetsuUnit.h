@@ -35,6 +35,7 @@ class TForm1 : public wa::MainForm, public wa::ControlFormParts<TForm1, TwaShiha
     void SpeedButton5Click(QObject* Sender);
 
   private:
+    friend class wa::ControlFormParts<TForm1, TwaShihanEdit>;
     void CreateComponents();
     void LoadDesignSettings();
     void BindHandlers();
