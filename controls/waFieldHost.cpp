@@ -347,6 +347,15 @@ void TwaFieldHost::ApplyEnabledColors() {
 // ---- Qt entry points of the control itself ----
 
 bool TwaFieldHost::event(QEvent* e) {
+    // While the control's own widget holds the focus (no field could take it), Tab stays here
+    // instead of moving the focus on.
+    if (e->type() == QEvent::KeyPress && hasFocus()) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            e->accept();
+            return true;
+        }
+    }
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::ParentChange)
         wa::DropAbort([&] { BuildIfParented(); });
@@ -396,9 +405,12 @@ void TwaFieldHost::FocusChanged(QWidget*, QWidget* now) {
             }
             return;
         }
-        // A window losing activation (no focus widget) or another window taking the focus,
-        // such as a message box, is no exit.
-        if (inside_ && now && now->window() == window()) {
+        // A window losing activation or another window taking the focus, such as a message
+        // box, is no exit; the focus going to no widget while this window stays active (the
+        // control disabled, the focus cleared) is one.
+        const bool left =
+            now ? now->window() == window() : QApplication::activeWindow() == window();
+        if (inside_ && left) {
             inside_ = false;
             DoExit();
         }

@@ -78,6 +78,8 @@ class DateEditKeyboardTest : public QObject {
     void exitCheck_data();
     void exitCheck();
     void windowDeactivationIsNoExit();
+    void focusLostWithinTheWindowIsAnExit_data();
+    void focusLostWithinTheWindowIsAnExit();
     void destroyedWhileAFieldHasTheFocus_data();
     void destroyedWhileAFieldHasTheFocus();
 
@@ -465,15 +467,28 @@ void DateEditKeyboardTest::setFocusPassesToAField_data() {
     QTest::addColumn<bool>("gengo");
     QTest::addColumn<bool>("ampm");
     QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("yearEnabled");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("afterTab");
     QTest::newRow("time with AM/PM")
-        << TwaDateEdit::desHourMinute << true << true << true << "AmpmCombo";
-    QTest::newRow("time") << TwaDateEdit::desHourMinute << true << false << true << "HourEdit";
+        << TwaDateEdit::desHourMinute << true << true << true << true << "AmpmCombo"
+        << "HourEdit";
+    QTest::newRow("time") << TwaDateEdit::desHourMinute << true << false << true << true
+                          << "HourEdit"
+                          << "MinuteEdit";
     QTest::newRow("date with era")
-        << TwaDateEdit::desYearMonthDay << true << true << true << "GengoCombo";
-    QTest::newRow("date") << TwaDateEdit::desYearMonthDay << false << false << true << "YearEdit";
+        << TwaDateEdit::desYearMonthDay << true << true << true << true << "GengoCombo"
+        << "YearEdit";
+    QTest::newRow("date") << TwaDateEdit::desYearMonthDay << false << false << true << true
+                          << "YearEdit"
+                          << "MonthEdit";
     QTest::newRow("disabled control")
-        << TwaDateEdit::desYearMonthDay << true << false << false << "before";
+        << TwaDateEdit::desYearMonthDay << true << false << false << true << "before"
+        << "after";
+    // The control keeps the focus itself, and Tab does not move it on.
+    QTest::newRow("no field to take it")
+        << TwaDateEdit::desYearMonthDay << false << false << true << false << "waDateEdit1"
+        << "waDateEdit1";
 }
 
 void DateEditKeyboardTest::setFocusPassesToAField() {
@@ -481,17 +496,22 @@ void DateEditKeyboardTest::setFocusPassesToAField() {
     QFETCH(bool, gengo);
     QFETCH(bool, ampm);
     QFETCH(bool, enabled);
+    QFETCH(bool, yearEnabled);
     QFETCH(QString, expected);
+    QFETCH(QString, afterTab);
     DateEditForm form;
     form.edit->SetEditStyle(style);
     form.edit->SetEditGengo(gengo);
     form.edit->SetEditAmpm(ampm);
     form.edit->setEnabled(enabled);
+    form.edit->YearEdit()->setEnabled(yearEnabled);
     QVERIFY(form.Show());
     form.before->setFocus();
     form.edit->setFocus();
     QCOMPARE(FocusName(), expected);
     QCOMPARE(form.edit->Focused(), enabled);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusName(), afterTab);
 }
 
 void DateEditKeyboardTest::autoSelect_data() {
@@ -641,6 +661,39 @@ void DateEditKeyboardTest::windowDeactivationIsNoExit() {
     QCOMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
     QCOMPARE(sink_->shown.size(), std::size_t(1));
     QCOMPARE(FocusName(), QStringLiteral("GengoCombo"));
+}
+
+void DateEditKeyboardTest::focusLostWithinTheWindowIsAnExit_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the control disabled") << "disable";
+    QTest::newRow("the focus cleared") << "clear";
+}
+
+// The focus going to no widget while the window stays active leaves the control as well.
+void DateEditKeyboardTest::focusLostWithinTheWindowIsAnExit() {
+    QFETCH(QString, how);
+    DateEditForm form;
+    form.edit->SetTabStop(false);
+    EventLog log(*form.edit);
+    QVERIFY(form.Show());
+    QTest::mouseClick(form.edit->MonthEdit(), Qt::LeftButton);
+    QVERIFY(form.edit->Focused());
+    log.entries.clear();
+
+    if (how == "disable")
+        form.edit->setEnabled(false);
+    else
+        form.edit->MonthEdit()->clearFocus();
+    QCOMPARE(FocusName(), QStringLiteral("(none)"));
+    QCOMPARE(log.entries, QStringList{"exit:waDateEdit1"});
+    QVERIFY(!form.edit->Focused());
+
+    // The fields are no tab stops again, and no second exit follows.
+    form.edit->setEnabled(true);
+    form.before->setFocus();
+    QTest::keyClick(form.before, Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("after"));
+    QCOMPARE(log.entries, QStringList{"exit:waDateEdit1"});
 }
 
 void DateEditKeyboardTest::destroyedWhileAFieldHasTheFocus_data() {
