@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include "abort.h"
@@ -274,8 +275,10 @@ void TwaFieldHost::SetCommonDefaults() {
 // ---- layout ----
 
 void TwaFieldHost::SetLayoutSize(QSize size) {
-    if (fgResize)
-        setFixedSize(size);
+    if (!fgResize)
+        return;
+    layoutSize_ = size;
+    setFixedSize(size);
 }
 
 QColor TwaFieldHost::FontColor() const {
@@ -369,6 +372,18 @@ void TwaFieldHost::changeEvent(QEvent* e) {
             ArrangeFields(false);
         else if (e->type() == QEvent::EnabledChange)
             ApplyEnabledColors();
+    });
+}
+
+void TwaFieldHost::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Size limits written from outside (setMinimumSize, setFixedWidth …) resize the widget
+    // without asking; the control takes back the size of its own layout.
+    wa::DropAbort([&] {
+        if (!fgResize && size() != layoutSize_) {
+            ResizeScope resizing(*this);
+            setFixedSize(layoutSize_);
+        }
     });
 }
 

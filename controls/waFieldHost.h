@@ -235,6 +235,7 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     QWidget* FieldWidget(int field) const;
 
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
@@ -274,6 +275,8 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     wa::EraEditValue& valueCore_;
     bool built_ = false;
     bool reading_ = false;
+    // The size the control's own layout last gave it.
+    QSize layoutSize_;
     // The focus is inside the control, as far as its window goes: a deactivated window or
     // another window taking the focus leaves it set.
     bool inside_ = false;

@@ -499,6 +499,14 @@ void DateEditWidgetTest::sizeChangesOnlyThroughTheLayout() {
     QCOMPARE(edit.size(), size);
     column->removeWidget(&edit);
 
+    // Size limits written from outside do not resize it either.
+    edit.setMinimumSize(size.width() + 100, size.height() + 20);
+    QCOMPARE(edit.size(), size);
+    edit.setFixedWidth(50);
+    QCOMPARE(edit.size(), size);
+    edit.setMaximumSize(10, 10);
+    QCOMPARE(edit.size(), size);
+
     edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
     QVERIFY(edit.width() > size.width());
 }
