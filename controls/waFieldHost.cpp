@@ -298,6 +298,10 @@ void TwaFieldHost::PlaceFields(std::span<QWidget* const> children,
         const wa::Bounds& b = placements[i].bounds;
         PlaceField(children[i], QRect(b.left, b.top, b.width, b.height), placements[i].visible);
     }
+    // Placing gave the fields the control's text colour; a disabled control keeps showing its
+    // disabled colours.
+    if (!isEnabled())
+        ApplyEnabledColors();
 }
 
 void TwaFieldHost::PlaceField(QWidget* child, const QRect& bounds, bool visible) {
@@ -368,7 +372,8 @@ bool TwaFieldHost::event(QEvent* e) {
 void TwaFieldHost::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     wa::DropAbort([&] {
-        if (e->type() == QEvent::FontChange)
+        // The text colour of the control's font is its palette's.
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
             ArrangeFields(false);
         else if (e->type() == QEvent::EnabledChange)
             ApplyEnabledColors();

@@ -22,7 +22,10 @@ inline QColor FieldFontColor(const QWidget* field) {
 
 inline void SetFieldFontColor(QWidget* field, const QColor& color) {
     QPalette palette = field->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
         palette.setColor(role, color);
+    // A disabled drop-down's button keeps the platform's disabled look.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::ButtonText, color);
     field->setPalette(palette);
 }

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -91,6 +93,9 @@ class DateEditWidgetTest : public QObject {
     void sizeChangesOnlyThroughTheLayout();
     void enabledColours();
     void colourWrittenWhileDisabled();
+    void relayoutKeepsTheStateColours_data();
+    void relayoutKeepsTheStateColours();
+    void disabledAmpmDropDownLooksDisabled();
     void captionPaintsFramedCentredText();
     void readingStateDefersLayoutAndDisplay();
     void defaultMessageSinkInstalledOnlyWhenNone();
@@ -553,6 +558,80 @@ void DateEditWidgetTest::colourWrittenWhileDisabled() {
     QCOMPARE(edit.MonthEdit()->Color(), QColor(Qt::darkGray));
     edit.setEnabled(true);
     QCOMPARE(edit.MonthEdit()->Color(), QColor(Qt::yellow));
+}
+
+void DateEditWidgetTest::relayoutKeepsTheStateColours_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("change");
+    for (bool enabled : {true, false}) {
+        for (const char* change : {"font", "caption", "text colour"}) {
+            const QString name =
+                QStringLiteral("%1, %2").arg(enabled ? "enabled" : "disabled", change);
+            QTest::newRow(qPrintable(name)) << enabled << QString::fromLatin1(change);
+        }
+    }
+}
+
+// A layout gives the fields the control's font, and the control's text colour is its
+// palette's: the fields follow a new one, and a disabled control keeps its disabled colours.
+void DateEditWidgetTest::relayoutKeepsTheStateColours() {
+    QFETCH(bool, enabled);
+    QFETCH(QString, change);
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    const QColor colour(255, 255, 200);
+    edit.SetColor(colour);
+    edit.setEnabled(enabled);
+    if (change == "font") {
+        edit.setFont(ControlFont(30));
+    } else if (change == "caption") {
+        edit.SetLabelDay(QStringLiteral("日分"));
+    } else {
+        QPalette palette = edit.palette();
+        palette.setColor(QPalette::WindowText, Qt::darkBlue);
+        edit.setPalette(palette);
+    }
+    const QColor text =
+        enabled ? edit.palette().color(QPalette::WindowText) : edit.DisableFontColor();
+    for (QWidget* field :
+         {static_cast<QWidget*>(edit.GengoCombo()), static_cast<QWidget*>(edit.YearEdit()),
+          static_cast<QWidget*>(edit.DayEdit())}) {
+        QCOMPARE(field->palette().color(QPalette::Text), text);
+        QCOMPARE(field->palette().color(QPalette::Base), enabled ? colour : edit.DisableColor());
+    }
+    QCOMPARE(edit.DayLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    edit.setEnabled(true);
+    QCOMPARE(edit.DayEdit()->palette().color(QPalette::Text),
+             edit.palette().color(QPalette::WindowText));
+}
+
+// The AM/PM drop-down keeps its colours while disabled, but its button does not look enabled.
+void DateEditWidgetTest::disabledAmpmDropDownLooksDisabled() {
+    DateEditForm form;
+    TwaDateEdit& edit = *form.edit;
+    edit.SetEditAmpm(true);
+    edit.SetEditStyle(TwaDateEdit::desHourMinute);
+    QVERIFY(form.Show());
+    TwaFieldCombo* ampm = edit.AmpmCombo();
+    QStyleOptionComboBox option;
+    option.initFrom(ampm);
+    const QRect button =
+        ampm->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, ampm);
+    QVERIFY(!button.isEmpty());
+    // The darkest pixel of the button is its arrow.
+    const auto darkest = [&] {
+        const QImage image = ampm->grab().toImage();
+        int gray = 255;
+        for (int y = button.top(); y <= button.bottom(); ++y) {
+            for (int x = button.left(); x <= button.right(); ++x)
+                gray = std::min(gray, qGray(image.pixel(x, y)));
+        }
+        return gray;
+    };
+    const int enabled = darkest();
+    edit.setEnabled(false);
+    QVERIFY2(darkest() > enabled, "the arrow of the disabled drop-down is as dark as when enabled");
 }
 
 void DateEditWidgetTest::captionPaintsFramedCentredText() {
