@@ -97,7 +97,8 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value);
     // Background of the fields while enabled; the control's own background follows its
-    // parent. Default white; a new value recolours the fields.
+    // parent. Default white; a new value recolours the fields. Their text takes the control's
+    // text colour (its palette's WindowText) with its font: a change of either re-lays out.
     QColor Color() const { return FColor; }
     void SetColor(const QColor& value);
     // A field has, or is being given, the focus.
