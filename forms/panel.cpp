@@ -1,6 +1,8 @@
 #include "panel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "abort.h"
 
@@ -26,6 +28,10 @@ QRect DrawBevel(QPainter& painter, const QRect& rect, Bevel bevel, const QPalett
     return rect.adjusted(1, 1, -1, -1);
 }
 
+int BevelWidth(Bevel bevel) {
+    return bevel == Bevel::None ? 0 : 1;
+}
+
 }  // namespace
 
 Panel::Panel(QWidget* parent) : QFrame(parent), color_(palette().color(QPalette::Button)) {}
@@ -33,6 +39,22 @@ Panel::Panel(QWidget* parent) : QFrame(parent), color_(palette().color(QPalette:
 void Panel::SetCaption(const QString& caption) {
     caption_ = caption;
     update();
+}
+
+QRect Panel::CaptionRect() const {
+    const int bevels = BevelWidth(outer_) + BevelWidth(inner_);
+    return rect().adjusted(bevels, bevels, -bevels, -bevels);
+}
+
+QFont Panel::CaptionFont() const {
+    QFont condensed = font();
+    const int advance = QFontMetrics(condensed).horizontalAdvance(caption_);
+    const int room = CaptionRect().width();
+    if (advance > room && room > 0) {
+        const int stretch = condensed.stretch() > 0 ? condensed.stretch() : int(QFont::Unstretched);
+        condensed.setStretch(std::max(1, stretch * room / advance));
+    }
+    return condensed;
 }
 
 void Panel::SetCaptionAlignment(Qt::Alignment alignment) {
@@ -67,12 +89,13 @@ void Panel::paintEvent(QPaintEvent*) {
         if (!parentBackground_)
             painter.fillRect(area, color_);
         area = DrawBevel(painter, area, outer_, palette());
-        area = DrawBevel(painter, area, inner_, palette());
+        DrawBevel(painter, area, inner_, palette());
         if (caption_.isEmpty())
             return;
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.setFont(font());
-        painter.drawText(area, static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine),
+        painter.setFont(CaptionFont());
+        painter.drawText(CaptionRect(),
+                         static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine),
                          caption_);
     });
 }

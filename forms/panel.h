@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
+#include <QRect>
 #include <QString>
 
 namespace wa {
@@ -20,6 +22,11 @@ class Panel : public QFrame {
     // Default empty. Drawn on one line inside the bevels, vertically centred.
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
+    // The room inside the bevels, where the caption is drawn.
+    QRect CaptionRect() const;
+    // The font the caption is drawn in: the panel's font, condensed just enough to keep a
+    // caption wider than CaptionRect() whole instead of cutting off its end.
+    QFont CaptionFont() const;
     // Horizontal placement of the caption: Qt::AlignLeft, Qt::AlignHCenter (the default) or
     // Qt::AlignRight; other flags are ignored.
     void SetCaptionAlignment(Qt::Alignment alignment);

@@ -42,9 +42,10 @@ QString PeriodDayText(const char* word, wa::TDateTime day) {
 }
 
 // The panels show dates. The designed face has half-width digits, but the proportional gothic
-// standing in for it has wider ones, which would cut off the end of "　開始日　　2013年4月1日"
-// in the designed width; the fixed-pitch gothic has the designed widths for digits and
-// full-width characters alike. Without it the panels keep the form font.
+// standing in for it has wider ones, so that even "　開始日　　2013年4月1日" would have to be
+// condensed to fit the designed width; the fixed-pitch gothic has the designed widths for
+// digits and full-width characters alike, and only the longest dates ("12月31日") are
+// condensed, slightly. Without it the panels keep the form font.
 QFont ReadoutFont() {
     QFont font = wa::FormFont(12);
     font.setFamilies({QStringLiteral("IPAGothic"), font.family()});

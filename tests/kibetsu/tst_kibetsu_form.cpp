@@ -303,6 +303,9 @@ void KibetsuFormTest::periodReadout_data() {
         "　最終日　　2014年3月31日");
     row("calendar 2013, third quarter", 1, "西暦", "2013", 2, "　開始日　　2013年7月1日",
         "　最終日　　2013年9月30日");
+    // The longest texts: two-digit months and days.
+    row("calendar 2013, fourth quarter", 1, "西暦", "2013", 3, "　開始日　　2013年10月1日",
+        "　最終日　　2013年12月31日");
     row("fiscal 2013, second half", 2, "西暦", "2013", 1, "　開始日　　2013年10月1日",
         "　最終日　　2014年3月31日");
     row("calendar 2013, first half", 3, "西暦", "2013", 0, "　開始日　　2013年1月1日",
@@ -321,10 +324,11 @@ void KibetsuFormTest::periodReadout() {
     QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
     ComparePanels(first, last);
     QVERIFY(boxes->shown.empty());
-    // The texts fit inside the bevels.
+    // The texts are drawn whole inside the bevels.
     for (wa::Panel* readout : {form->Panel1, form->Panel2}) {
-        const int room = readout->width() - 4;
-        QVERIFY2(QFontMetrics(readout->font()).horizontalAdvance(readout->Caption()) <= room,
+        QCOMPARE(readout->CaptionRect().width(), readout->width() - 4);
+        QVERIFY2(QFontMetrics(readout->CaptionFont()).horizontalAdvance(readout->Caption()) <=
+                     readout->CaptionRect().width(),
                  qPrintable(readout->Caption()));
     }
 }

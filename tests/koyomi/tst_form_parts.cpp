@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -26,6 +27,8 @@
 #include "status_bar.h"
 
 namespace {
+
+using forms_test::Q;
 
 // A form that records its first-show calls and where the window stood at that moment.
 class ProbeForm : public wa::MainForm {
@@ -91,6 +94,8 @@ class FormPartsTest : public QObject {
     void panelBevels_data();
     void panelBevels();
     void panelPaintsItsColourOnlyWhenAsked();
+    void panelKeepsItsCaptionWhole_data();
+    void panelKeepsItsCaptionWhole();
 
     void statusBarLastPanelReachesTheRightEdge();
     void statusBarUsesTheApplicationFont();
@@ -410,6 +415,43 @@ void FormPartsTest::panelPaintsItsColourOnlyWhenAsked() {
     QCOMPARE(Picture(parent).pixelColor(30, 20), QColor(10, 200, 10));
     panel->SetParentBackground(false);
     QCOMPARE(Picture(parent).pixelColor(30, 20), QColor(192, 192, 192));
+}
+
+void FormPartsTest::panelKeepsItsCaptionWhole_data() {
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("inner");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("condensed");
+    const int lowered = int(wa::Bevel::Lowered), raised = int(wa::Bevel::Raised),
+              none = int(wa::Bevel::None);
+    QTest::newRow("fits") << lowered << raised << Q(" ( 通常年齢 )  1歳 11ヶ月") << 152 << false;
+    QTest::newRow("too wide") << lowered << raised << Q("　最終日　　2013年12月31日　　　") << 152
+                              << true;
+    QTest::newRow("too wide without bevels")
+        << none << none << Q("　最終日　　2013年12月31日　　　") << 156 << true;
+}
+
+// A caption wider than the room inside the bevels is drawn condensed, so that its end is not
+// cut off; one that fits is drawn in the panel's own font.
+void FormPartsTest::panelKeepsItsCaptionWhole() {
+    QFETCH(int, outer);
+    QFETCH(int, inner);
+    QFETCH(QString, caption);
+    QFETCH(int, room);
+    QFETCH(bool, condensed);
+    wa::Panel panel;
+    panel.setFont(wa::FormFont(12));
+    panel.resize(156, 22);
+    panel.SetBevelOuter(static_cast<wa::Bevel>(outer));
+    panel.SetBevelInner(static_cast<wa::Bevel>(inner));
+    panel.SetCaption(caption);
+    QCOMPARE(panel.CaptionRect().width(), room);
+    const QFont drawn = panel.CaptionFont();
+    QVERIFY(QFontMetrics(drawn).horizontalAdvance(caption) <= room);
+    QCOMPARE(drawn == panel.font(), !condensed);
+    QCOMPARE(drawn.family(), panel.font().family());
+    QCOMPARE(drawn.pixelSize(), 12);
 }
 
 void FormPartsTest::statusBarLastPanelReachesTheRightEdge() {
