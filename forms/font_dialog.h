@@ -20,8 +20,9 @@ class FontDialog : public QObject {
     QFont Font() const { return font_; }
     void SetFont(const QFont& font) { font_ = font; }
 
-    // Shows the dialog, modally, starting from Font(). On confirmation Font() becomes the
-    // chosen font and the answer is true; on cancel nothing changes and the answer is false.
+    // Shows the dialog, modally, starting from Font(), in the family it is drawn in. On
+    // confirmation Font() becomes the chosen font (and stays as it was when the user changed
+    // nothing) and the answer is true; on cancel nothing changes and the answer is false.
     bool Execute();
 
   private:

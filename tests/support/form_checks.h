@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -177,24 +178,30 @@ inline void CheckSwitchWrites(QWidget* form, const QObject* control) {
     }
 }
 
-// Column confirm: the font dialog cancelled and confirmed.
+// Column answer (a FontAnswer): the font dialog cancelled, confirmed as it came up, and
+// confirmed with another font.
 inline void AddFontButtonRows() {
-    QTest::addColumn<bool>("confirm");
-    QTest::newRow("cancel") << false;
-    QTest::newRow("confirm") << true;
+    QTest::addColumn<int>("answer");
+    QTest::newRow("cancel") << int(FontAnswer::Cancel);
+    QTest::newRow("confirm as shown") << int(FontAnswer::ConfirmAsShown);
+    QTest::newRow("confirm another") << int(FontAnswer::ConfirmChosen);
 }
 
-// The font button offers control's font; a confirmed choice becomes its font, and it lays
-// itself out anew, wider; a cancel changes nothing.
+// The font button offers control's font, in the family the control is drawn in; a confirmed
+// choice of another font becomes its font, and it lays itself out anew, wider; a cancel, or a
+// confirmation of the font as offered, changes nothing.
 inline void CheckFontButton(QObject* context, QAbstractButton* button, QWidget* control) {
-    QFETCH(bool, confirm);
+    QFETCH(int, answer);
     const QFont before = control->font();
     const QSize sizeBefore = control->size();
     QFont chosen(QStringLiteral("IPAGothic"));
     chosen.setPointSize(24);
-    AnswerFontDialog(context, confirm ? std::optional<QFont>(chosen) : std::nullopt);
+    QFont shown;
+    AnswerFontDialog(context, FontAnswer(answer), chosen, &shown);
     QTest::mouseClick(button, Qt::LeftButton);
-    if (confirm) {
+    QCOMPARE(QFontInfo(shown).family(), QFontInfo(before).family());
+    QCOMPARE(QFontInfo(shown).pixelSize(), QFontInfo(before).pixelSize());
+    if (FontAnswer(answer) == FontAnswer::ConfirmChosen) {
         QCOMPARE(control->font().pointSize(), 24);
         QVERIFY(control->width() > sizeBefore.width());
         QVERIFY(control->height() > sizeBefore.height());

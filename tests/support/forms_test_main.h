@@ -43,18 +43,26 @@ class PinnedClock {
     PinnedClock& operator=(const PinnedClock&) = delete;
 };
 
-// Answers the next font dialog once it is up: accepts it with font, or cancels it when there is
-// none. context is the test object.
-inline void AnswerFontDialog(QObject* context, std::optional<QFont> font) {
-    QTimer::singleShot(0, context, [font] {
+// How the next font dialog is answered.
+enum class FontAnswer { Cancel, ConfirmAsShown, ConfirmChosen };
+
+// Answers the next font dialog once it is up: cancels it, confirms the font it showed, or
+// confirms chosen. context is the test object; shown, when given, receives the font the dialog
+// showed when it came up.
+inline void AnswerFontDialog(QObject* context, FontAnswer answer, const QFont& chosen = QFont(),
+                             QFont* shown = nullptr) {
+    QTimer::singleShot(0, context, [answer, chosen, shown] {
         auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        if (font) {
-            dialog->setCurrentFont(*font);
-            dialog->accept();
-        } else {
+        if (shown)
+            *shown = dialog->currentFont();
+        if (answer == FontAnswer::Cancel) {
             dialog->reject();
+            return;
         }
+        if (answer == FontAnswer::ConfirmChosen)
+            dialog->setCurrentFont(chosen);
+        dialog->accept();
     });
 }
 
