@@ -50,9 +50,14 @@ QFont Panel::CaptionFont() const {
     QFont condensed = font();
     const int advance = QFontMetrics(condensed).horizontalAdvance(caption_);
     const int room = CaptionRect().width();
-    if (advance > room && room > 0) {
-        const int stretch = condensed.stretch() > 0 ? condensed.stretch() : int(QFont::Unstretched);
-        condensed.setStretch(std::max(1, stretch * room / advance));
+    if (advance <= room || room <= 0)
+        return condensed;
+    const int stretch = condensed.stretch() > 0 ? condensed.stretch() : int(QFont::Unstretched);
+    // Glyph widths are rounded, so the proportional stretch may still be a pixel too wide.
+    for (int narrower = std::max(1, stretch * room / advance); narrower >= 1; --narrower) {
+        condensed.setStretch(narrower);
+        if (QFontMetrics(condensed).horizontalAdvance(caption_) <= room)
+            break;
     }
     return condensed;
 }
