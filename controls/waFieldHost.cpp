@@ -443,6 +443,10 @@ void TwaFieldHost::FieldFocusIn(QWidget* field, Qt::FocusReason reason) {
     // The field's own list opening and closing, or its window coming back, is no entering.
     if (reason == Qt::PopupFocusReason || entered_ == field)
         return;
+    // A field that lost the focus with its window (a message box opening) and was then left
+    // for another, as a fault report does, had no exit of its own.
+    if (QWidget* previous = entered_)
+        FieldExit(previous);
     entered_ = field;
     FieldEnter(field);
 }

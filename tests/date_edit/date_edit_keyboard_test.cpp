@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "abort.h"
 #include "date_edit_form.h"
 #include "message_box.h"
 
@@ -78,6 +79,7 @@ class DateEditKeyboardTest : public QObject {
     void exitCheck_data();
     void exitCheck();
     void windowDeactivationIsNoExit();
+    void faultReportedWhileAnotherWindowIsActive();
     void focusLostWithinTheWindowIsAnExit_data();
     void focusLostWithinTheWindowIsAnExit();
     void destroyedWhileAFieldHasTheFocus_data();
@@ -661,6 +663,33 @@ void DateEditKeyboardTest::windowDeactivationIsNoExit() {
     QCOMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
     QCOMPARE(sink_->shown.size(), std::size_t(1));
     QCOMPARE(FocusName(), QStringLiteral("GengoCombo"));
+}
+
+// A message box takes the activation: the field in use loses the focus with its window, and the
+// report moves the focus to the field at fault. Once the window is active again only that field
+// shows the focus colour.
+void DateEditKeyboardTest::faultReportedWhileAnotherWindowIsActive() {
+    DateEditForm form;
+    form.edit->SetDisplayError(false);
+    QVERIFY(form.Show());
+    form.edit->GengoCombo()->setCurrentIndex(0);
+    form.edit->YearEdit()->setText(QStringLiteral("2013"));
+    form.edit->MonthEdit()->setText(QStringLiteral("13"));
+    form.edit->DayEdit()->setText(QStringLiteral("1"));
+    form.edit->MonthEdit()->setFocus();
+    QCOMPARE(form.edit->MonthEdit()->Color(), form.edit->FocusedColor());
+
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QVERIFY(!wa::DropAbort([&] { form.edit->DateTime(); }));
+
+    form.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QCOMPARE(FocusName(), QStringLiteral("YearEdit"));
+    QCOMPARE(form.edit->YearEdit()->Color(), form.edit->FocusedColor());
+    QCOMPARE(form.edit->MonthEdit()->Color(), form.edit->Color());
 }
 
 void DateEditKeyboardTest::focusLostWithinTheWindowIsAnExit_data() {
