@@ -50,15 +50,23 @@ class AnchorKeeper : public QObject {
 
     void Keep(QWidget* control, Anchors anchors) {
         std::erase_if(entries_, [control](const Entry& e) { return e.control == control; });
-        const QRect g = control->geometry();
-        entries_.push_back({control, anchors, Record(g.x(), g.width(), parent_->width()),
-                            Record(g.y(), g.height(), parent_->height())});
+        entries_.push_back({control, anchors, {}, {}});
+        RecordBounds(entries_.back());
+        control->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent_ && event->type() == QEvent::Resize)
+        const QEvent::Type type = event->type();
+        if (watched == parent_ && type == QEvent::Resize) {
             DropAbort([this] { Apply(); });
+        } else if (!applying_ && (type == QEvent::Move || type == QEvent::Resize)) {
+            // The control changed its own bounds: the distances now start from there.
+            for (Entry& e : entries_) {
+                if (e.control == watched)
+                    RecordBounds(e);
+            }
+        }
         return false;
     }
 
@@ -70,8 +78,15 @@ class AnchorKeeper : public QObject {
         Span vertical;
     };
 
+    void RecordBounds(Entry& e) const {
+        const QRect g = e.control->geometry();
+        e.horizontal = Record(g.x(), g.width(), parent_->width());
+        e.vertical = Record(g.y(), g.height(), parent_->height());
+    }
+
     void Apply() {
         std::erase_if(entries_, [](const Entry& e) { return e.control.isNull(); });
+        applying_ = true;
         for (const Entry& e : entries_) {
             const auto [x, width] = Follow(e.horizontal, e.anchors.testFlag(Anchor::Left),
                                            e.anchors.testFlag(Anchor::Right), parent_->width());
@@ -79,10 +94,12 @@ class AnchorKeeper : public QObject {
                                             e.anchors.testFlag(Anchor::Bottom), parent_->height());
             e.control->setGeometry(x, y, width, height);
         }
+        applying_ = false;
     }
 
     QWidget* parent_;
     std::vector<Entry> entries_;
+    bool applying_ = false;
 };
 
 }  // namespace

@@ -90,6 +90,7 @@ class FormPartsTest : public QObject {
     void anchorsFollowTheParent_data();
     void anchorsFollowTheParent();
     void anchorsChainThroughNestedParents();
+    void anchoredControlThatMovesOrResizesItself();
 
     void panelBevels_data();
     void panelBevels();
@@ -361,6 +362,21 @@ void FormPartsTest::anchorsChainThroughNestedParents() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(panel->geometry(), QRect(10, 10, 350, 120));
     QCOMPARE(corner->geometry(), QRect(320, 90, 23, 22));
+}
+
+// A control that changes its own bounds (a control laying itself out again, a program moving
+// it) keeps its new distances to the edges it is anchored to.
+void FormPartsTest::anchoredControlThatMovesOrResizesItself() {
+    QWidget parent;
+    parent.resize(400, 300);
+    auto* control = new QWidget(&parent);
+    control->setGeometry(20, 30, 100, 40);
+    wa::SetAnchors(control, wa::Anchor::Right | wa::Anchor::Bottom);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    control->setGeometry(40, 50, 150, 40);  // 210 to the right edge, 210 to the bottom
+    parent.resize(500, 350);
+    QTRY_COMPARE(control->geometry(), QRect(140, 100, 150, 40));
 }
 
 void FormPartsTest::panelBevels_data() {
