@@ -25,14 +25,6 @@ constexpr std::array<TwaDateEditError, kDateFieldCount> kBlankKinds = {
 
 constexpr int kPmItem = 1;
 
-// Like EraIndexOfText, without building the selection list on every validation: "西暦" is
-// item 0, and an era's item index is its slot.
-int EraItemIndexOf(const std::string& text) {
-    if (text == kWesternItem)
-        return 0;
-    return EraSlotOfName(text).value_or(0);
-}
-
 }  // namespace
 
 InMemoryEditFields MakeDateEditFields() {
@@ -213,7 +205,7 @@ void DateEditValue::ValidateInput() {
     }
     FIsEmpty = false;
 
-    const int itemIndex = FEditGengo ? EraItemIndexOf(text(DateField::GengoCombo)) : 0;
+    const int itemIndex = FEditGengo ? EraIndexOfText(text(DateField::GengoCombo)) : 0;
     // The clock is read only for a two-digit Western year.
     const TDateTime now = (itemIndex == 0 && FYeardigit == yddigit2) ? Now() : 0;
     const int year = GregorianYearOf(itemIndex, text(DateField::YearEdit), FYeardigit, now);

@@ -200,9 +200,10 @@ std::vector<std::string> EraSelectionItems() {
 }
 
 int EraIndexOfText(std::string_view text) {
-    const auto items = EraSelectionItems();
-    const auto found = std::find(items.begin(), items.end(), text);
-    return found == items.end() ? 0 : static_cast<int>(found - items.begin());
+    // Item 0 is "西暦" and item n the era of slot n, so the list need not be built.
+    if (text == kWesternItem)
+        return 0;
+    return EraSlotOfName(text).value_or(0);
 }
 
 int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet digits,
