@@ -59,6 +59,7 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty)
     Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo)
     Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError)
+    Q_PROPERTY(bool ShowGannen READ ShowGannen WRITE SetShowGannen)
     Q_PROPERTY(bool EraInitials READ EraInitials WRITE SetEraInitials)
     Q_PROPERTY(double BaseDate READ BaseDate)
     Q_PROPERTY(bool IsEmpty READ IsEmpty)
@@ -135,6 +136,12 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     // Faults are shown in a message box before the focus moves. Default true.
     bool DisplayError() const { return valueCore_.DisplayError(); }
     void SetDisplayError(bool value) { valueCore_.SetDisplayError(value); }
+    // Era year 1 is shown as "元" in the year field (平成元年, 令和元年度) and in GengoYearStr, and
+    // a year field holding "元" reads as 1; the user still types digits, the first of which
+    // takes the place of a "元" in the field. Western years are unaffected. Default false. A
+    // new value rewrites a year field showing era year 1 in the new form and validates nothing.
+    bool ShowGannen() const { return valueCore_.ShowGannen(); }
+    void SetShowGannen(bool value) { valueCore_.SetShowGannen(value); }
     // Typing an era's initial on the era drop-down, closed or open, selects that era (see
     // wa::EraItemOfInitial): M 明治, T 大正, S 昭和, H 平成, R 令和, W or 西 for 西暦, in either
     // case. On the closed drop-down it is the user's choice (OnClick, then OnChange, when the

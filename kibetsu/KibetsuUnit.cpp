@@ -30,6 +30,7 @@ constexpr wa::StyleItems<Style, 4> kStyleItems{{
 
 // The control's opt-in properties, switched in GroupBox1.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
+    {"ShowGannen", "元年表示"},
     {"EraInitials", "元号頭文字"},
 };
 

@@ -25,6 +25,9 @@ constexpr std::array<TwaDateEditError, kDateFieldCount> kBlankKinds = {
 
 constexpr int kPmItem = 1;
 
+static_assert(FieldId(DateField::GengoCombo) == EraEditValue::kEraField &&
+              FieldId(DateField::YearEdit) == EraEditValue::kYearField);
+
 }  // namespace
 
 InMemoryEditFields MakeDateEditFields() {
@@ -208,7 +211,8 @@ void DateEditValue::ValidateInput() {
     const int itemIndex = FEditGengo ? EraIndexOfText(text(DateField::GengoCombo)) : 0;
     // The clock is read only for a two-digit Western year.
     const TDateTime now = (itemIndex == 0 && FYeardigit == yddigit2) ? Now() : 0;
-    const int year = GregorianYearOf(itemIndex, text(DateField::YearEdit), FYeardigit, now);
+    const int year =
+        GregorianYearOf(itemIndex, YearReading(text(DateField::YearEdit)), FYeardigit, now);
     const int month = StrToIntDef(text(DateField::MonthEdit), 1);
     const int day = StrToIntDef(text(DateField::DayEdit), 1);
     int hour = StrToIntDef(text(DateField::HourEdit), 0);
@@ -275,7 +279,7 @@ void DateEditValue::ShowValue() {
             FGengoStr = era.era ? era.era->name : std::string();
             FGengoYear = era.era ? era.year : 0;
             FYearStr = std::to_string(FYear);
-            FGengoYearStr = std::to_string(FGengoYear);
+            FGengoYearStr = EraYearText(FGengoYear);
             // A day whose era has no item is shown as a Western year, so that the value reads
             // back the same; an era item of its own cannot be chosen for it.
             const auto slot = FGengo ? EraSlotOfName(FGengoStr) : std::nullopt;

@@ -22,6 +22,7 @@ inline constexpr int kLowestYear = 1873;            // a computed year of 1872 o
 inline constexpr int kEraDisplayLimit = 2087;       // the last year shown in era form (平成99)
 inline constexpr int kMaxEras = 7;
 inline constexpr std::string_view kWesternItem = "西暦";
+inline constexpr std::string_view kGannenText = "元";  // era year 1, as 元年 writes it
 
 struct Era {
     std::string name;    // as ICU writes it in Japanese, e.g. "平成"

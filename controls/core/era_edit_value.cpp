@@ -40,6 +40,27 @@ bool EraEditValue::IsEmpty() const {
     return true;
 }
 
+void EraEditValue::SetShowGannen(bool value) {
+    if (value == FShowGannen)
+        return;
+    FShowGannen = value;
+    if (!built_ || fields_.ItemIndex(kEraField) < 1)
+        return;
+    const std::string shown = TrimmedText(kYearField);
+    if (shown == (value ? "1" : kGannenText))
+        fields_.SetText(kYearField, value ? std::string(kGannenText) : "1");
+}
+
+std::string EraEditValue::EraYearText(int eraYear) const {
+    return FShowGannen && eraYear == 1 ? std::string(kGannenText) : std::to_string(eraYear);
+}
+
+std::string EraEditValue::YearReading(std::string trimmed) const {
+    if (FShowGannen && trimmed == kGannenText)
+        return "1";
+    return trimmed;
+}
+
 void EraEditValue::ReportAt(const std::string& message, std::optional<int> field) {
     ReportFault(fields_, FDisplayError, FDialogCaption, message, field);
 }

@@ -69,6 +69,7 @@ class DateEditKeyboardTest : public QObject {
     void downWithoutDropDownKeySelects();
     void lettersSelectNoItem();
     void eraInitialsSelectTheEra();
+    void typedDigitsReplaceGannen();
     void deleteClearsTheSelection();
     void tabStopOff();
     void setFocusPassesToAField_data();
@@ -464,6 +465,36 @@ void DateEditKeyboardTest::eraInitialsSelectTheEra() {
     QVERIFY(!era->ListOpen());
     QCOMPARE(era->currentText(), QStringLiteral("大正"));
     QCOMPARE(log.entries, (QStringList{"click:GengoCombo", "change:GengoCombo"}));
+}
+
+// A year field showing 元 still takes digits only; the first digit typed, wherever the caret
+// is, takes the place of the 元, and Backspace erases it like any character.
+void DateEditKeyboardTest::typedDigitsReplaceGannen() {
+    DateEditForm form;
+    form.edit->SetShowGannen(true);
+    QVERIFY(form.Show());
+    form.edit->SetDate(*EncodeDate(2019, 5, 1));
+    TwaFieldEdit* year = form.edit->YearEdit();
+    QCOMPARE(year->text(), QStringLiteral("元"));
+    year->setFocus();
+    for (int caret : {0, 1}) {
+        year->setText(QStringLiteral("元"));
+        year->setCursorPosition(caret);
+        QTest::keyClick(year, Qt::Key_2);
+        QCOMPARE(year->text(), QStringLiteral("2"));
+        QCOMPARE(year->cursorPosition(), 1);
+        QTest::keyClick(year, Qt::Key_5);
+        QCOMPARE(year->text(), QStringLiteral("25"));
+    }
+    year->setText(QStringLiteral("元"));
+    year->end(false);
+    QTest::keyClick(year, Qt::Key_A);
+    QCOMPARE(year->text(), QStringLiteral("元"));
+    QTest::keyClick(year, Qt::Key_Backspace);
+    QCOMPARE(year->text(), QString());
+    QTest::keyClick(year, Qt::Key_1);
+    QCOMPARE(form.edit->GengoYearStr(), QStringLiteral("元"));
+    QCOMPARE(year->text(), QStringLiteral("元"));
 }
 
 void DateEditKeyboardTest::deleteClearsTheSelection() {
