@@ -14,7 +14,11 @@ constexpr const char* kTwentyFourHourMessage = "時刻の入力可能な値は23
 constexpr const char* kDateErrorMessage = "日付に変換できない値です.　　　";
 constexpr const char* kBeforeBaseDateMessage =
     "1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　";
-constexpr const char* kChangeGengoMessage = "2088年(平成100年)以降は元号に変換できません．　　";
+// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era file.
+std::string ChangeGengoMessage(const EraDisplayLimitOf& limit) {
+    return std::to_string(limit.lastYear + 1) + "年(" + std::string(limit.era) +
+           "100年)以降は元号に変換できません．　　";
+}
 constexpr const char* kSetDateTimeMessage = "正しくない日付時刻型の値がセットされました．　　";
 constexpr const char* kDefaultDialogCaption = "日付時刻入力";
 
@@ -251,9 +255,12 @@ void DateEditValue::ValidateInput() {
             FErrorKinds = {derBeforeBaseDate};
             ReportError(kBeforeBaseDateMessage, DateField::YearEdit);
         }
-        if (year > kEraDisplayLimit && FGengo) {
-            FErrorKinds = {derChangeGengo};
-            ReportError(kChangeGengoMessage, DateField::YearEdit);
+        if (FGengo) {
+            const EraDisplayLimitOf limit = EraDisplayLimit();
+            if (year > limit.lastYear) {
+                FErrorKinds = {derChangeGengo};
+                ReportError(ChangeGengoMessage(limit), DateField::YearEdit);
+            }
         }
         date = encoded.value();
     }

@@ -10,7 +10,10 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <iostream>
 #include <memory>
+
+#include "era_file.h"
 
 namespace wa {
 
@@ -20,6 +23,8 @@ namespace {
 struct Table {
     std::vector<Era> eras;
     std::vector<int> firstDays;
+    // Set when the newest era comes from the era file: the era display limit is its year 99.
+    bool limitFromFile = false;
 };
 
 int FirstDaySerial(const Era& era) {
@@ -39,12 +44,13 @@ Table Prepare(std::vector<Era> eras) {
     Table table;
     for (const Era& era : eras)
         table.firstDays.push_back(FirstDaySerial(era));
+    table.limitFromFile = !eras.empty() && eras.front().fromFile;
     table.eras = std::move(eras);
     return table;
 }
 
 const Table& IcuTable() {
-    static const Table table = Prepare(LoadEraTableFromIcu());
+    static const Table table = Prepare(WithEraFile(LoadEraTableFromIcu(), std::cerr));
     return table;
 }
 
@@ -204,6 +210,15 @@ std::vector<Era> LoadEraTableFromIcu() {
 
 const std::vector<Era>& EraTable() {
     return ActiveTable().eras;
+}
+
+EraDisplayLimitOf EraDisplayLimit() {
+    const Table& table = ActiveTable();
+    if (!table.limitFromFile)
+        return {};
+    // An era year has at most two digits.
+    const Era& newest = table.eras.front();
+    return {newest.firstYear + 98, newest.name};
 }
 
 void InstallEraTable(std::optional<std::vector<Era>> table) {

@@ -185,7 +185,7 @@ void ShihanEditValue::ValidateInput() {
     if (!start)
         ReportError(kYearError, ShihanField::YearEdit);
     BeginDate = *start;
-    if (year < kLowestYear || (FGengo && year > kEraDisplayLimit))
+    if (year < kLowestYear || (FGengo && year > EraDisplayLimit().lastYear))
         ReportError(kYearError, ShihanField::YearEdit);
     // The last fiscal quarter or half-year of 9999 ends in the year 10000, which has no date.
     const int k = PeriodIndex();
