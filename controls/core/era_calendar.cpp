@@ -165,12 +165,12 @@ std::vector<Era> LoadEraTableFromIcu() {
     const icu::UnicodeString* names = symbols.getEraNames(nameCount);
     int32_t shortCount = 0;
     const icu::UnicodeString* shortNames = symbols.getEras(shortCount);
-    // The romanised names give the initials.
-    const icu::DateFormatSymbols english(icu::Locale("en"), "japanese", status);
-    if (U_FAILURE(status))
-        return {};
+    // The romanised names give the initials; without them the eras have none.
+    UErrorCode englishStatus = U_ZERO_ERROR;
+    const icu::DateFormatSymbols english(icu::Locale("en"), "japanese", englishStatus);
     int32_t romanisedCount = 0;
-    const icu::UnicodeString* romanised = english.getEras(romanisedCount);
+    const icu::UnicodeString* romanised =
+        U_SUCCESS(englishStatus) ? english.getEras(romanisedCount) : nullptr;
 
     // The oldest era listed is the one in force on the base date; the newest is the one in force
     // today, so that an era added to ICU's data appears as soon as it has begun.

@@ -49,6 +49,15 @@ std::string DateText(const CivilDate& day) {
     return text;
 }
 
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -105,20 +114,20 @@ std::variant<std::optional<Entry>, EraFileError> ParseLine(std::string_view text
         return EraFileError{line, "expected \"YYYY-MM-DD NAME\""};
     const std::optional<CivilDate> day = DateShape(words[0]);
     if (!day)
-        return EraFileError{line, "\"" + std::string(words[0]) + "\" is not a date YYYY-MM-DD"};
+        return EraFileError{line, Quoted(words[0]) + " is not a date YYYY-MM-DD"};
     if (!EncodeDate(day->year, day->month, day->day))
         return EraFileError{line, std::string(words[0]) + " is not a day"};
     Entry entry{line, *day, std::string(words[1]), 0};
     if (!IsUtf8(entry.name))
         return EraFileError{line, "the name is not UTF-8 text"};
     if (entry.name == kWesternItem)
-        return EraFileError{line, "\"" + entry.name + "\" is not an era"};
+        return EraFileError{line, Quoted(entry.name) + " is not an era"};
     entry.initial = InitialOf(entry.name);
     if (words.size() == 3) {
         entry.initial = InitialOf(words[2]);
         if (!entry.initial || !IsUtf8(words[2]))
-            return EraFileError{line, "the romanised name \"" + std::string(words[2]) +
-                                          "\" does not begin with a Latin letter"};
+            return EraFileError{line, "the romanised name " + Quoted(words[2]) +
+                                          " does not begin with a Latin letter"};
     }
     return std::optional<Entry>(std::move(entry));
 }
