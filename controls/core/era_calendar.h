@@ -27,6 +27,9 @@ struct Era {
     std::string name;    // as ICU writes it in Japanese, e.g. "平成"
     int firstYear = 0;   // the Gregorian year of the era's year 1
     CivilDate firstDay;  // the day the era began
+    // The letter the era is typed with ('A' to 'Z', e.g. 'H' for 平成), or 0 for none: the first
+    // letter of its romanised name where one is known (ICU's English era names).
+    char initial = 0;
 };
 
 // The table in use: the ICU table, unless a test installed its own.

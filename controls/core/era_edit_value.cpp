@@ -1,5 +1,7 @@
 #include "era_edit_value.h"
 
+#include "field_step.h"
+
 namespace wa {
 
 void EraEditValue::StoreEditGengo(bool value) {
@@ -38,6 +40,18 @@ bool EraEditValue::IsEmpty() const {
             return false;
     }
     return true;
+}
+
+int EraEditValue::EraItemOf(int eraField) const {
+    return FEditGengo ? EraIndexOfText(TrimmedText(eraField)) : 0;
+}
+
+std::optional<std::string> EraEditValue::SteppedYearText(int eraField, int yearField,
+                                                         int delta) const {
+    const auto range = YearStepRange(EraItemOf(eraField), FYeardigit, FGengo, Now());
+    if (!range)
+        return std::nullopt;
+    return StepNumberText(fields_.Text(yearField), delta, *range);
 }
 
 void EraEditValue::ReportAt(const std::string& message, std::optional<int> field) {
