@@ -43,6 +43,7 @@ void TwaDateEdit::BuildChildren() {
     for (int i = 0; i < 6; ++i)
         FLabel[i] = captions[i]->Text();
     FSpaceWidth = 7;
+    FPasteDate = false;
     SetFirstFocusCandidates({FieldId(DateField::GengoCombo), FieldId(DateField::YearEdit),
                              FieldId(DateField::AmpmCombo), FieldId(DateField::HourEdit)});
     ArrangeFields(true);

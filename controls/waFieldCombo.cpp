@@ -95,6 +95,9 @@ void TwaFieldCombo::DrawItem(QPainter& painter, int index, const QRect& rect,
 }
 
 void TwaFieldCombo::showPopup() {
+    // A read-only control's lists do not open.
+    if (host_ && host_->ReadOnly())
+        return;
     changed_ = false;
     listOpen_ = true;
     if (host_)
@@ -148,14 +151,20 @@ void TwaFieldCombo::keyPressEvent(QKeyEvent* event) {
             }
             return true;
         },
-        [this](QKeyEvent* key) { QComboBox::keyPressEvent(key); });
+        [this](QKeyEvent* key) {
+            // A read-only drop-down passes on only the keys that choose nothing.
+            const int k = key->key();
+            if (!host_->ReadOnly() || k == Qt::Key_Return || k == Qt::Key_Enter ||
+                k == Qt::Key_Escape || k == Qt::Key_Tab || k == Qt::Key_Backtab)
+                QComboBox::keyPressEvent(key);
+        });
 }
 
 void TwaFieldCombo::wheelEvent(QWheelEvent* event) {
     changed_ = false;
     bool swallow = false;
     if (host_)
-        wa::DropAbort([&] { swallow = host_->SwallowsWheel(); });
+        wa::DropAbort([&] { swallow = host_->ReadOnly() || host_->SwallowsWheel(); });
     if (swallow)
         event->accept();
     else
