@@ -8,7 +8,8 @@ using wa::DateField;
 using wa::FieldId;
 
 TwaDateEdit::TwaDateEdit(QWidget* parent)
-    : TwaFieldHost(parent, TwaFieldHostTraits{}, value_), value_(*this) {
+    : TwaFieldHost(parent, TwaFieldHostTraits{.eraField = FieldId(DateField::GengoCombo)}, value_),
+      value_(*this) {
     BuildIfParented();
 }
 

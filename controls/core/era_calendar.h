@@ -81,4 +81,10 @@ inline std::optional<int> EraYearOfDate(TDateTime date) {
 // Slot 1..7 of the first era with that exact name, or nullopt.
 std::optional<int> EraSlotOfName(std::string_view name);
 
+// The item of EraSelectionItems that typing c selects: "西暦" answers to W and to 西, an era to
+// its initial, letters in either case and full-width letters as their half-width ones. Of the
+// items with that initial, the first after item current is taken, wrapping round, so that
+// typing the same letter again steps through eras that share it; nullopt when none has it.
+std::optional<int> EraItemOfInitial(char16_t c, int current);
+
 }  // namespace wa

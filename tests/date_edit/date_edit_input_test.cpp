@@ -145,18 +145,23 @@ void DateEditInputTest::defaults() {
 void DateEditInputTest::pasteFillsEveryField_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("offered");
 
+    const char* const fullWidth = "２０１３年１２月２７日　午後３時５分";
     for (const char* way : {"Ctrl+V", "Shift+Insert", "menu"})
-        QTest::addRow("%s into the day", way) << way << "DayEdit";
+        QTest::addRow("%s into the day", way) << way << "DayEdit" << fullWidth;
     QTest::newRow("Ctrl+V into the era drop-down") << "Ctrl+V"
-                                                   << "GengoCombo";
+                                                   << "GengoCombo"
+                                                   << "h25.12.27 午後3:05";
     QTest::newRow("Shift+Insert into the AM/PM drop-down") << "Shift+Insert"
-                                                           << "AmpmCombo";
+                                                           << "AmpmCombo"
+                                                           << "20131227 15:05:00";
 }
 
 void DateEditInputTest::pasteFillsEveryField() {
     QFETCH(QString, way);
     QFETCH(QString, field);
+    QFETCH(QString, offered);
     DateEditForm form;
     TwaDateEdit& edit = *form.edit;
     edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
@@ -167,7 +172,7 @@ void DateEditInputTest::pasteFillsEveryField() {
     edit.SetOnChange([&](QWidget* sender) { changes << sender->objectName(); });
     QWidget* target = Child(edit, field);
     target->setFocus();
-    QGuiApplication::clipboard()->setText(QStringLiteral("２０１３年１２月２７日　午後３時５分"));
+    QGuiApplication::clipboard()->setText(offered);
 
     Paste(target, way);
     QCOMPARE(Texts(edit), (QStringList{"平成", "25", "12", "27", "午後", "3", "5", "0"}));
@@ -415,17 +420,18 @@ void DateEditInputTest::readOnlyChangesNothing_data() {
     for (const char* action :
          {"digit", "Backspace", "Delete", "Ctrl+V", "Shift+Insert", "menu paste", "drop",
           "Up in a field", "Delete on the era", "Down on the era", "Up on the era",
-          "wheel on the era", "click on the era"})
+          "wheel on the era", "click on the era", "initial on the era"})
         QTest::newRow(action) << action;
 }
 
-// With PasteDate and SpinKeys on, so that those ways in are there to be blocked.
+// With PasteDate, SpinKeys and EraInitials on, so that those ways in are there to be blocked.
 void DateEditInputTest::readOnlyChangesNothing() {
     QFETCH(QString, action);
     DateEditForm form;
     TwaDateEdit& edit = *form.edit;
     edit.SetPasteDate(true);
     edit.SetSpinKeys(true);
+    edit.SetEraInitials(true);
     edit.SetDropDownKey(action != "Up on the era");
     edit.SetDateTime(At(2013, 12, 27));
     edit.SetReadOnly(true);
@@ -469,8 +475,10 @@ void DateEditInputTest::readOnlyChangesNothing() {
         QTest::keyClick(era, action.startsWith("Down") ? Qt::Key_Down : Qt::Key_Up);
     } else if (action == "wheel on the era") {
         Wheel(era);
-    } else {
+    } else if (action == "click on the era") {
         QTest::mouseClick(era, Qt::LeftButton);
+    } else {
+        QTest::keyClick(era, Qt::Key_S);
     }
     QVERIFY(!era->ListOpen());
     QCOMPARE(Texts(edit), before);
