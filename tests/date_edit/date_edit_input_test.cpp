@@ -77,16 +77,6 @@ QWidget* Child(TwaDateEdit& edit, const QString& name) {
     return edit.findChild<QWidget*>(name);
 }
 
-template <class Body>
-bool Aborts(Body&& body) {
-    try {
-        body();
-        return false;
-    } catch (const EAbort&) {
-        return true;
-    }
-}
-
 void Wheel(QWidget* target) {
     const QPointF at(target->width() / 2.0, target->height() / 2.0);
     QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -518,7 +508,7 @@ void DateEditInputTest::readOnlyStillFocusesSelectsAndCopies() {
     QCOMPARE(edit.MonthEdit()->text(), QStringLiteral("5"));
     edit.MonthEdit()->setText(QStringLiteral("13"));
     edit.SetDisplayError(false);
-    QVERIFY(Aborts([&] { edit.DateTime(); }));
+    QVERIFY(!wa::DropAbort([&] { edit.DateTime(); }));
 
     // Switched off again, the fields take keys.
     edit.SetReadOnly(false);
