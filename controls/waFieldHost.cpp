@@ -76,7 +76,8 @@ QString TypedCharacters(const QKeyEvent& event) {
 
 // Whether a key with its modifiers is one of the platform's bindings of a standard action.
 bool IsStandardKey(int key, Qt::KeyboardModifiers modifiers, QKeySequence::StandardKey action) {
-    const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+    const QKeySequence pressed(
+        QKeyCombination(modifiers & ~Qt::KeypadModifier, static_cast<Qt::Key>(key)));
     return QKeySequence::keyBindings(action).contains(pressed);
 }
 

@@ -141,7 +141,8 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     // (wa::EraEditValue::SteppedText: the month, day, hour, minute and second wrap round, the
     // year stops at the years the control accepts), select the new text and fire OnChange once
     // when it changed; OnKeyDown sees the key first. Up and Down in a drop-down keep their
-    // meaning. Default false: Up does nothing and Down is consumed (or opens nothing).
+    // meaning. Default false: the keys do what they always did (Up nothing; Down in a numeric
+    // field is consumed while DropDownKey is on).
     bool SpinKeys() const { return FSpinKeys; }
     void SetSpinKeys(bool value) { FSpinKeys = value; }
     // The fields show the value and can be focused, selected and copied, but no key, paste,

@@ -60,6 +60,8 @@ void Paste(QWidget* field, const QString& way) {
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     else if (way == "Shift+Insert")
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    else if (way == "keypad Shift+Insert")
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier | Qt::KeypadModifier);
     else
         QVERIFY(TriggerMenuItem(field, QStringLiteral("Paste")));
 }
@@ -138,7 +140,7 @@ void DateEditInputTest::pasteFillsEveryField_data() {
     QTest::addColumn<QString>("offered");
 
     const char* const fullWidth = "２０１３年１２月２７日　午後３時５分";
-    for (const char* way : {"Ctrl+V", "Shift+Insert", "menu"})
+    for (const char* way : {"Ctrl+V", "Shift+Insert", "keypad Shift+Insert", "menu"})
         QTest::addRow("%s into the day", way) << way << "DayEdit" << fullWidth;
     QTest::newRow("Ctrl+V into the era drop-down") << "Ctrl+V"
                                                    << "GengoCombo"
