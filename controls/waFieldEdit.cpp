@@ -129,8 +129,8 @@ void TwaFieldEdit::contextMenuEvent(QContextMenuEvent* event) {
             if (!copy && text != QLineEdit::tr("&Paste"))
                 continue;
             disconnect(action, &QAction::triggered, nullptr, nullptr);
-            action->setEnabled(copy || (!host_->ReadOnly() &&
-                                        !QGuiApplication::clipboard()->text().isEmpty()));
+            action->setEnabled(
+                copy || (!host_->ReadOnly() && !QGuiApplication::clipboard()->text().isEmpty()));
             connect(action, &QAction::triggered, this, [this, copy] {
                 if (host_)
                     wa::DropAbort([&] { copy ? host_->CopyFrom(this) : host_->PasteInto(this); });

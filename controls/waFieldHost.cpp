@@ -622,8 +622,7 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
         PasteInto(Sender);
         return;
     }
-    const bool plain =
-        !(Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool plain = !(Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (FSpinKeys && edit && plain && (Key == Qt::Key_Up || Key == Qt::Key_Down)) {
         const int delta = Key == Qt::Key_Up ? 1 : -1;
         Key = 0;

@@ -399,8 +399,8 @@ bool DateEditValue::PasteText(std::string_view text) {
         if (year < kLowestYear || (FGengo && year > kEraDisplayLimit))
             return false;
         // The era is that of the day the fields will name, hidden parts as they stand.
-        const int month = hasMonth ? pasted->month
-                                   : StrToIntDef(TrimmedText(FieldId(DateField::MonthEdit)), 1);
+        const int month =
+            hasMonth ? pasted->month : StrToIntDef(TrimmedText(FieldId(DateField::MonthEdit)), 1);
         const int day =
             hasDay ? pasted->day : StrToIntDef(TrimmedText(FieldId(DateField::DayEdit)), 1);
         const auto named = EncodeDate(year, month, day);

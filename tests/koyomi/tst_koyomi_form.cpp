@@ -193,13 +193,12 @@ void KoyomiFormTest::extensionSwitchesSitInFreeSpace() {
 
 void KoyomiFormTest::tabOrderFollowsTheDesign() {
     forms_test::CheckTabOrder(
-        form.get(),
-        {edit->GengoCombo(), form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
-         form->CheckBox5, form->CheckBox6, form->CheckBox7, form->CheckBox8, form->CheckBox20,
-         form->CheckBox21, form->RadioGroup1->Item(0), form->ComboBox1, form->ComboBox2,
-         form->ComboBox3, form->GroupBox1->Switch("EraInitials"),
-         form->GroupBox1->Switch("PasteDate"), form->GroupBox1->Switch("SpinKeys"),
-         form->GroupBox1->Switch("ReadOnly")});
+        form.get(), {edit->GengoCombo(), form->CheckBox1, form->CheckBox2, form->CheckBox3,
+                     form->CheckBox4, form->CheckBox5, form->CheckBox6, form->CheckBox7,
+                     form->CheckBox8, form->CheckBox20, form->CheckBox21,
+                     form->RadioGroup1->Item(0), form->ComboBox1, form->ComboBox2, form->ComboBox3,
+                     form->GroupBox1->Switch("EraInitials"), form->GroupBox1->Switch("PasteDate"),
+                     form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly")});
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty_data() {
