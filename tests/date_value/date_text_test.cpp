@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <random>
+
 #include "date_edit_fixture.h"
 #include "date_text.h"
 #include "field_step.h"
@@ -73,6 +75,7 @@ class DateTextTest : public QObject {
     void paste();
     void refusedPasteChangesNothing_data();
     void refusedPasteChangesNothing();
+    void arbitraryTextsFillWholeValuesOrNothing();
 
     void valueText_data();
     void valueText();
@@ -342,6 +345,62 @@ void DateTextTest::refusedPasteChangesNothing() {
     const QStringList before = FieldTexts(f);
     QVERIFY(!f.value.PasteText(Utf8(text)));
     QCOMPARE(FieldTexts(f), before);
+}
+
+// Written dates with pieces put in, bytes taken out or changed at random places (broken UTF-8
+// included): each text is refused with the fields untouched, or fills them with digits that
+// read back as a value.
+void DateTextTest::arbitraryTextsFillWholeValuesOrNothing() {
+    static const char* const written[] = {"2013/12/27 9:05:03", "平成25年12月27日 午後3時5分",
+                                          "H31.4.30",           "20131227",
+                                          "R1.5.1 23:59",       "2013年12月27日(金)"};
+    static const char* const pieces[] = {"0",  "1",  "9", "12", "/",  "-",    ".",    ":",
+                                         " ",  "　", "T", "年", "月", "日",   "時",   "分",
+                                         "元", "H",  "r", "(",  ")",  "午後", "\xe5", "\xff"};
+    std::mt19937 engine(20131227);
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(engine);
+    };
+    int accepted = 0;
+    int refused = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::string text = written[pick(std::size(written))];
+        for (std::size_t n = pick(4); n > 0; --n) {
+            const std::size_t at = pick(text.size() + 1);
+            switch (pick(3)) {
+                case 0:
+                    text.insert(at, pieces[pick(std::size(pieces))]);
+                    break;
+                case 1:
+                    if (at < text.size())
+                        text.erase(at, 1);
+                    break;
+                default:
+                    if (at < text.size())
+                        text[at] = static_cast<char>(pick(256));
+                    break;
+            }
+        }
+        DateEditFixture f(desYearMonthDayHMS);
+        f.value.SetDateTime(At(2000, 6, 15, 10, 20, 30));
+        const auto before = f.Texts();
+        if (!f.value.PasteText(text)) {
+            ++refused;
+            QVERIFY2(f.Texts() == before, text.c_str());
+            continue;
+        }
+        ++accepted;
+        for (DateField field :
+             {DateField::YearEdit, DateField::MonthEdit, DateField::DayEdit, DateField::HourEdit,
+              DateField::MinuteEdit, DateField::SecondEdit}) {
+            const std::string digits = f.Text(field);
+            QVERIFY2(!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos,
+                     text.c_str());
+        }
+        QVERIFY2(!Aborts([&] { f.value.ValidateInput(); }), text.c_str());
+    }
+    QVERIFY(accepted > 500);
+    QVERIFY(refused > 500);
 }
 
 void DateTextTest::valueText_data() {
