@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "month_calendar.h"
 #include "national_holidays.h"
 
 namespace {
@@ -63,7 +64,7 @@ bool SameHoliday(const QString& published, const QString& ours) {
 
 }  // namespace
 
-class NationalHolidaysTest : public QObject {
+class MonthCalendarTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -172,7 +173,30 @@ class NationalHolidaysTest : public QObject {
         const auto found = wa::HolidayName({y, m, d});
         QCOMPARE(found ? Name(*found) : QString(), name);
     }
+
+    void MonthCaptions_data() {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<bool>("gengo");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("era") << 2026 << 12 << 20 << true << "令和8年12月";
+        QTest::newRow("western") << 2026 << 12 << 20 << false << "2026年12月";
+        QTest::newRow("last day of an era") << 1989 << 1 << 7 << true << "昭和64年1月";
+        QTest::newRow("first day of the next") << 1989 << 1 << 8 << true << "平成1年1月";
+        QTest::newRow("base date") << 1873 << 1 << 1 << true << "明治6年1月";
+        QTest::newRow("beyond the era display") << 2088 << 1 << 1 << true << "令和70年1月";
+        QTest::newRow("before every era") << 1868 << 1 << 1 << true << "1868年1月";
+        QTest::newRow("no such day") << 2026 << 2 << 30 << true << "";
+    }
+    void MonthCaptions() {
+        QFETCH(int, y);
+        QFETCH(int, m);
+        QFETCH(int, d);
+        QFETCH(bool, gengo);
+        QTEST(QString::fromStdString(wa::MonthCaption({y, m, d}, gengo)), "caption");
+    }
 };
 
-QTEST_GUILESS_MAIN(NationalHolidaysTest)
-#include "national_holidays_test.moc"
+QTEST_GUILESS_MAIN(MonthCalendarTest)
+#include "month_calendar_test.moc"
