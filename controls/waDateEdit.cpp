@@ -39,7 +39,8 @@ QIcon CalendarIcon(int side) {
 }  // namespace
 
 TwaDateEdit::TwaDateEdit(QWidget* parent)
-    : TwaFieldHost(parent, TwaFieldHostTraits{}, value_), value_(*this) {
+    : TwaFieldHost(parent, TwaFieldHostTraits{.eraField = FieldId(DateField::GengoCombo)}, value_),
+      value_(*this) {
     BuildIfParented();
 }
 

@@ -46,6 +46,7 @@ class KoyomiFormTest : public QObject {
     void firstShowSwitches();
     void componentsSitWhereDesigned_data();
     void componentsSitWhereDesigned();
+    void extensionSwitchesSitInFreeSpace();
     void tabOrderFollowsTheDesign();
 
     void switchesWriteTheirProperty_data();
@@ -185,13 +186,17 @@ void KoyomiFormTest::componentsSitWhereDesigned() {
     forms_test::CheckComponent(form.get());
 }
 
+void KoyomiFormTest::extensionSwitchesSitInFreeSpace() {
+    forms_test::CheckExtensionSwitchesInFreeSpace(form.get());
+}
+
 void KoyomiFormTest::tabOrderFollowsTheDesign() {
     forms_test::CheckTabOrder(
         form.get(),
         {edit->GengoCombo(), form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
          form->CheckBox5, form->CheckBox6, form->CheckBox7, form->CheckBox8, form->CheckBox20,
          form->CheckBox21, form->RadioGroup1->Item(0), form->ComboBox1, form->ComboBox2,
-         form->ComboBox3});
+         form->ComboBox3, form->GroupBox1->Switch("EraInitials")});
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty_data() {
