@@ -111,7 +111,9 @@ QString TwaCalendarPopup::Caption() const {
 }
 
 void TwaCalendarPopup::Pick(QDate day) {
-    if (!day.isValid() || day < calendar_->minimumDate() || day > calendar_->maximumDate())
+    // The second click of a double click comes after the first one has picked.
+    if (!isVisible() || !day.isValid() || day < calendar_->minimumDate() ||
+        day > calendar_->maximumDate())
         return;
     close();
     emit Picked(day);
