@@ -42,13 +42,11 @@ bool EraEditValue::IsEmpty() const {
     return true;
 }
 
-int EraEditValue::EraItemOf(int eraField) const {
-    return FEditGengo ? EraIndexOfText(TrimmedText(eraField)) : 0;
-}
-
 std::optional<std::string> EraEditValue::SteppedYearText(int eraField, int yearField,
                                                          int delta) const {
-    const auto range = YearStepRange(EraItemOf(eraField), FYeardigit, FGengo, Now());
+    // The era item the validation reads the year with: "西暦" while EditGengo is off.
+    const int item = FEditGengo ? EraIndexOfText(TrimmedText(eraField)) : 0;
+    const auto range = YearStepRange(item, FYeardigit, FGengo, Now());
     if (!range)
         return std::nullopt;
     return StepNumberText(fields_.Text(yearField), delta, *range);

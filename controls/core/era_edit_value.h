@@ -77,8 +77,6 @@ class EraEditValue {
     // Built, and neither reading nor designing: the value may be validated.
     bool Live() const { return built_ && !reading_ && !designing_; }
     std::string TrimmedText(int field) const { return Trim(fields_.Text(field)); }
-    // The era item the validation reads the year with: 0 ("西暦") while EditGengo is off.
-    int EraItemOf(int eraField) const;
     // SteppedText of a year field, in the form of the era item eraField shows.
     std::optional<std::string> SteppedYearText(int eraField, int yearField, int delta) const;
     [[noreturn]] void ReportAt(const std::string& message, std::optional<int> field);

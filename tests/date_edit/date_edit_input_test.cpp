@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "abort.h"
 #include "date_edit_form.h"
 #include "message_box.h"
+#include "waCalendarPopup.h"
 
 using namespace wa;
 using namespace wa::test;
@@ -412,11 +414,12 @@ void DateEditInputTest::readOnlyChangesNothing_data() {
     for (const char* action :
          {"digit", "Backspace", "Delete", "Ctrl+V", "Shift+Insert", "menu paste", "drop",
           "Up in a field", "Delete on the era", "Down on the era", "Up on the era",
-          "wheel on the era", "click on the era", "initial on the era"})
+          "wheel on the era", "click on the era", "initial on the era", "calendar"})
         QTest::newRow(action) << action;
 }
 
-// With PasteDate, SpinKeys and EraInitials on, so that those ways in are there to be blocked.
+// With PasteDate, SpinKeys, EraInitials and CalendarButton on, so that those ways in are there
+// to be blocked.
 void DateEditInputTest::readOnlyChangesNothing() {
     QFETCH(QString, action);
     DateEditForm form;
@@ -424,6 +427,7 @@ void DateEditInputTest::readOnlyChangesNothing() {
     edit.SetPasteDate(true);
     edit.SetSpinKeys(true);
     edit.SetEraInitials(true);
+    edit.SetCalendarButton(true);
     edit.SetDropDownKey(action != "Up on the era");
     edit.SetDateTime(At(2013, 12, 27));
     edit.SetReadOnly(true);
@@ -469,6 +473,11 @@ void DateEditInputTest::readOnlyChangesNothing() {
         Wheel(era);
     } else if (action == "click on the era") {
         QTest::mouseClick(era, Qt::LeftButton);
+    } else if (action == "calendar") {
+        auto* button = edit.findChild<QToolButton*>(QStringLiteral("CalendarButton"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!edit.findChild<TwaCalendarPopup*>());
     } else {
         QTest::keyClick(era, Qt::Key_S);
     }

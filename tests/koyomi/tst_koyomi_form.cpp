@@ -154,6 +154,7 @@ void KoyomiFormTest::firstShowSwitches_data() {
     forms_test::AddSharedFirstShowRows();
     QTest::newRow("two rows") << "CheckBox7" << false;
     QTest::newRow("AM/PM") << "CheckBox21" << true;
+    QTest::newRow("calendar button") << "CalendarButtonSwitch" << false;
     QTest::newRow("whole-date paste") << "PasteDateSwitch" << false;
 }
 
@@ -193,12 +194,13 @@ void KoyomiFormTest::extensionSwitchesSitInFreeSpace() {
 
 void KoyomiFormTest::tabOrderFollowsTheDesign() {
     forms_test::CheckTabOrder(
-        form.get(), {edit->GengoCombo(), form->CheckBox1, form->CheckBox2, form->CheckBox3,
-                     form->CheckBox4, form->CheckBox5, form->CheckBox6, form->CheckBox7,
-                     form->CheckBox8, form->CheckBox20, form->CheckBox21,
-                     form->RadioGroup1->Item(0), form->ComboBox1, form->ComboBox2, form->ComboBox3,
-                     form->GroupBox1->Switch("EraInitials"), form->GroupBox1->Switch("PasteDate"),
-                     form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly")});
+        form.get(),
+        {edit->GengoCombo(), form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
+         form->CheckBox5, form->CheckBox6, form->CheckBox7, form->CheckBox8, form->CheckBox20,
+         form->CheckBox21, form->RadioGroup1->Item(0), form->ComboBox1, form->ComboBox2,
+         form->ComboBox3, form->GroupBox1->Switch("EraInitials"),
+         form->GroupBox1->Switch("CalendarButton"), form->GroupBox1->Switch("PasteDate"),
+         form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly")});
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty_data() {
@@ -206,6 +208,7 @@ void KoyomiFormTest::switchesWriteTheirProperty_data() {
     // Unchecking gives 10, so the designed 7 never comes back.
     forms_test::SwitchRow("two rows", "CheckBox7", "SpaceWidth", -5, 10);
     forms_test::SwitchRow("AM/PM", "CheckBox21", "EditAmpm", true, false);
+    forms_test::SwitchRow("calendar button", "CalendarButtonSwitch", "CalendarButton", true, false);
     forms_test::SwitchRow("whole-date paste", "PasteDateSwitch", "PasteDate", true, false);
 }
 
