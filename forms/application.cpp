@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QStringList>
 
@@ -15,6 +16,14 @@ bool IsGothic(const QString& family) {
     return family.contains(u"Gothic", Qt::CaseInsensitive) || family.contains(u"ゴシック");
 }
 
+// The designed face has half-width digits (11 pixels at a 21-pixel cell): a gothic with wider
+// ones widens every field and caption run of the controls.
+bool HasHalfWidthDigits(const QString& family) {
+    QFont font(family);
+    font.setPixelSize(20);
+    return QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) <= 10.5;
+}
+
 // Runs before QApplication exists: the forms are laid out in pixels at 96 dots per inch and are
 // not scaled to the screen.
 int& BeforeStart(int& argc) {
@@ -27,16 +36,17 @@ int& BeforeStart(int& argc) {
 
 void InstallFormFontSubstitutions() {
     const QString designed = QString::fromUtf8(kFormFontFamily);
-    QStringList substitutes{QStringLiteral("IPAPGothic")};
-    // Proportional gothics first: the designed face is proportional, and a fixed-pitch one
-    // would widen every caption.
-    QStringList fixedPitch;
+    // VL Gothic has the designed metrics: a 21-pixel cell at 21 pixels, digits half as wide
+    // and kanji as wide as the cell. The other gothics with half-width digits follow, then
+    // the rest.
+    QStringList substitutes{QStringLiteral("VL Gothic")};
+    QStringList wideDigits;
     for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
         if (!IsGothic(family) || substitutes.contains(family))
             continue;
-        (QFontDatabase::isFixedPitch(family) ? fixedPitch : substitutes).append(family);
+        (HasHalfWidthDigits(family) ? substitutes : wideDigits).append(family);
     }
-    substitutes.append(fixedPitch);
+    substitutes.append(wideDigits);
     QFont::removeSubstitutions(designed);
     QFont::insertSubstitutions(designed, substitutes);
 }
