@@ -35,6 +35,7 @@ void ShowForm(std::unique_ptr<wa::RecordingMessageSink>& boxes, std::unique_ptr<
     boxes = std::make_unique<wa::RecordingMessageSink>();
     form = std::make_unique<Form>();
     form->show();
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
 
