@@ -182,10 +182,15 @@ void TwaFieldCombo::wheelEvent(QWheelEvent* event) {
     bool swallow = false;
     if (host_)
         wa::DropAbort([&] { swallow = host_->SwallowsWheel(); });
-    if (swallow)
+    if (swallow) {
         event->accept();
-    else
+    } else if (!hasFocus()) {
+        // The wheel reaches the widget under the pointer, not the focused one: a drop-down
+        // that does not have the focus is never changed by it, the turn goes on to the parent.
+        event->ignore();
+    } else {
         QComboBox::wheelEvent(event);
+    }
 }
 
 void TwaFieldCombo::focusInEvent(QFocusEvent* event) {

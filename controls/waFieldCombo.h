@@ -1,7 +1,7 @@
 // A drop-down list of the controls: items cannot be typed into or searched by letter, and
 // both the closed face and the items of the open list are painted by the owning control's
 // ComboDrawItem. Only the user's choices notify the control (click, then change); selections
-// made by program code do not.
+// made by program code do not. The mouse wheel changes a drop-down only while it has the focus.
 #pragma once
 
 #include <QColor>

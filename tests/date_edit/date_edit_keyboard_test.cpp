@@ -14,6 +14,7 @@
 #include "abort.h"
 #include "date_edit_form.h"
 #include "message_box.h"
+#include "wheel_turn.h"
 
 using namespace wa;
 using namespace wa::test;
@@ -69,6 +70,8 @@ class DateEditKeyboardTest : public QObject {
     void downWithoutDropDownKeySelects();
     void lettersSelectNoItem();
     void deleteClearsTheSelection();
+    void mouseWheel_data();
+    void mouseWheel();
     void tabStopOff();
     void setFocusPassesToAField_data();
     void setFocusPassesToAField();
@@ -435,6 +438,41 @@ void DateEditKeyboardTest::deleteClearsTheSelection() {
     QCOMPARE(log.entries, QStringList{"change:AmpmCombo"});
     QTest::keyClick(ampm, Qt::Key_Delete);
     QCOMPARE(log.entries, QStringList{"change:AmpmCombo"});
+}
+
+void DateEditKeyboardTest::mouseWheel_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("over the focused era") << "GengoCombo"
+                                          << "GengoCombo" << 2;
+    QTest::newRow("over the era, year focused") << "YearEdit"
+                                                << "GengoCombo" << 1;
+    QTest::newRow("over the AM/PM, era focused") << "GengoCombo"
+                                                 << "AmpmCombo" << 1;
+    QTest::newRow("over the era, a line edit outside focused") << "before"
+                                                               << "GengoCombo" << 1;
+}
+
+// The focused drop-down follows the wheel; one without the focus keeps its item, and the turn
+// goes on to the window.
+void DateEditKeyboardTest::mouseWheel() {
+    QFETCH(QString, focus);
+    QFETCH(QString, over);
+    QFETCH(int, index);
+    DateEditForm form;
+    form.edit->SetEditAmpm(true);
+    form.edit->SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    QVERIFY(form.Show());
+    form.edit->GengoCombo()->SetIndexQuietly(1);
+    form.edit->AmpmCombo()->SetIndexQuietly(1);
+    form.window.findChild<QWidget*>(focus)->setFocus();
+    QCOMPARE(FocusName(), focus);
+
+    auto* box = form.edit->findChild<TwaFieldCombo*>(over);
+    QCOMPARE(wheel_test::Wheel(box), focus == over);
+    QCOMPARE(box->currentIndex(), index);
 }
 
 void DateEditKeyboardTest::tabStopOff() {
