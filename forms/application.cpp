@@ -2,8 +2,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include "abort.h"
 #include "waMessageBox.h"
@@ -30,6 +32,17 @@ int& BeforeStart(int& argc) {
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     return argc;
+}
+
+// Qt's own texts (dialogs, context menus, standard buttons) in Japanese, from Qt's translations
+// folder; without the file they stay in English.
+void InstallQtTranslations(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 }  // namespace
@@ -60,6 +73,7 @@ QFont FormFont(int pixelHeight) {
 Application::Application(int& argc, char** argv) : QApplication(BeforeStart(argc), argv) {
     InstallFormFontSubstitutions();
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    InstallQtTranslations(*this);
     InstallDefaultMessageSink();
 }
 

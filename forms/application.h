@@ -19,11 +19,11 @@ void InstallFormFontSubstitutions();
 // forms keep their pixel layout at any screen resolution).
 QFont FormFont(int pixelHeight);
 
-// The program's QApplication. Construction installs the form font substitutions and a Japanese
-// default locale, and, unless one is installed already, the message sink that shows the modal
-// information box. notify() is the last net for the silent abort: an EAbort that reaches it
-// is dropped without a message. Every handler still catches the abort itself (wa::DropAbort);
-// the net only keeps a missed one from ending the program.
+// The program's QApplication. Construction installs the form font substitutions, a Japanese
+// default locale, Qt's own Japanese translations and, unless one is installed already, the
+// message sink that shows the modal information box. notify() is the last net for the silent
+// abort: an EAbort that reaches it is dropped without a message. Every handler still catches
+// the abort itself (wa::DropAbort); the net only keeps a missed one from ending the program.
 class Application : public QApplication {
   public:
     Application(int& argc, char** argv);

@@ -80,6 +80,7 @@ class KoyomiFormTest : public QObject {
     void focusButtonFocusesTheFirstField();
     void fontButton_data();
     void fontButton();
+    void qtTextsAreJapanese();
 
     void anchorsOnResize();
 
@@ -546,6 +547,10 @@ void KoyomiFormTest::fontButton_data() {
 
 void KoyomiFormTest::fontButton() {
     forms_test::CheckFontButton(this, form->SpeedButton6, edit);
+}
+
+void KoyomiFormTest::qtTextsAreJapanese() {
+    forms_test::CheckQtTextsAreJapanese(this, form->SpeedButton6, edit->YearEdit());
 }
 
 void KoyomiFormTest::anchorsOnResize() {
