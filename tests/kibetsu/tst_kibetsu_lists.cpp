@@ -40,8 +40,7 @@ void KibetsuListsTest::cleanup() {
 }
 
 void KibetsuListsTest::openedListsShowWholeRows_data() {
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<bool>("largeFont");
+    forms_test::AddOpenedListColumns();
     QTest::newRow("era") << "GengoCombo" << false;
     QTest::newRow("period") << "ShihanCombo" << false;
     QTest::newRow("era, large font") << "GengoCombo" << true;
@@ -49,21 +48,8 @@ void KibetsuListsTest::openedListsShowWholeRows_data() {
 }
 
 void KibetsuListsTest::openedListsShowWholeRows() {
-    QFETCH(QString, list);
-    QFETCH(bool, largeFont);
-    if (largeFont) {
-        const int before = edit->height();
-        forms_test::ChooseLargeFontWithTheButton(this, form->SpeedButton6);
-        QVERIFY(edit->height() > before);
-    }
-    auto* box = edit->findChild<TwaFieldCombo*>(list);
-    QVERIFY(box);
-    forms_test::OpenListByClick(box);
-    list_test::CheckListRows(box);
-    forms_test::SaveListPicture(form.get(), box,
-                                QStringLiteral("kibetsu_list_%1%2")
-                                    .arg(list, largeFont ? QStringLiteral("_large") : QString()));
-    box->hidePopup();
+    forms_test::CheckOpenedList(this, form.get(), form->SpeedButton6, edit,
+                                QStringLiteral("kibetsu"));
 }
 
 void KibetsuListsTest::keysLeavingAnOpenList_data() {

@@ -56,8 +56,7 @@ void KoyomiListsTest::ChooseDateAndTime() {
 }
 
 void KoyomiListsTest::openedListsShowWholeRows_data() {
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<bool>("largeFont");
+    forms_test::AddOpenedListColumns();
     QTest::newRow("era") << "GengoCombo" << false;
     QTest::newRow("AM/PM") << "AmpmCombo" << false;
     QTest::newRow("era, large font") << "GengoCombo" << true;
@@ -65,22 +64,9 @@ void KoyomiListsTest::openedListsShowWholeRows_data() {
 }
 
 void KoyomiListsTest::openedListsShowWholeRows() {
-    QFETCH(QString, list);
-    QFETCH(bool, largeFont);
     ChooseDateAndTime();
-    if (largeFont) {
-        const int before = edit->height();
-        forms_test::ChooseLargeFontWithTheButton(this, form->SpeedButton6);
-        QVERIFY(edit->height() > before);
-    }
-    auto* box = edit->findChild<TwaFieldCombo*>(list);
-    QVERIFY(box);
-    forms_test::OpenListByClick(box);
-    list_test::CheckListRows(box);
-    forms_test::SaveListPicture(form.get(), box,
-                                QStringLiteral("koyomi_list_%1%2")
-                                    .arg(list, largeFont ? QStringLiteral("_large") : QString()));
-    box->hidePopup();
+    forms_test::CheckOpenedList(this, form.get(), form->SpeedButton6, edit,
+                                QStringLiteral("koyomi"));
 }
 
 void KoyomiListsTest::keysLeavingAnOpenList_data() {

@@ -1,6 +1,6 @@
 // Checks of the controls' drop-down lists on a demonstration form in a real X display: the
-// rows of an opened list, a picture of it on the form, the font button's larger font, and
-// where the focus goes when a key leaves an open list.
+// rows of an opened list, also after the font button chose a larger font, a picture of it on
+// the form, and where the focus goes when a key leaves an open list.
 #pragma once
 
 #include <QAbstractItemView>
@@ -43,12 +43,36 @@ inline void SaveListPicture(QWidget* form, TwaFieldCombo* box, const QString& na
     QVERIFY2(picture.save(path, "PNG"), qPrintable(path));
 }
 
-// Confirms a much larger font in the font dialog that the form's font button opens.
-inline void ChooseLargeFontWithTheButton(QObject* context, wa::SpeedButton* fontButton) {
-    QFont large(QStringLiteral("IPAGothic"));
-    large.setPointSize(28);
-    AnswerFontDialog(context, FontAnswer::ConfirmChosen, large);
-    QTest::mouseClick(fontButton, Qt::LeftButton);
+// Columns list (a drop-down's name) and largeFont (the font button chose a much larger font
+// first).
+inline void AddOpenedListColumns() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("largeFont");
+}
+
+// The row's drop-down of control, after the font button of form chose a much larger font where
+// the row says so, opened by a click: its rows are whole, and its picture on the form is
+// SCREENSHOT_DIR/program_list_NAME.png, or NAME_large.png with the larger font.
+inline void CheckOpenedList(QObject* context, QWidget* form, wa::SpeedButton* fontButton,
+                            QWidget* control, const QString& program) {
+    QFETCH(QString, list);
+    QFETCH(bool, largeFont);
+    if (largeFont) {
+        const int before = control->height();
+        QFont large(QStringLiteral("IPAGothic"));
+        large.setPointSize(28);
+        AnswerFontDialog(context, FontAnswer::ConfirmChosen, large);
+        QTest::mouseClick(fontButton, Qt::LeftButton);
+        QVERIFY(control->height() > before);
+    }
+    auto* box = control->findChild<TwaFieldCombo*>(list);
+    QVERIFY(box);
+    OpenListByClick(box);
+    list_test::CheckListRows(box);
+    SaveListPicture(form, box,
+                    QStringLiteral("%1_list_%2%3")
+                        .arg(program, list, largeFont ? QStringLiteral("_large") : QString()));
+    box->hidePopup();
 }
 
 // Columns list (the drop-down's name), key, modifiers, focused (the name of the widget that
