@@ -220,14 +220,17 @@ void KoyomiFormTest::everyStyleFitsItsPanel_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("ampm");
     QTest::addColumn<bool>("twoRows");
+    QTest::addColumn<bool>("calendar");
     for (int item = 0; item < 9; ++item) {
         for (const bool ampm : {false, true}) {
             for (const bool twoRows : {false, true}) {
                 QTest::addRow("item %d%s%s", item, ampm ? ", AM/PM" : "",
                               twoRows ? ", two rows" : "")
-                    << item << ampm << twoRows;
+                    << item << ampm << twoRows << false;
             }
         }
+        // The calendar button widens the widest row further.
+        QTest::addRow("item %d, AM/PM, calendar button", item) << item << true << false << true;
     }
 }
 
@@ -237,6 +240,9 @@ void KoyomiFormTest::everyStyleFitsItsPanel() {
     QFETCH(int, item);
     QFETCH(bool, ampm);
     QFETCH(bool, twoRows);
+    QFETCH(bool, calendar);
+    if (calendar)
+        forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(Q("CalendarButtonSwitch")));
     QRadioButton* radio = form->RadioGroup1->Item(item);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
     if (form->CheckBox21->isChecked() != ampm)
@@ -244,6 +250,7 @@ void KoyomiFormTest::everyStyleFitsItsPanel() {
     if (form->CheckBox7->isChecked() != twoRows)
         forms_test::ClickSwitch(form->CheckBox7);
     QCOMPARE(edit->EditAmpm(), ampm);
+    QCOMPARE(edit->property("CalendarButton").toBool(), calendar);
     const QRect inside = form->Panel3->rect().adjusted(1, 1, -1, -1);
     QVERIFY2(inside.contains(edit->geometry()),
              qPrintable(QStringLiteral("%1 x %2").arg(edit->width()).arg(edit->height())));
