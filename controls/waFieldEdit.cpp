@@ -97,7 +97,13 @@ void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {
                 insert(QString(c));
             return true;
         },
-        [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
+        [this](QKeyEvent* key) {
+            // Erasing a word is no character a handler let through.
+            if (key->matches(QKeySequence::DeleteStartOfWord) ||
+                key->matches(QKeySequence::DeleteEndOfWord))
+                return;
+            QLineEdit::keyPressEvent(key);
+        });
 }
 
 void TwaFieldEdit::focusInEvent(QFocusEvent* event) {

@@ -258,7 +258,9 @@ TwaFieldCombo* TwaFieldHost::InitCombo(int field, const QString& name, bool colo
     box->setFont(Detached(font()));
     box->move(0, box->y());
     RegisterField(field, box, coloured);
-    DefHeightItemHeightCombo = box->sizeHint().height() - box->ItemHeight();
+    // The item is drawn in the closed drop-down's face, so the drop-down is higher than an
+    // item by the face's frame.
+    DefHeightItemHeightCombo = box->FaceFrameHeight();
     return box;
 }
 
@@ -640,7 +642,10 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
             break;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            // Only Ctrl+Tab gets here: Qt's own navigation takes a plain Tab first.
+            // Only Ctrl+Tab gets here: Qt's own navigation takes a plain Tab first. An open
+            // list closes with the drop-down losing the focus.
+            if (box)
+                box->CloseList();
             FocusNextField(Sender, Key == Qt::Key_Tab && !Shift.testFlag(Qt::ShiftModifier));
             break;
         case Qt::Key_Down:

@@ -279,7 +279,8 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
 
     int DefHeightItemHeightCombo = 0;
     bool fgResize = false;
-    bool fgTabStop = true;
+    // TabStop as it was when a field was last entered; false until one is.
+    bool fgTabStop = false;
 
   private:
     friend class TwaFieldEdit;

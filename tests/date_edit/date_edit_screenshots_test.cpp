@@ -25,8 +25,8 @@ class DateEditScreenshots : public QObject {
 };
 
 void DateEditScreenshots::initTestCase() {
-    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("IPAPGothic")),
-             "the IPAPGothic font is not installed");
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("VL Gothic")),
+             "the VL Gothic font is not installed");
     const QFontMetrics metrics(ControlFont());
     for (QChar c : QStringLiteral("西暦平成令和年月日時分秒午前後"))
         QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for ") + c));

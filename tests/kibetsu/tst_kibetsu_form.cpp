@@ -82,6 +82,7 @@ class KibetsuFormTest : public QObject {
     void focusButtonFocusesTheFirstField();
     void fontButton_data();
     void fontButton();
+    void qtTextsAreJapanese();
 
     void anchorsOnResize();
 
@@ -545,6 +546,10 @@ void KibetsuFormTest::fontButton_data() {
 
 void KibetsuFormTest::fontButton() {
     forms_test::CheckFontButton(this, form->SpeedButton6, edit);
+}
+
+void KibetsuFormTest::qtTextsAreJapanese() {
+    forms_test::CheckQtTextsAreJapanese(this, form->SpeedButton6, edit->YearEdit());
 }
 
 void KibetsuFormTest::anchorsOnResize() {
