@@ -1,5 +1,7 @@
 #include "era_edit_value.h"
 
+#include "field_step.h"
+
 namespace wa {
 
 void EraEditValue::StoreEditGengo(bool value) {
@@ -59,6 +61,21 @@ std::string EraEditValue::YearReading(std::string trimmed) const {
     if (FShowGannen && trimmed == kGannenText)
         return "1";
     return trimmed;
+}
+
+std::optional<std::string> EraEditValue::SteppedYearText(int eraField, int yearField,
+                                                         int delta) const {
+    // The era item the validation reads the year with: "西暦" while EditGengo is off.
+    const int item = FEditGengo ? EraIndexOfText(TrimmedText(eraField)) : 0;
+    const auto range = YearStepRange(item, FYeardigit, FGengo, Now());
+    if (!range)
+        return std::nullopt;
+    const std::string stepped =
+        StepNumberText(YearReading(TrimmedText(yearField)), delta, *range);
+    // Era year 1 in the form it is shown in.
+    if (item >= 1 && StrToIntDef(stepped, 0) == 1)
+        return EraYearText(1);
+    return stepped;
 }
 
 void EraEditValue::ReportAt(const std::string& message, std::optional<int> field) {

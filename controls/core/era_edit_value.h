@@ -65,6 +65,10 @@ class EraEditValue {
     virtual void SetEditEmpty() = 0;
     // Reads, checks and converts the fields; a fault is reported and ends in EAbort.
     virtual void ValidateInput() = 0;
+    // The text one step up (delta +1) or down (-1) from the number a numeric field holds, within
+    // the field's range (StepNumberText); nullopt for a field that has none, or a year field
+    // whose range holds no year that can be typed. Reads the fields, changes nothing.
+    virtual std::optional<std::string> SteppedText(int field, int delta) const = 0;
 
     // Both controls number their era drop-down and year field alike.
     static constexpr int kEraField = 0;
@@ -87,6 +91,8 @@ class EraEditValue {
     std::string EraYearText(int eraYear) const;
     // A trimmed year text as the year rules read it: "元" is "1" while ShowGannen is on.
     std::string YearReading(std::string trimmed) const;
+    // SteppedText of a year field, in the form of the era item eraField shows.
+    std::optional<std::string> SteppedYearText(int eraField, int yearField, int delta) const;
     [[noreturn]] void ReportAt(const std::string& message, std::optional<int> field);
 
     EditFields& fields_;
