@@ -1,6 +1,9 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -45,6 +48,23 @@ void TakePictureAndClose(MainForm& form, const QString& path, int& status) {
 }
 
 }  // namespace
+
+QIcon ProgramIcon(const QString& desktopId) {
+    QIcon icon;
+    const QDir theme(QStringLiteral(":/icons/hicolor"));
+    for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString file = theme.filePath(size + QStringLiteral("/apps/") + desktopId + ".png");
+        if (QFileInfo::exists(file))
+            icon.addFile(file);
+    }
+    return icon;
+}
+
+void ApplyProgramIdentity(const ProgramIdentity& identity) {
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity.name));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopId));
+    QApplication::setWindowIcon(ProgramIcon(QString::fromUtf8(identity.desktopId)));
+}
 
 int RunMainForm(MainForm& form) {
     const QString picturePath = qEnvironmentVariable("WA_SCREENSHOT");
