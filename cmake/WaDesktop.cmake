@@ -1,6 +1,6 @@
 # A program as the desktop knows it. In the calling folder, desktop/ holds ID.desktop (the
-# desktop entry), ID.metainfo.xml (its AppStream metadata) and ID.svg (its icon), ID being the
-# reverse-DNS id of the program. The icon's PNG sizes are rendered from the SVG at build time;
+# desktop entry), ID.metainfo.xml (its AppStream metadata), ID.svg (its icon), ID being the
+# reverse-DNS id of the program, and TARGET.1 (its manual page). The icon's PNG sizes are rendered from the SVG at build time;
 # they are also the window icon at run time (resources :/icons/hicolor/SIZExSIZE/apps/ID.png).
 # Everything installs as the Programs component.
 include(GNUInstallDirs)
@@ -29,6 +29,14 @@ function(wa_desktop_program target id)
     qt_add_resources(${target} ${target}_icon PREFIX /icons BASE ${CMAKE_CURRENT_BINARY_DIR}/icons
         FILES ${pngs})
     set_target_properties(${target} PROPERTIES WA_DESKTOP_ID ${id} WA_ICON_DIR ${theme})
+
+    set(manual ${CMAKE_CURRENT_BINARY_DIR}/${target}.1.gz)
+    add_custom_command(OUTPUT ${manual}
+        COMMAND gzip -9nc ${source}/${target}.1 > ${manual}
+        DEPENDS ${source}/${target}.1
+        COMMENT "Compressing the manual page of ${target}")
+    add_custom_target(${target}_manual ALL DEPENDS ${manual})
+    install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Programs)
 
     install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Programs)
     install(FILES ${source}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
