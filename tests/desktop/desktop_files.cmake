@@ -1,20 +1,8 @@
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DICON_SIZES=16,22,... -P desktop_files.cmake
 # Installs the programs' component into a scratch prefix and checks what the desktop reads.
 cmake_minimum_required(VERSION 3.25)
-foreach(var BUILD_DIR WORK_DIR ICON_SIZES)
-    if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
-        message(FATAL_ERROR "desktop_files.cmake: ${var} is not set")
-    endif()
-endforeach()
-
-function(run step)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
-        ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${step} failed (${result}):\n${output}")
-    endif()
-    message(STATUS "${step}: ok ${output}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
+wa_require_variables(BUILD_DIR WORK_DIR ICON_SIZES)
 
 # Width and height from a PNG file's header.
 function(png_size file out)

@@ -1,20 +1,7 @@
 # cmake -DSOURCE_DIR=... -DWORK_DIR=... -DFONT_PACKAGE=... -P package_contents.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(var SOURCE_DIR WORK_DIR FONT_PACKAGE)
-    if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
-        message(FATAL_ERROR "package_contents.cmake: ${var} is not set")
-    endif()
-endforeach()
-
-function(run step)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
-        ERROR_VARIABLE errors)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${step} failed (${result}):\n${output}\n${errors}")
-    endif()
-    message(STATUS "${step}: ok")
-    set(last_output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
+wa_require_variables(SOURCE_DIR WORK_DIR FONT_PACKAGE)
 
 function(fail_unless_listed package list)
     foreach(path IN LISTS ARGN)
