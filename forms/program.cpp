@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -47,6 +48,21 @@ void TakePictureAndClose(MainForm& form, const QString& path, int& status) {
     poll->start();
 }
 
+// Ends the event loop once the form has painted for the first time: a start-up measure.
+class QuitAfterFirstPaint : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 QIcon ProgramIcon(const QString& desktopId) {
@@ -69,6 +85,8 @@ void ApplyProgramIdentity(const ProgramIdentity& identity) {
 int RunMainForm(MainForm& form) {
     const QString picturePath = qEnvironmentVariable("WA_SCREENSHOT");
     int pictureStatus = 0;
+    if (qEnvironmentVariableIsSet("WA_EXIT_AFTER_FIRST_PAINT"))
+        form.installEventFilter(new QuitAfterFirstPaint(&form));
     form.show();
     form.activateWindow();
     if (!picturePath.isEmpty())
