@@ -5,8 +5,8 @@
 # Include after every install rule.
 include(GNUInstallDirs)
 
-set(WA_FONT_PACKAGE "fonts-ipafont-gothic" CACHE STRING
-    "Debian package of the Japanese gothic font the programs draw their forms in")
+# The Japanese gothic the programs draw their forms in.
+set(WA_FONT_PACKAGE fonts-vlgothic)
 set(wa_programs_package koyomi-kibetsu)
 set(wa_development_package libwacontrols-dev)
 set(wa_contact "WaControls developers <maintainers@wacontrols.org>")
@@ -62,7 +62,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME ${wa_programs_package})
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "${WA_FONT_PACKAGE}")
+# Beside the libraries: the font, and Qt's own translations for its dialogs in Japanese.
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "${WA_FONT_PACKAGE}, qt6-translations-l10n")
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION
     "Japanese era date and fiscal quarter entry, tried out on the desktop
 Koyomi shows the era-aware date and time entry control TwaDateEdit: the year

@@ -66,6 +66,9 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"EraInitials", "元号頭文字"},
     {"CalendarButton", "カレンダー"},
+    {"PasteDate", "日付貼り付け"},
+    {"SpinKeys", "矢印増減"},
+    {"ReadOnly", "読取専用"},
 };
 
 using wa::Placed;

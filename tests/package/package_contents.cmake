@@ -83,10 +83,11 @@ if(development_files MATCHES "/bin/|message_box\\.h")
     message(FATAL_ERROR "${development_package} holds programs or the test double")
 endif()
 
-# Dependencies: the run-time libraries and the font for the programs; the Qt and ICU
-# development packages for the development files.
+# Dependencies: the run-time libraries, the font and Qt's translations for the programs; the
+# Qt and ICU development packages for the development files.
 run("fields of ${programs_package}" dpkg-deb --field ${programs_deb} Depends)
-foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 "libicu[0-9]+" ${FONT_PACKAGE})
+foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 "libicu[0-9]+" ${FONT_PACKAGE}
+        qt6-translations-l10n)
     if(NOT last_output MATCHES "(^|, )${dependency}( |,|\n|$)")
         message(FATAL_ERROR "${programs_package} does not depend on ${dependency}: ${last_output}")
     endif()
