@@ -24,6 +24,7 @@
 
 #include "date_edit_layout.h"
 #include "date_edit_value.h"
+#include "waControlsExport.h"
 #include "waDateEditLabel.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
@@ -32,7 +33,7 @@
 class QToolButton;
 class TwaCalendarPopup;
 
-class TwaDateEdit : public TwaFieldHost {
+class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     Q_OBJECT
     Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle)
     Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo)

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "era_calendar.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -38,16 +39,16 @@ struct EraFileError {
 
 // The system table (newest era first) with the eras of an era file's text added before its
 // first era, marked fromFile; or what is wrong with the text. Not limited to kMaxEras.
-std::variant<std::vector<Era>, EraFileError> ApplyEraFile(std::string_view text,
-                                                          std::vector<Era> system);
+WA_CORE_EXPORT std::variant<std::vector<Era>, EraFileError> ApplyEraFile(std::string_view text,
+                                                                         std::vector<Era> system);
 
 // The era file in use, as the environment names it; nullopt when none is named and none of the
 // places holds one.
-std::optional<std::string> FindEraFile();
+WA_CORE_EXPORT std::optional<std::string> FindEraFile();
 
 // The system table with the era file in use applied. A file that cannot be read or is wrong is
 // ignored as a whole: one line on errors names the file, the line and what is wrong, and the
 // system table comes back unchanged.
-std::vector<Era> WithEraFile(std::vector<Era> system, std::ostream& errors);
+WA_CORE_EXPORT std::vector<Era> WithEraFile(std::vector<Era> system, std::ostream& errors);
 
 }  // namespace wa
