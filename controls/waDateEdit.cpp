@@ -91,25 +91,29 @@ void TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
         return;
     FEditStyle = value;
     if (!Reading())
-        ArrangeFields(true);
+        RunOperation([this] { ArrangeFields(true); });
 }
 
 void TwaDateEdit::SetEditGengo(bool value) {
     if (value == value_.EditGengo())
         return;
     value_.StoreEditGengo(value);
-    ArrangeFields(false);
-    if (!Reading())
-        value_.ShowValue();
+    RunOperation([this] {
+        ArrangeFields(false);
+        if (!Reading())
+            value_.ShowValue();
+    });
 }
 
 void TwaDateEdit::SetEditAmpm(bool value) {
     if (value == value_.EditAmpm())
         return;
     value_.StoreEditAmpm(value);
-    ArrangeFields(false);
-    if (!Reading())
-        value_.ShowValue();
+    RunOperation([this] {
+        ArrangeFields(false);
+        if (!Reading())
+            value_.ShowValue();
+    });
 }
 
 void TwaDateEdit::SetLabel(int index, const QString& value) {
@@ -118,22 +122,24 @@ void TwaDateEdit::SetLabel(int index, const QString& value) {
     if (captions[index])
         captions[index]->SetText(value);
     FLabel[index] = value;
-    ArrangeFields(false);
+    RunOperation([this] { ArrangeFields(false); });
 }
 
 void TwaDateEdit::SetSpaceWidth(int value) {
     if (value == FSpaceWidth)
         return;
     FSpaceWidth = value;
-    ArrangeFields(false);
+    RunOperation([this] { ArrangeFields(false); });
 }
 
 void TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
     if (value == Yeardigit())
         return;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
-    ArrangeFields(false);
-    value_.ShowValue();
+    RunOperation([this] {
+        ArrangeFields(false);
+        value_.ShowValue();
+    });
 }
 
 bool TwaDateEdit::GetAge(double Date1, double Date2, int AgeType, int& gAge, int& gMonth) {

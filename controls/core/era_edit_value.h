@@ -59,6 +59,8 @@ class EraEditValue {
     virtual void SetEditEmpty() = 0;
     // Reads, checks and converts the fields; a fault is reported and ends in EAbort.
     virtual void ValidateInput() = 0;
+    // The validation every value read runs before it answers (may throw EAbort).
+    virtual void ValidateForRead() = 0;
 
   protected:
     EraEditValue(EditFields& fields, int fieldCount) : fields_(fields), fieldCount_(fieldCount) {}

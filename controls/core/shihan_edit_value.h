@@ -79,6 +79,8 @@ class ShihanEditValue : public EraEditValue {
     // Reads, checks and converts the fields, stores the value and shows it again; a fault is
     // reported through ReportError (throws EAbort).
     void ValidateInput() override;
+    // ValidateInput, also while reading.
+    void ValidateForRead() override { ValidateInput(); }
     // Writes the stored value into the fields; false when it is before the base date (nothing
     // written) or its era cannot be shown.
     bool ShowValue();

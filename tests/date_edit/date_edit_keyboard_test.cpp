@@ -616,9 +616,10 @@ void DateEditKeyboardTest::exitCheck() {
     log.entries.clear();
 
     QTest::mouseClick(form.after, Qt::LeftButton);
-    QCOMPARE(FocusName(), focus);
+    // The check runs once the focus change has been delivered.
     const bool failed = focus != "after";
-    QCOMPARE(form.edit->Focused(), failed);
+    QTRY_COMPARE(FocusName(), focus);
+    QTRY_COMPARE(form.edit->Focused(), failed);
     QCOMPARE(log.entries.value(0), QStringLiteral("exit:waDateEdit1"));
     if (message.isEmpty()) {
         QVERIFY(sink_->shown.empty());
@@ -660,7 +661,7 @@ void DateEditKeyboardTest::windowDeactivationIsNoExit() {
 
     // Leaving within the window is an exit: the empty control is refused.
     form.after->setFocus();
-    QCOMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
+    QTRY_COMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
     QCOMPARE(sink_->shown.size(), std::size_t(1));
     QCOMPARE(FocusName(), QStringLiteral("GengoCombo"));
 }
