@@ -17,6 +17,8 @@
 // abort; a host slot that reads anyway runs its body through wa::DropAbort (abort.h).
 #pragma once
 
+#include <QDate>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -27,6 +29,9 @@
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
 #include "waFieldHost.h"
+
+class QToolButton;
+class TwaCalendarPopup;
 
 class TwaDateEdit : public TwaFieldHost {
     Q_OBJECT
@@ -42,6 +47,7 @@ class TwaDateEdit : public TwaFieldHost {
     Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth)
     Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit)
     Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE SetDialogCaption)
+    Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton)
 
     Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime)
     Q_PROPERTY(double Date READ Date WRITE SetDate)
@@ -132,6 +138,14 @@ class TwaDateEdit : public TwaFieldHost {
     // The caption of the message box. Default "日付時刻入力".
     QString DialogCaption() const { return QString::fromStdString(value_.DialogCaption()); }
     void SetDialogCaption(const QString& value) { value_.SetDialogCaption(value.toStdString()); }
+    // A small button (objectName "CalendarButton") after the day caption opens a month
+    // calendar below the control on the day the fields name (today when they name none).
+    // Picking a day writes it into the era, year, month and day fields as if it had been typed,
+    // each changed field firing OnChange, keeps the time fields and puts the focus on the day
+    // field. Default false. Only the styles that show a day show the button; a new value
+    // re-lays the control out.
+    bool CalendarButton() const { return FCalendarButton; }
+    void SetCalendarButton(bool value);
 
     // One value under two names: reading validates and composes it from the fields (the empty
     // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
@@ -203,12 +217,19 @@ class TwaDateEdit : public TwaFieldHost {
         return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
     }
     std::array<QWidget*, wa::kDateChildCount> Children() const;
+    void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
+    void OpenCalendar();
+    void CalendarPicked(QDate day);
 
     wa::DateEditValue value_;
     TwaDateEditStyle FEditStyle = desYearMonthDay;
     int FSpaceWidth = 0;
     std::array<QString, 6> FLabel;
     int SingleHeight = 0;
+    bool FCalendarButton = false;
+    // Made when the button is first shown, so that a control without it has only its fields.
+    QToolButton* calendarButton_ = nullptr;
+    QPointer<TwaCalendarPopup> calendar_;
 
     TwaFieldCombo* FGengoCombo = nullptr;
     TwaFieldCombo* FAmpmCombo = nullptr;

@@ -1,5 +1,6 @@
 #include "waFieldHost.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "abort.h"
+#include "era_calendar.h"
 #include "waDateEditLabel.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
@@ -612,9 +614,26 @@ void TwaFieldHost::FieldKeyPress(QWidget* Sender, QChar& Key) {
     } else if (qobject_cast<TwaFieldEdit*>(Sender)) {
         if (!((c >= u'0' && c <= u'9') || c == 8 || c == 27))
             Key = QChar(0);
-    } else if (qobject_cast<TwaFieldCombo*>(Sender)) {
-        if (c != 8 && c != 27)
+    } else if (auto* box = qobject_cast<TwaFieldCombo*>(Sender)) {
+        if (c != 8 && c != 27) {
             Key = QChar(0);
+            SelectEraOfInitial(box, QChar(c));
+        }
+    }
+}
+
+void TwaFieldHost::SelectEraOfInitial(TwaFieldCombo* box, QChar c) {
+    if (!FEraInitials || box != FieldWidget(traits_.eraField))
+        return;
+    const int current = box->ListOpen() ? box->view()->currentIndex().row() : box->currentIndex();
+    const std::optional<int> item = wa::EraItemOfInitial(c.unicode(), current);
+    if (!item || *item >= box->count())
+        return;
+    if (box->ListOpen()) {
+        box->view()->setCurrentIndex(box->model()->index(*item, box->modelColumn()));
+    } else if (*item != box->currentIndex()) {
+        box->setCurrentIndex(*item);
+        emit box->activated(*item);
     }
 }
 

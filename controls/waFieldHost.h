@@ -42,6 +42,8 @@ struct TwaFieldHostTraits {
     // A wheel turn that reaches the control or a field is swallowed while a combo box has the
     // focus, so that it never changes a focused drop-down's selection.
     bool swallowWheelOnCombo = false;
+    // The field number of the era drop-down.
+    int eraField = 0;
 };
 
 class TwaFieldHost : public QWidget, public wa::EditFields {
@@ -59,6 +61,7 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty)
     Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo)
     Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError)
+    Q_PROPERTY(bool EraInitials READ EraInitials WRITE SetEraInitials)
     Q_PROPERTY(double BaseDate READ BaseDate)
     Q_PROPERTY(bool IsEmpty READ IsEmpty)
 
@@ -144,6 +147,13 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     // Faults are shown in a message box before the focus moves. Default true.
     bool DisplayError() const { return valueCore_.DisplayError(); }
     void SetDisplayError(bool value) { valueCore_.SetDisplayError(value); }
+    // Typing an era's initial on the era drop-down, closed or open, selects that era (see
+    // wa::EraItemOfInitial): M 明治, T 大正, S 昭和, H 平成, R 令和, W or 西 for 西暦, in either
+    // case. On the closed drop-down it is the user's choice (OnClick, then OnChange, when the
+    // selection changes); in the open list it moves the highlight, which Enter then takes.
+    // Default false: letters select nothing.
+    bool EraInitials() const { return FEraInitials; }
+    void SetEraInitials(bool value) { FEraInitials = value; }
     // 1873-01-01, the earliest date the control handles.
     double BaseDate() const { return valueCore_.BaseDate(); }
     // Every field shows an empty text, hidden fields included. Does not validate.
@@ -327,6 +337,8 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     void SetFieldsTabStop(bool value);
     void RegisterField(int field, QWidget* widget, bool coloured);
     static bool CanTakeFocus(const QWidget* widget);
+    // With EraInitials on, selects the era of initial c in box when box is the era drop-down.
+    void SelectEraOfInitial(TwaFieldCombo* box, QChar c);
 
     const TwaFieldHostTraits traits_;
     wa::EraEditValue& valueCore_;
@@ -355,6 +367,7 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     bool FTabStop = false;
     QColor FColor;
     bool FFocused = false;
+    bool FEraInitials = false;
     KeyPressEvent FOnKeyPress;
     KeyDownEvent FOnKeyDown;
     NotifyEvent FOnChange;

@@ -28,6 +28,11 @@ constexpr wa::StyleItems<Style, 4> kStyleItems{{
     {"暦年・半期", TwaShihanEdit::NenHanki},
 }};
 
+// The control's opt-in properties, switched in GroupBox1.
+constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
+    {"EraInitials", "元号頭文字"},
+};
+
 // A panel's text for one end of the period: an ideographic space, the word, two ideographic
 // spaces, then the date without leading zeros. The last unit word's quote is never closed; the
 // picture's literal runs to its end, so the text still ends in "日".
@@ -83,6 +88,7 @@ void TForm1::CreateComponents() {
                              QRect(108, 49, 139, 112));
     RadioGroup1->SetItems(wa::StyleItemTexts(kStyleItems));
     RadioGroup1->SetItemIndex(0);
+    CreateExtensionSwitches(QPoint(423, 80), 98, kExtensionSwitches);
 
     FontDialog1 = wa::MakeFontDialog(this);
 
@@ -114,6 +120,7 @@ void TForm1::FormShow(QObject*) {
     CheckBox8->SetState(waShihanEdit1->AutoSelect());
     CheckBox20->SetState(waShihanEdit1->EditGengo());
     wa::SelectStyleItem(RadioGroup1, kStyleItems, waShihanEdit1->EditStyle());
+    GroupBox1->ShowProperties();
 }
 
 void TForm1::RadioGroup1Click(QObject*) {

@@ -208,10 +208,7 @@ void DateEditValue::ValidateInput() {
     }
     FIsEmpty = false;
 
-    const int itemIndex = FEditGengo ? EraIndexOfText(text(DateField::GengoCombo)) : 0;
-    // The clock is read only for a two-digit Western year.
-    const TDateTime now = (itemIndex == 0 && FYeardigit == yddigit2) ? Now() : 0;
-    const int year = GregorianYearOf(itemIndex, text(DateField::YearEdit), FYeardigit, now);
+    const int year = TypedYear(text(DateField::GengoCombo), text(DateField::YearEdit));
     const int month = StrToIntDef(text(DateField::MonthEdit), 1);
     const int day = StrToIntDef(text(DateField::DayEdit), 1);
     int hour = StrToIntDef(text(DateField::HourEdit), 0);
@@ -279,23 +276,9 @@ void DateEditValue::ShowValue() {
             FGengoYear = era.era ? era.year : 0;
             FYearStr = std::to_string(FYear);
             FGengoYearStr = std::to_string(FGengoYear);
-            // A day whose era has no item is shown as a Western year, so that the value reads
-            // back the same; an era item of its own cannot be chosen for it.
-            const auto slot = FGengo ? EraSlotOfName(FGengoStr) : std::nullopt;
-            if (slot) {
-                fields_.SetItemIndex(FieldId(DateField::GengoCombo), *slot);
-                fields_.SetText(FieldId(DateField::YearEdit), FGengoYearStr);
-            } else {
-                fields_.SetItemIndex(FieldId(DateField::GengoCombo), 0);
-                fields_.SetText(FieldId(DateField::YearEdit),
-                                FYeardigit == yddigit2 && FYearStr.size() >= 2
-                                    ? FYearStr.substr(FYearStr.size() - 2)
-                                    : FYearStr);
-            }
             FMonthStr = std::to_string(FMonth);
             FDayStr = std::to_string(FDay);
-            fields_.SetText(FieldId(DateField::MonthEdit), FMonthStr);
-            fields_.SetText(FieldId(DateField::DayEdit), FDayStr);
+            WriteDateFields(*civil, era);
         }
     }
 
@@ -322,6 +305,55 @@ void DateEditValue::ShowValue() {
             fields_.SetText(FieldId(DateField::SecondEdit), FSecondStr);
         }
     }
+}
+
+void DateEditValue::WriteDateFields(const CivilDate& date, const EraOfDay& era) {
+    // A day whose era has no item is shown as a Western year, so that the value reads back the
+    // same; an era item of its own cannot be chosen for it.
+    const auto slot = FGengo && era.era ? EraSlotOfName(era.era->name) : std::nullopt;
+    if (slot) {
+        fields_.SetItemIndex(FieldId(DateField::GengoCombo), *slot);
+        fields_.SetText(FieldId(DateField::YearEdit), std::to_string(era.year));
+    } else {
+        const std::string year = std::to_string(date.year);
+        fields_.SetItemIndex(FieldId(DateField::GengoCombo), 0);
+        fields_.SetText(FieldId(DateField::YearEdit), FYeardigit == yddigit2 && year.size() >= 2
+                                                          ? year.substr(year.size() - 2)
+                                                          : year);
+    }
+    fields_.SetText(FieldId(DateField::MonthEdit), std::to_string(date.month));
+    fields_.SetText(FieldId(DateField::DayEdit), std::to_string(date.day));
+}
+
+int DateEditValue::TypedYear(const std::string& eraText, const std::string& yearText) const {
+    const int itemIndex = FEditGengo ? EraIndexOfText(eraText) : 0;
+    // The clock is read only for a two-digit Western year.
+    const TDateTime now = (itemIndex == 0 && FYeardigit == yddigit2) ? Now() : 0;
+    return GregorianYearOf(itemIndex, yearText, FYeardigit, now);
+}
+
+std::optional<CivilDate> DateEditValue::TypedDate() const {
+    if (!built_)
+        return std::nullopt;
+    const std::string yearText = TrimmedText(FieldId(DateField::YearEdit));
+    const std::string monthText = TrimmedText(FieldId(DateField::MonthEdit));
+    const std::string dayText = TrimmedText(FieldId(DateField::DayEdit));
+    if (yearText.empty() || monthText.empty() || dayText.empty())
+        return std::nullopt;
+    const int year = TypedYear(TrimmedText(FieldId(DateField::GengoCombo)), yearText);
+    const auto day = EncodeDate(year, StrToIntDef(monthText, 1), StrToIntDef(dayText, 1));
+    if (!day || *day < FBaseDate)
+        return std::nullopt;
+    return DecodeDate(*day);
+}
+
+void DateEditValue::TypeDate(CivilDate day) {
+    if (!built_)
+        return;
+    const auto value = EncodeDate(day.year, day.month, day.day);
+    if (!value || *value < FBaseDate)
+        return;
+    WriteDateFields(day, EraOfDate(*value));
 }
 
 void DateEditValue::ReportError(const std::string& message, std::optional<DateField> field) {

@@ -143,6 +143,15 @@ class DateEditValue : public EraEditValue {
     // day is on or after the base date, the time only when the hour field is visible and the
     // time is not midnight. A part that cannot be decoded is left as it was.
     void ShowValue();
+    // The day the era drop-down and the year, month and day fields name as they stand, read as
+    // validation reads them but without checking or reporting anything: nullopt when one of the
+    // three edits is blank or they name no day from the base date to 9999-12-31.
+    std::optional<CivilDate> TypedDate() const;
+    // Writes a day into the era drop-down and the year, month and day fields the way ShowValue
+    // writes a date (the year in the form Gengo asks for), as a person could have typed it: the
+    // value, its parts and the time fields stay as they are. A day before the base date or
+    // without a calendar date writes nothing.
+    void TypeDate(CivilDate day);
     // Shows message (when DisplayError), focuses field (none: the first field), throws EAbort.
     [[noreturn]] void ReportError(const std::string& message, std::optional<DateField> field);
 
@@ -153,6 +162,10 @@ class DateEditValue : public EraEditValue {
 
   private:
     bool Visible(DateField field) const;
+    // The Gregorian year of the trimmed era and year texts, as validation computes it.
+    int TypedYear(const std::string& eraText, const std::string& yearText) const;
+    // The era drop-down and the year, month and day texts of a day in the era it is in.
+    void WriteDateFields(const CivilDate& date, const EraOfDay& era);
 
     TDateTime FDateTime = 0;
     TDateTime FDate = 0;

@@ -68,6 +68,7 @@ class DateEditKeyboardTest : public QObject {
     void downOpensTheList();
     void downWithoutDropDownKeySelects();
     void lettersSelectNoItem();
+    void eraInitialsSelectTheEra();
     void deleteClearsTheSelection();
     void tabStopOff();
     void setFocusPassesToAField_data();
@@ -417,6 +418,52 @@ void DateEditKeyboardTest::lettersSelectNoItem() {
     QTest::keyClick(era->view(), Qt::Key_Escape);
     QVERIFY(!era->ListOpen());
     QCOMPARE(era->currentIndex(), -1);
+}
+
+// With EraInitials on, an era's initial (or W, or 西) on the closed drop-down is the user's
+// choice of that era; in the open list it moves the highlight, which Enter takes. Off, the
+// same keys select nothing.
+void DateEditKeyboardTest::eraInitialsSelectTheEra() {
+    DateEditForm form;
+    EventLog log(*form.edit);
+    QVERIFY(form.Show());
+    TwaFieldCombo* era = form.edit->GengoCombo();
+    era->setFocus();
+    log.entries.clear();
+    QTest::keyClick(era, Qt::Key_H);
+    QCOMPARE(era->currentIndex(), -1);
+
+    form.edit->SetEraInitials(true);
+    QTest::keyClick(era, Qt::Key_H);
+    QCOMPARE(era->currentText(), QStringLiteral("平成"));
+    QCOMPARE(log.entries, (QStringList{"click:GengoCombo", "change:GengoCombo"}));
+    // The same era again is no change; a letter no era has selects nothing.
+    QTest::keyClick(era, Qt::Key_H, Qt::ShiftModifier);
+    QTest::keyClick(era, Qt::Key_X);
+    QCOMPARE(era->currentText(), QStringLiteral("平成"));
+    QCOMPARE(log.entries.size(), 2);
+    QTest::keyClick(era, Qt::Key_R, Qt::ShiftModifier);
+    QCOMPARE(era->currentText(), QStringLiteral("令和"));
+    QTest::keyClick(era, Qt::Key_W);
+    QCOMPARE(era->currentText(), QStringLiteral("西暦"));
+    SendKey(era, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ｍ"));
+    QCOMPARE(era->currentText(), QStringLiteral("明治"));
+    SendKey(era, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("西"));
+    QCOMPARE(era->currentText(), QStringLiteral("西暦"));
+
+    log.entries.clear();
+    QTest::keyClick(era, Qt::Key_Down);
+    QTRY_VERIFY(era->view()->isVisible());
+    QTest::keyClick(era->view(), Qt::Key_S);
+    QCOMPARE(era->model()->index(era->view()->currentIndex().row(), 0).data().toString(),
+             QStringLiteral("昭和"));
+    QCOMPARE(era->currentText(), QStringLiteral("西暦"));
+    QVERIFY(log.entries.isEmpty());
+    QTest::keyClick(era->view(), Qt::Key_T);
+    QTest::keyClick(era->view(), Qt::Key_Return);
+    QVERIFY(!era->ListOpen());
+    QCOMPARE(era->currentText(), QStringLiteral("大正"));
+    QCOMPARE(log.entries, (QStringList{"click:GengoCombo", "change:GengoCombo"}));
 }
 
 void DateEditKeyboardTest::deleteClearsTheSelection() {

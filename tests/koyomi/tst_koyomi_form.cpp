@@ -46,6 +46,7 @@ class KoyomiFormTest : public QObject {
     void firstShowSwitches();
     void componentsSitWhereDesigned_data();
     void componentsSitWhereDesigned();
+    void extensionSwitchesSitInFreeSpace();
     void tabOrderFollowsTheDesign();
 
     void switchesWriteTheirProperty_data();
@@ -153,6 +154,7 @@ void KoyomiFormTest::firstShowSwitches_data() {
     forms_test::AddSharedFirstShowRows();
     QTest::newRow("two rows") << "CheckBox7" << false;
     QTest::newRow("AM/PM") << "CheckBox21" << true;
+    QTest::newRow("calendar button") << "CalendarButtonSwitch" << false;
 }
 
 void KoyomiFormTest::firstShowSwitches() {
@@ -185,13 +187,18 @@ void KoyomiFormTest::componentsSitWhereDesigned() {
     forms_test::CheckComponent(form.get());
 }
 
+void KoyomiFormTest::extensionSwitchesSitInFreeSpace() {
+    forms_test::CheckExtensionSwitchesInFreeSpace(form.get());
+}
+
 void KoyomiFormTest::tabOrderFollowsTheDesign() {
     forms_test::CheckTabOrder(
         form.get(),
         {edit->GengoCombo(), form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
          form->CheckBox5, form->CheckBox6, form->CheckBox7, form->CheckBox8, form->CheckBox20,
          form->CheckBox21, form->RadioGroup1->Item(0), form->ComboBox1, form->ComboBox2,
-         form->ComboBox3});
+         form->ComboBox3, form->GroupBox1->Switch("EraInitials"),
+         form->GroupBox1->Switch("CalendarButton")});
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty_data() {
@@ -199,6 +206,7 @@ void KoyomiFormTest::switchesWriteTheirProperty_data() {
     // Unchecking gives 10, so the designed 7 never comes back.
     forms_test::SwitchRow("two rows", "CheckBox7", "SpaceWidth", -5, 10);
     forms_test::SwitchRow("AM/PM", "CheckBox21", "EditAmpm", true, false);
+    forms_test::SwitchRow("calendar button", "CalendarButtonSwitch", "CalendarButton", true, false);
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty() {

@@ -61,6 +61,7 @@ class ShihanEditKeyboardTest : public QObject {
     void enter_data();
     void enter();
     void downOpensTheClosedList();
+    void eraInitialsSelectOnlyInTheEraDropDown();
     void deleteRaisesNoChange_data();
     void deleteRaisesNoChange();
     void mouseWheel_data();
@@ -202,6 +203,31 @@ void ShihanEditKeyboardTest::downOpensTheClosedList() {
     QTest::keyClick(period, Qt::Key_Down);
     QVERIFY(!period->ListOpen());
     QCOMPARE(period->currentIndex(), 1);
+}
+
+// EraInitials works on the era drop-down as in the date-time control; the period drop-down
+// takes no letters either way.
+void ShihanEditKeyboardTest::eraInitialsSelectOnlyInTheEraDropDown() {
+    ShihanEditForm form;
+    QStringList changes;
+    form.edit->SetOnChange([&](QWidget* sender) { changes << sender->objectName(); });
+    QVERIFY(form.Show());
+    TwaFieldCombo* era = form.edit->GengoCombo();
+    TwaFieldCombo* period = form.edit->ShihanCombo();
+    era->setFocus();
+    QTest::keyClick(era, Qt::Key_S);
+    QCOMPARE(era->currentIndex(), -1);
+
+    form.edit->SetEraInitials(true);
+    QTest::keyClick(era, Qt::Key_S);
+    QCOMPARE(era->currentText(), QStringLiteral("昭和"));
+    QCOMPARE(changes, QStringList{"GengoCombo"});
+    period->setFocus();
+    for (int key : {Qt::Key_S, Qt::Key_H, Qt::Key_W})
+        QTest::keyClick(period, key);
+    QCOMPARE(period->currentIndex(), -1);
+    QCOMPARE(era->currentText(), QStringLiteral("昭和"));
+    QCOMPARE(changes.size(), 1);
 }
 
 void ShihanEditKeyboardTest::deleteRaisesNoChange_data() {
