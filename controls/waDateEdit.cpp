@@ -124,7 +124,7 @@ void TwaDateEdit::SetCalendarButton(bool value) {
     if (value == FCalendarButton)
         return;
     FCalendarButton = value;
-    ArrangeFields(false);
+    RunOperation([this] { ArrangeFields(false); });
 }
 
 void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
