@@ -79,6 +79,7 @@ class DateEditKeyboardTest : public QObject {
     void changeAndClickEvents();
     void exitCheck_data();
     void exitCheck();
+    void exitCheckDroppedWhenTheFocusComesBack();
     void windowDeactivationIsNoExit();
     void faultReportedWhileAnotherWindowIsActive();
     void focusLostWithinTheWindowIsAnExit_data();
@@ -678,6 +679,30 @@ void DateEditKeyboardTest::exitCheck() {
     QCOMPARE(form.edit->ErrorKindSet().Empty(), !failed);
     if (!failed)
         QCOMPARE(form.edit->DayEdit()->text(), QStringLiteral("27"));
+}
+
+// The exit check waits until the focus change has been delivered; the focus back inside by then
+// leaves nothing to check.
+void DateEditKeyboardTest::exitCheckDroppedWhenTheFocusComesBack() {
+    DateEditForm form;
+    form.edit->SetExitCheck(true);
+    form.edit->SetCanEmpty(false);
+    EventLog log(*form.edit);
+    QVERIFY(form.Show());
+    form.edit->YearEdit()->setFocus();
+    log.entries.clear();
+
+    form.after->setFocus();
+    form.edit->MonthEdit()->setFocus();
+    QCoreApplication::processEvents();
+    QVERIFY(sink_->shown.empty());
+    QCOMPARE(FocusName(), QStringLiteral("MonthEdit"));
+    QCOMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
+
+    // The next exit is checked, once.
+    form.after->setFocus();
+    QTRY_COMPARE(FocusName(), QStringLiteral("GengoCombo"));
+    QCOMPARE(sink_->shown.size(), std::size_t(1));
 }
 
 void DateEditKeyboardTest::windowDeactivationIsNoExit() {
