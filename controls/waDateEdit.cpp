@@ -124,7 +124,7 @@ void TwaDateEdit::SetCalendarButton(bool value) {
     if (value == FCalendarButton)
         return;
     FCalendarButton = value;
-    RunOperation([this] { ArrangeFields(false); });
+    RunSetting([this] { ArrangeFields(false); });
 }
 
 void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
@@ -179,14 +179,14 @@ void TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
         return;
     FEditStyle = value;
     if (!Reading())
-        RunOperation([this] { ArrangeFields(true); });
+        RunSetting([this] { ArrangeFields(true); });
 }
 
 void TwaDateEdit::SetEditGengo(bool value) {
     if (value == value_.EditGengo())
         return;
     value_.StoreEditGengo(value);
-    RunOperation([this] {
+    RunSetting([this] {
         ArrangeFields(false);
         if (!Reading())
             value_.ShowValue();
@@ -197,7 +197,7 @@ void TwaDateEdit::SetEditAmpm(bool value) {
     if (value == value_.EditAmpm())
         return;
     value_.StoreEditAmpm(value);
-    RunOperation([this] {
+    RunSetting([this] {
         ArrangeFields(false);
         if (!Reading())
             value_.ShowValue();
@@ -210,21 +210,21 @@ void TwaDateEdit::SetLabel(int index, const QString& value) {
     if (captions[index])
         captions[index]->SetText(value);
     FLabel[index] = value;
-    RunOperation([this] { ArrangeFields(false); });
+    RunSetting([this] { ArrangeFields(false); });
 }
 
 void TwaDateEdit::SetSpaceWidth(int value) {
     if (value == FSpaceWidth)
         return;
     FSpaceWidth = value;
-    RunOperation([this] { ArrangeFields(false); });
+    RunSetting([this] { ArrangeFields(false); });
 }
 
 void TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
     if (value == Yeardigit())
         return;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
-    RunOperation([this] {
+    RunSetting([this] {
         ArrangeFields(false);
         value_.ShowValue();
     });

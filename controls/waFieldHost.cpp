@@ -410,7 +410,7 @@ void TwaFieldHost::changeEvent(QEvent* e) {
     wa::DropAbort([&] {
         // The text colour of the control's font is its palette's.
         if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
-            RunOperation([this] { ArrangeFields(false); });
+            RunSetting([this] { ArrangeFields(false); });
         else if (e->type() == QEvent::EnabledChange)
             ApplyEnabledColors();
     });

@@ -74,11 +74,12 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     using NotifyEvent = std::function<void(QWidget* Sender)>;
     //
     // A handler may end in wa::EAbort to end the action that fired it: Qt never sees it. When
-    // that action is program code calling the control (a value read or write, a setting, the
-    // exit check) and the handler is one the control's own rewrite of its fields fires
-    // (OnChange during SetDateTime, for example), the rewrite is not cut short, so that the
-    // fields still show the whole value: it runs to its end without firing further handlers,
-    // and the call then ends in wa::EAbort to its caller.
+    // the handler is one that the control's own rewrite of its fields fires (OnChange while
+    // SetDateTime shows the new value, for example), the rewrite is not cut short, so that the
+    // fields still show the whole value: it runs to its end without firing further handlers.
+    // A call that may end in the abort anyway (a value read or write, Gengo, SetEditEmpty, the
+    // exit check) then ends in wa::EAbort to its caller; a setting that re-lays out or shows
+    // the value again (EditStyle, Yeardigit …) returns normally.
 
     ~TwaFieldHost() override;
 
@@ -223,6 +224,14 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
                 throw wa::EAbort();
             return result;
         }
+    }
+
+    // Runs op, the re-layout or re-display of a setting, as RunOperation does, except that a
+    // handler's abort ends only that handler: a setting, also one written through Qt's
+    // property system, never ends in wa::EAbort.
+    template <class Op>
+    void RunSetting(Op&& op) {
+        wa::DropAbort([&] { RunOperation(op); });
     }
 
     // value is the control's value core, a member of the derived control: only its address is

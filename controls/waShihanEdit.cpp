@@ -75,14 +75,14 @@ void TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
     value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
-    RunOperation([this] { ArrangeFields(true); });
+    RunSetting([this] { ArrangeFields(true); });
 }
 
 void TwaShihanEdit::SetEditGengo(bool value) {
     if (value == EditGengo())
         return;
     value_.StoreEditGengo(value);
-    RunOperation([this] {
+    RunSetting([this] {
         ArrangeFields(false);
         if (!Reading() && !value_.StoredIsEmpty())
             value_.ShowValue();
@@ -93,7 +93,7 @@ void TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
     if (value == Yeardigit())
         return;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
-    RunOperation([this] {
+    RunSetting([this] {
         ArrangeFields(false);
         if (!value_.StoredIsEmpty())
             value_.ShowValue();

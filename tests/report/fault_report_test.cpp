@@ -308,26 +308,34 @@ void FaultReportTest::validateFindsWhatAReadFinds() {
 void FaultReportTest::handlerAbortEndsTheCall_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("aborts");
     QTest::addColumn<QStringList>("texts");
+    const QStringList none{"", "", "", "", "", "", "", ""};
     QTest::newRow("date, SetDateTime")
         << "date"
-        << "write" << QStringList{"平成", "25", "12", "25", "", "", "", ""};
+        << "write" << true << QStringList{"平成", "25", "12", "25", "", "", "", ""};
     QTest::newRow("date, a read rewriting the fields")
         << "date"
-        << "read" << QStringList{"平成", "25", "12", "5", "", "", "", ""};
+        << "read" << true << QStringList{"平成", "25", "12", "5", "", "", "", ""};
     QTest::newRow("date, SetEditEmpty") << "date"
-                                        << "empty" << QStringList{"", "", "", "", "", "", "", ""};
+                                        << "empty" << true << none;
+    QTest::newRow("date, EditStyle") << "date"
+                                     << "style" << false << none;
     QTest::newRow("period, SetDate") << "period"
-                                     << "write" << QStringList{"平成", "25", "第３四半期"};
+                                     << "write" << true << QStringList{"平成", "25", "第３四半期"};
     QTest::newRow("period, SetEditEmpty") << "period"
-                                          << "empty" << QStringList{"", "", ""};
+                                          << "empty" << true << QStringList{"", "", ""};
+    QTest::newRow("period, EditStyle") << "period"
+                                       << "style" << false << QStringList{"", "", ""};
 }
 
 // OnChange ends in the abort the first time the control's rewrite fires it: the rewrite still
-// completes, the handler is not fired again, and the call ends in the abort to its caller.
+// completes and the handler is not fired again. A value call then ends in the abort to its
+// caller; a setting returns normally.
 void FaultReportTest::handlerAbortEndsTheCall() {
     QFETCH(QString, kind);
     QFETCH(QString, call);
+    QFETCH(bool, aborts);
     QFETCH(QStringList, texts);
     wa::RecordingMessageSink boxes;
     ReportForm form(kind, false);
@@ -336,28 +344,33 @@ void FaultReportTest::handlerAbortEndsTheCall() {
     const double christmas = *wa::EncodeDate(2013, 12, 25);
     if (call == "read")
         form.Enter({"GengoCombo=#0", "YearEdit=2013", "MonthEdit=012", "DayEdit=05"});
-    else if (call == "empty")
+    else if (call != "write")
         date ? date->SetDateTime(christmas) : period->SetDate(christmas);
     int fired = 0;
     form.control->SetOnChange([&fired](QWidget*) {
         ++fired;
         throw wa::EAbort();
     });
-    QVERIFY(!wa::DropAbort([&] {
+    const bool returned = wa::DropAbort([&] {
         if (call == "write")
             date ? date->SetDateTime(christmas) : period->SetDate(christmas);
         else if (call == "read")
             form.read();
-        else
+        else if (call == "empty")
             form.control->SetEditEmpty();
-    }));
+        else if (date)
+            date->SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+        else
+            period->SetEditStyle(TwaShihanEdit::NendoHanki);
+    });
+    QCOMPARE(returned, !aborts);
     QCOMPARE(fired, 1);
     QCOMPARE(form.Texts(), texts);
     QVERIFY(boxes.shown.empty());
 
-    // The next call fires the handler again; the control holds what the fields show.
+    // The control holds what the fields show.
     form.control->SetOnChange({});
-    if (call != "empty")
+    if (call == "write" || call == "read")
         QCOMPARE(date ? date->DateTime() : period->FirstDate(),
                  date ? *wa::EncodeDate(2013, 12, call == "read" ? 5 : 25)
                       : *wa::EncodeDate(2013, 10, 1));
