@@ -80,6 +80,7 @@ class DateEditKeyboardTest : public QObject {
     void exitCheck_data();
     void exitCheck();
     void exitCheckDroppedWhenTheFocusComesBack();
+    void exitCheckLeavesTheNextControlConsistent();
     void windowDeactivationIsNoExit();
     void faultReportedWhileAnotherWindowIsActive();
     void focusLostWithinTheWindowIsAnExit_data();
@@ -703,6 +704,29 @@ void DateEditKeyboardTest::exitCheckDroppedWhenTheFocusComesBack() {
     form.after->setFocus();
     QTRY_COMPARE(FocusName(), QStringLiteral("GengoCombo"));
     QCOMPARE(sink_->shown.size(), std::size_t(1));
+}
+
+// The control the focus moves into sees that focus change before a failed exit check of the
+// control left takes the focus back, and then its own exit.
+void DateEditKeyboardTest::exitCheckLeavesTheNextControlConsistent() {
+    DateEditForm form;
+    auto* next = new TwaDateEdit(&form.window);
+    next->setObjectName(QStringLiteral("next"));
+    next->move(5, 90);
+    form.edit->SetExitCheck(true);
+    form.edit->SetCanEmpty(false);
+    QStringList log;
+    next->SetOnEnter([&log](QWidget*) { log << "enter:next"; });
+    next->SetOnExit([&log](QWidget*) { log << "exit:next"; });
+    QVERIFY(form.Show());
+    form.edit->YearEdit()->setFocus();
+
+    QTest::mouseClick(next->YearEdit(), Qt::LeftButton);
+    QTRY_COMPARE(FocusName(), QStringLiteral("GengoCombo"));
+    QVERIFY(form.edit->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(sink_->shown.size(), std::size_t(1));
+    QCOMPARE(log, (QStringList{"enter:next", "exit:next"}));
+    QVERIFY(!next->Focused());
 }
 
 void DateEditKeyboardTest::windowDeactivationIsNoExit() {
