@@ -75,6 +75,7 @@ void TwaDateEdit::BuildChildren() {
     for (int i = 0; i < 6; ++i)
         FLabel[i] = captions[i]->Text();
     FSpaceWidth = 7;
+    FPasteDate = false;
     SetFirstFocusCandidates({FieldId(DateField::GengoCombo), FieldId(DateField::YearEdit),
                              FieldId(DateField::AmpmCombo), FieldId(DateField::HourEdit)});
     ArrangeFields(true);
@@ -151,6 +152,9 @@ void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
 }
 
 void TwaDateEdit::OpenCalendar() {
+    // A read-only control's calendar does not open, as its lists do not.
+    if (ReadOnly())
+        return;
     if (!calendar_) {
         calendar_ = new TwaCalendarPopup(this);
         connect(calendar_, &TwaCalendarPopup::Picked, this, &TwaDateEdit::CalendarPicked);
@@ -164,6 +168,9 @@ void TwaDateEdit::OpenCalendar() {
 }
 
 void TwaDateEdit::CalendarPicked(QDate day) {
+    // The control may have become read-only while its calendar was open.
+    if (ReadOnly())
+        return;
     wa::DropAbort([&] {
         // The era drop-down changes as a selection in its list would: with OnChange.
         const int era = FGengoCombo->currentIndex();

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "wa_core_export.h"
+
 namespace wa {
 
 enum class FieldKind { Edit, Combo };
 
-class EditFields {
+class WA_CORE_EXPORT EditFields {
   public:
     EditFields() = default;
     // A copy is another set of fields, with a lifetime of its own.
@@ -42,7 +44,7 @@ class EditFields {
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
-class InMemoryEditFields : public EditFields {
+class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
   public:
     struct Field {
         FieldKind kind = FieldKind::Edit;
@@ -70,7 +72,8 @@ class InMemoryEditFields : public EditFields {
 // move the focus, then end the current action with the silent abort (EAbort). The fields may
 // be destroyed while the message box is open (the program's events run meanwhile): the focus
 // then stays where it is and nothing of them is touched; the abort still follows.
-[[noreturn]] void ReportFault(EditFields& fields, bool displayError, const std::string& caption,
-                              const std::string& message, std::optional<int> field);
+[[noreturn]] WA_CORE_EXPORT void ReportFault(EditFields& fields, bool displayError,
+                                             const std::string& caption, const std::string& message,
+                                             std::optional<int> field);
 
 }  // namespace wa

@@ -82,6 +82,7 @@ class KibetsuFormTest : public QObject {
     void focusButtonFocusesTheFirstField();
     void fontButton_data();
     void fontButton();
+    void qtTextsAreJapanese();
 
     void anchorsOnResize();
 
@@ -211,7 +212,8 @@ void KibetsuFormTest::tabOrderFollowsTheDesign() {
         form.get(), {edit->GengoCombo(), edit->YearEdit(), edit->ShihanCombo(), form->CheckBox1,
                      form->CheckBox2, form->CheckBox3, form->CheckBox4, form->CheckBox5,
                      form->CheckBox6, form->CheckBox8, form->CheckBox20, form->RadioGroup1->Item(0),
-                     form->GroupBox1->Switch("EraInitials")});
+                     form->GroupBox1->Switch("ShowGannen"), form->GroupBox1->Switch("EraInitials"),
+                     form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly")});
 }
 
 void KibetsuFormTest::switchesWriteTheirProperty_data() {
@@ -544,6 +546,10 @@ void KibetsuFormTest::fontButton_data() {
 
 void KibetsuFormTest::fontButton() {
     forms_test::CheckFontButton(this, form->SpeedButton6, edit);
+}
+
+void KibetsuFormTest::qtTextsAreJapanese() {
+    forms_test::CheckQtTextsAreJapanese(this, form->SpeedButton6, edit->YearEdit());
 }
 
 void KibetsuFormTest::anchorsOnResize() {

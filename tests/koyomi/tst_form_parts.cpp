@@ -637,8 +637,8 @@ void FormPartsTest::fontPictureSize() {
 void FormPartsTest::formFontIsAJapaneseGothic() {
     const QFontInfo info(wa::FormFont(12));
     QCOMPARE(info.pixelSize(), 12);
-    if (QFontDatabase::families().contains(QStringLiteral("IPAPGothic")))
-        QCOMPARE(info.family(), QStringLiteral("IPAPGothic"));
+    if (QFontDatabase::families().contains(QStringLiteral("VL Gothic")))
+        QCOMPARE(info.family(), QStringLiteral("VL Gothic"));
     QVERIFY2(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Japanese),
              qPrintable(info.family()));
 }

@@ -7,12 +7,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QList>
+#include <QMenu>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -36,6 +42,7 @@ void ShowForm(std::unique_ptr<wa::RecordingMessageSink>& boxes, std::unique_ptr<
     boxes = std::make_unique<wa::RecordingMessageSink>();
     form = std::make_unique<Form>();
     form->show();
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
 
@@ -64,7 +71,10 @@ inline void AddSharedFirstShowRows() {
     QTest::newRow("two-digit year") << "CheckBox6" << false;
     QTest::newRow("AutoSelect") << "CheckBox8" << true;
     QTest::newRow("era drop-down") << "CheckBox20" << true;
+    QTest::newRow("元年") << "ShowGannenSwitch" << false;
     QTest::newRow("era initials") << "EraInitialsSwitch" << false;
+    QTest::newRow("stepping keys") << "SpinKeysSwitch" << false;
+    QTest::newRow("read-only") << "ReadOnlySwitch" << false;
 }
 
 // The box shows the state of its row and is enabled.
@@ -183,7 +193,10 @@ inline void AddSharedSwitchRows(int yddigit2, int yddigit4) {
     SwitchRow("two-digit year", "CheckBox6", "Yeardigit", yddigit2, yddigit4);
     SwitchRow("AutoSelect", "CheckBox8", "AutoSelect", true, false);
     SwitchRow("era drop-down", "CheckBox20", "EditGengo", true, false);
+    SwitchRow("元年", "ShowGannenSwitch", "ShowGannen", true, false);
     SwitchRow("era initials", "EraInitialsSwitch", "EraInitials", true, false);
+    SwitchRow("stepping keys", "SpinKeysSwitch", "SpinKeys", true, false);
+    SwitchRow("read-only", "ReadOnlySwitch", "ReadOnly", true, false);
 }
 
 // Two clicks on the box of the row, so that both states are written whatever it showed first;
@@ -237,6 +250,30 @@ inline void CheckFontButton(QObject* context, QAbstractButton* button, QWidget* 
         QCOMPARE(control->font(), before);
         QCOMPARE(control->size(), sizeBefore);
     }
+}
+
+// Qt's own texts speak Japanese: the title and buttons of the font button's dialog, and the
+// first entry of a field's context menu.
+inline void CheckQtTextsAreJapanese(QObject* context, QAbstractButton* fontButton,
+                                    QLineEdit* field) {
+    QString title;
+    QStringList buttons;
+    QTimer::singleShot(0, context, [&title, &buttons] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            buttons << button->text();
+        dialog->reject();
+    });
+    QTest::mouseClick(fontButton, Qt::LeftButton);
+    QCOMPARE(title, Q("フォントの選択"));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{Q("OK"), Q("キャンセル")}));
+    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QVERIFY(!menu->actions().isEmpty());
+    QVERIFY2(menu->actions().first()->text().startsWith(Q("元に戻す")),
+             qPrintable(menu->actions().first()->text()));
 }
 
 // The window as it first shows: caption, client size, a close box but no minimise or maximise

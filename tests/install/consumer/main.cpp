@@ -8,11 +8,11 @@
 
 #include <cstdio>
 
-#include "abort.h"
-#include "date_time.h"
-#include "era_calendar.h"
-#include "waDateEdit.h"
-#include "waShihanEdit.h"
+#include <WaControls/abort.h>
+#include <WaControls/date_time.h>
+#include <WaControls/era_calendar.h>
+#include <WaControls/waDateEdit.h>
+#include <WaControls/waShihanEdit.h>
 
 namespace {
 
@@ -44,10 +44,22 @@ int main(int argc, char** argv) {
         return Fail("the period control does not give the third quarter of fiscal 2013");
     std::printf("%s %s\n", qPrintable(dateEdit->GengoStr()), qPrintable(periodEdit->ShihanStr()));
 
+    // A wrong input ends the read in the silent abort, thrown in the library and caught here.
+    dateEdit->SetDisplayError(false);
+    dateEdit->MonthEdit()->setText(QStringLiteral("13"));
+    bool aborted = false;
+    try {
+        dateEdit->DateTime();
+    } catch (const wa::EAbort&) {
+        aborted = true;
+    }
+    if (!aborted || dateEdit->ErrorKinds() == 0)
+        return Fail("month 13 does not end the read in wa::EAbort with an error kind");
+
     // A wrong input, met by the host's own slots as a user's click runs them: one checks the
     // fields first, one reads them inside wa::DropAbort. The control's message boxes are
     // answered as a user would; the program goes on and ends normally.
-    dateEdit->MonthEdit()->setText(QStringLiteral("13"));
+    dateEdit->SetDisplayError(true);
     auto* check = new QPushButton(QStringLiteral("check"), &form);
     auto* read = new QPushButton(QStringLiteral("read"), &form);
     periodEdit->move(0, 40);
