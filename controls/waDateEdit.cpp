@@ -91,34 +91,51 @@ void TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
         return;
     FEditStyle = value;
     if (!Reading())
-        ArrangeFields(true);
+        Changing([&] { ArrangeFields(true); });
+    emit EditStyleChanged();
 }
 
 void TwaDateEdit::SetEditGengo(bool value) {
     if (value == value_.EditGengo())
         return;
+    const bool gengo = Gengo();
     value_.StoreEditGengo(value);
-    ArrangeFields(false);
-    if (!Reading())
-        value_.ShowValue();
+    Changing([&] {
+        ArrangeFields(false);
+        if (!Reading())
+            value_.ShowValue();
+    });
+    emit EditGengoChanged();
+    if (Gengo() != gengo)
+        emit GengoChanged();
 }
 
 void TwaDateEdit::SetEditAmpm(bool value) {
     if (value == value_.EditAmpm())
         return;
     value_.StoreEditAmpm(value);
-    ArrangeFields(false);
-    if (!Reading())
-        value_.ShowValue();
+    Changing([&] {
+        ArrangeFields(false);
+        if (!Reading())
+            value_.ShowValue();
+    });
+    emit EditAmpmChanged();
 }
 
 void TwaDateEdit::SetLabel(int index, const QString& value) {
     TwaDateEditLabel* captions[] = {FYearLabel, FMonthLabel,  FDayLabel,
                                     FHourLabel, FMinuteLabel, FSecondLabel};
+    static constexpr void (TwaDateEdit::*kChanged[])() = {
+        &TwaDateEdit::LabelYearChanged, &TwaDateEdit::LabelMonthChanged,
+        &TwaDateEdit::LabelDayChanged,  &TwaDateEdit::LabelHourChanged,
+        &TwaDateEdit::LabelMinuteChanged, &TwaDateEdit::LabelSecondChanged};
+    const bool changed = value != FLabel[index];
     if (captions[index])
         captions[index]->SetText(value);
     FLabel[index] = value;
     ArrangeFields(false);
+    if (changed)
+        emit(this->*kChanged[index])();
 }
 
 void TwaDateEdit::SetSpaceWidth(int value) {
@@ -126,14 +143,60 @@ void TwaDateEdit::SetSpaceWidth(int value) {
         return;
     FSpaceWidth = value;
     ArrangeFields(false);
+    emit SpaceWidthChanged();
 }
 
 void TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
     if (value == Yeardigit())
         return;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
-    ArrangeFields(false);
-    value_.ShowValue();
+    Changing([&] {
+        ArrangeFields(false);
+        value_.ShowValue();
+    });
+    emit YeardigitChanged();
+}
+
+void TwaDateEdit::SetDialogCaption(const QString& value) {
+    if (value == DialogCaption())
+        return;
+    value_.SetDialogCaption(value.toStdString());
+    emit DialogCaptionChanged();
+}
+
+QDateTime TwaDateEdit::dateTimeValue() {
+    const double value = DateTime();
+    return value_.StoredIsEmpty() ? QDateTime() : QtDateTime(value);
+}
+
+void TwaDateEdit::SetDateTimeValue(const QDateTime& value) {
+    if (!value.isValid()) {
+        if (Reading())
+            return;
+        SetEditEmpty();
+        return;
+    }
+    SetDateTime(Serial(value));
+}
+
+void TwaDateEdit::AnnounceValue() {
+    const quint16 kinds = ErrorKinds();
+    if (kinds != toldErrorKinds_) {
+        toldErrorKinds_ = kinds;
+        emit ErrorKindsChanged();
+    }
+    const auto probed = value_.Probe();
+    if (!probed)
+        return;
+    const wa::TDateTime value = probed->empty ? wa::kEmptyMarker : probed->value;
+    if (value == toldValue_)
+        return;
+    const QDate day = Told(toldValue_).date();
+    toldValue_ = value;
+    const QDateTime now = Told(value);
+    emit dateTimeChanged(now);
+    if (now.date() != day)
+        emit dateChanged(now.date());
 }
 
 bool TwaDateEdit::GetAge(double Date1, double Date2, int AgeType, int& gAge, int& gMonth) {

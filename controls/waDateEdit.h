@@ -14,8 +14,19 @@
 // the field at fault, and the call ends in wa::EAbort, which the caller catches (or Qt's event
 // loop never sees, since every handler of the control drops it). The same holds for reading
 // these through the meta-object system.
+//
+// The Qt face beside these: dateTimeValue() and dateValue() read the same value as QDateTime
+// and QDate, SetDateTimeValue() writes it. dateTimeChanged() and dateChanged() tell when the
+// value that a read of DateTime would return changes, by a write or by the user's editing: an
+// edit counts as soon as the fields form a value that would validate, found without any
+// report, message box or focus move, so typing "2014" into the year of 2013-12-25 tells
+// 2014-12-25 once, at the fourth digit. Fields that would not validate tell nothing and keep
+// the last value told; an empty control tells an invalid QDateTime. Nothing is told while
+// reading or designing.
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -29,21 +40,21 @@
 
 class TwaDateEdit : public TwaFieldHost {
     Q_OBJECT
-    Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle)
-    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo)
-    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm)
-    Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear)
-    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth)
-    Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay)
-    Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour)
-    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute)
-    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond)
-    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth)
-    Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit)
-    Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE SetDialogCaption)
+    Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
+    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)
+    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm NOTIFY EditAmpmChanged)
+    Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear NOTIFY LabelYearChanged)
+    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth NOTIFY LabelMonthChanged)
+    Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay NOTIFY LabelDayChanged)
+    Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour NOTIFY LabelHourChanged)
+    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute NOTIFY LabelMinuteChanged)
+    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond NOTIFY LabelSecondChanged)
+    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth NOTIFY SpaceWidthChanged)
+    Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
+    Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY DialogCaptionChanged)
 
-    Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime)
-    Q_PROPERTY(double Date READ Date WRITE SetDate)
+    Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime NOTIFY dateTimeChanged)
+    Q_PROPERTY(double Date READ Date WRITE SetDate NOTIFY dateTimeChanged)
     Q_PROPERTY(TwaFieldCombo* GengoCombo READ GengoCombo)
     Q_PROPERTY(TwaFieldCombo* AmpmCombo READ AmpmCombo)
     Q_PROPERTY(TwaFieldEdit* YearEdit READ YearEdit)
@@ -58,23 +69,27 @@ class TwaDateEdit : public TwaFieldHost {
     Q_PROPERTY(TwaDateEditLabel* HourLabel READ HourLabel)
     Q_PROPERTY(TwaDateEditLabel* MinuteLabel READ MinuteLabel)
     Q_PROPERTY(TwaDateEditLabel* SecondLabel READ SecondLabel)
-    Q_PROPERTY(int GengoYear READ GengoYear)
-    Q_PROPERTY(int Year READ Year)
-    Q_PROPERTY(int Month READ Month)
-    Q_PROPERTY(int Day READ Day)
-    Q_PROPERTY(int Hour READ Hour)
-    Q_PROPERTY(int Minute READ Minute)
-    Q_PROPERTY(int Second READ Second)
-    Q_PROPERTY(QString GengoStr READ GengoStr)
-    Q_PROPERTY(QString GengoYearStr READ GengoYearStr)
-    Q_PROPERTY(QString YearStr READ YearStr)
-    Q_PROPERTY(QString MonthStr READ MonthStr)
-    Q_PROPERTY(QString DayStr READ DayStr)
-    Q_PROPERTY(QString AmpmStr READ AmpmStr)
-    Q_PROPERTY(QString HourStr READ HourStr)
-    Q_PROPERTY(QString MinuteStr READ MinuteStr)
-    Q_PROPERTY(QString SecondStr READ SecondStr)
-    Q_PROPERTY(quint16 ErrorKinds READ ErrorKinds)
+    Q_PROPERTY(int GengoYear READ GengoYear NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Year READ Year NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Month READ Month NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Day READ Day NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Hour READ Hour NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Minute READ Minute NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Second READ Second NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString GengoStr READ GengoStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString GengoYearStr READ GengoYearStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString YearStr READ YearStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString MonthStr READ MonthStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString DayStr READ DayStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString AmpmStr READ AmpmStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString HourStr READ HourStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString MinuteStr READ MinuteStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString SecondStr READ SecondStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(quint16 ErrorKinds READ ErrorKinds NOTIFY ErrorKindsChanged)
+    Q_PROPERTY(TwaDateEditErrors ErrorKindFlags READ ErrorKindFlags NOTIFY ErrorKindsChanged)
+    Q_PROPERTY(QDateTime dateTimeValue READ dateTimeValue WRITE SetDateTimeValue NOTIFY
+                   dateTimeChanged USER true)
+    Q_PROPERTY(QDate dateValue READ dateValue NOTIFY dateChanged)
 
   public:
     enum TwaDateEditStyle {
@@ -91,6 +106,28 @@ class TwaDateEdit : public TwaFieldHost {
     Q_ENUM(TwaDateEditStyle)
     enum TwaYeardigitSet { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
     Q_ENUM(TwaYeardigitSet)
+    // The error kinds as Qt flags: each member is the bit of its ordinal in ErrorKinds, so
+    // ErrorKinds() & derYearEmpty tests the kind wa::derYearEmpty.
+    enum TwaDateEditError {
+        derAllEmpty = 1u << wa::derAllEmpty,
+        derYearEmpty = 1u << wa::derYearEmpty,
+        derMonthEmpty = 1u << wa::derMonthEmpty,
+        derDayEmpty = 1u << wa::derDayEmpty,
+        derAMPMEmpty = 1u << wa::derAMPMEmpty,
+        derHourEmpty = 1u << wa::derHourEmpty,
+        derMinuteEmpty = 1u << wa::derMinuteEmpty,
+        derSecondEmpty = 1u << wa::derSecondEmpty,
+        derBeforeBaseDate = 1u << wa::derBeforeBaseDate,
+        derDateTimeError = 1u << wa::derDateTimeError,
+        derDateError = 1u << wa::derDateError,
+        derTimeError = 1u << wa::derTimeError,
+        derSetDateTimeError = 1u << wa::derSetDateTimeError,
+        derSetDateError = 1u << wa::derSetDateError,
+        derSetTimeError = 1u << wa::derSetTimeError,
+        derChangeGengo = 1u << wa::derChangeGengo
+    };
+    Q_DECLARE_FLAGS(TwaDateEditErrors, TwaDateEditError)
+    Q_FLAG(TwaDateEditErrors)
 
     explicit TwaDateEdit(QWidget* parent = nullptr);
 
@@ -130,14 +167,26 @@ class TwaDateEdit : public TwaFieldHost {
     void SetYeardigit(TwaYeardigitSet value);
     // The caption of the message box. Default "日付時刻入力".
     QString DialogCaption() const { return QString::fromStdString(value_.DialogCaption()); }
-    void SetDialogCaption(const QString& value) { value_.SetDialogCaption(value.toStdString()); }
+    void SetDialogCaption(const QString& value);
 
     // One value under two names: reading validates and composes it from the fields (the empty
     // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
-    double DateTime() { return value_.DateTime(); }
-    void SetDateTime(double value) { value_.SetDateTime(value); }
-    double Date() { return value_.DateTime(); }
-    void SetDate(double value) { value_.SetDateTime(value); }
+    double DateTime() {
+        return Changing([&] { return value_.DateTime(); });
+    }
+    void SetDateTime(double value) {
+        Changing([&] { value_.SetDateTime(value); });
+    }
+    double Date() { return DateTime(); }
+    void SetDate(double value) { SetDateTime(value); }
+    // The same value as a local date and time, read and written over the same rules (the
+    // read validates, the write may report; both may end in wa::EAbort). An empty control
+    // reads as an invalid QDateTime, a time style as a time on 1899-12-30; writing an invalid
+    // one empties the control, another one is taken in local time.
+    QDateTime dateTimeValue();
+    void SetDateTimeValue(const QDateTime& value);
+    // The day of that value; invalid while empty.
+    QDate dateValue() { return dateTimeValue().date(); }
 
     // The children; null before the first parent.
     TwaFieldCombo* GengoCombo() const { return FGengoCombo; }
@@ -157,13 +206,13 @@ class TwaDateEdit : public TwaFieldHost {
 
     // The parts of the value, each validating first (may end in wa::EAbort). The hour is 0 to
     // 11 on the 12-hour clock; the era parts are filled also while Gengo is false.
-    int GengoYear() { return value_.IntValue(1); }
-    int Year() { return value_.IntValue(2); }
-    int Month() { return value_.IntValue(3); }
-    int Day() { return value_.IntValue(4); }
-    int Hour() { return value_.IntValue(5); }
-    int Minute() { return value_.IntValue(6); }
-    int Second() { return value_.IntValue(7); }
+    int GengoYear() { return Int(1); }
+    int Year() { return Int(2); }
+    int Month() { return Int(3); }
+    int Day() { return Int(4); }
+    int Hour() { return Int(5); }
+    int Minute() { return Int(6); }
+    int Second() { return Int(7); }
     QString GengoStr() { return Str(0); }
     QString GengoYearStr() { return Str(1); }
     QString YearStr() { return Str(2); }
@@ -176,6 +225,9 @@ class TwaDateEdit : public TwaFieldHost {
 
     // What the last validation or value write found: bit n for TwaDateEditError n.
     quint16 ErrorKinds() const { return value_.ErrorKinds().Bits(); }
+    TwaDateEditErrors ErrorKindFlags() const {
+        return TwaDateEditErrors::fromInt(value_.ErrorKinds().Bits());
+    }
     wa::TwaDateEditErrors ErrorKindSet() const { return value_.ErrorKinds(); }
 
     // Age in completed years and months from Date1 to Date2; AgeType 0 counts ordinarily,
@@ -185,13 +237,40 @@ class TwaDateEdit : public TwaFieldHost {
     // The height of one row of fields, from the last layout.
     int RowHeight() const { return SingleHeight; }
 
+  signals:
+    void EditStyleChanged();
+    void EditGengoChanged();
+    void EditAmpmChanged();
+    void LabelYearChanged();
+    void LabelMonthChanged();
+    void LabelDayChanged();
+    void LabelHourChanged();
+    void LabelMinuteChanged();
+    void LabelSecondChanged();
+    void SpaceWidthChanged();
+    void YeardigitChanged();
+    void DialogCaptionChanged();
+    void ErrorKindsChanged();
+    void dateTimeChanged(const QDateTime& value);
+    void dateChanged(const QDate& value);
+
   protected:
     void BuildChildren() override;
     void ArrangeFields(bool clear) override;
+    void AnnounceValue() override;
 
   private:
     void SetLabel(int index, const QString& value);
-    QString Str(int index) { return QString::fromStdString(value_.StrValue(index)); }
+    int Int(int index) {
+        return Changing([&] { return value_.IntValue(index); });
+    }
+    QString Str(int index) {
+        return Changing([&] { return QString::fromStdString(value_.StrValue(index)); });
+    }
+    // A value as the signals tell it: invalid for the empty marker.
+    static QDateTime Told(wa::TDateTime value) {
+        return value == wa::kEmptyMarker ? QDateTime() : QtDateTime(value);
+    }
     std::array<QWidget*, wa::kDateChildCount> Children() const;
 
     wa::DateEditValue value_;
@@ -199,6 +278,9 @@ class TwaDateEdit : public TwaFieldHost {
     int FSpaceWidth = 0;
     std::array<QString, 6> FLabel;
     int SingleHeight = 0;
+    // What the value signals last told, and the error kinds as last told.
+    wa::TDateTime toldValue_ = wa::kEmptyMarker;
+    quint16 toldErrorKinds_ = 0;
 
     TwaFieldCombo* FGengoCombo = nullptr;
     TwaFieldCombo* FAmpmCombo = nullptr;
@@ -215,3 +297,5 @@ class TwaDateEdit : public TwaFieldHost {
     TwaDateEditLabel* FMinuteLabel = nullptr;
     TwaDateEditLabel* FSecondLabel = nullptr;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TwaDateEdit::TwaDateEditErrors)

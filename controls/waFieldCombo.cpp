@@ -79,7 +79,7 @@ void TwaFieldCombo::Activated() {
     changed_ = false;
     wa::DropAbort([&] {
         host_->FieldClick(this);
-        host_->FieldChange(this);
+        host_->FieldChanged(this);
     });
 }
 

@@ -71,7 +71,7 @@ void TwaFieldEdit::TextChanged(const QString& text) {
         return;
     lastText_ = text;
     if (host_)
-        wa::DropAbort([&] { host_->FieldChange(this); });
+        wa::DropAbort([&] { host_->FieldChanged(this); });
 }
 
 void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "abort.h"
+#include "date_time.h"
 #include "waDateEditLabel.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
@@ -92,6 +93,7 @@ TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEd
 TwaFieldHost::~TwaFieldHost() {
     // The children outlive this part of the control; whatever Qt still tells them while they
     // go must not reach it.
+    built_ = false;
     disconnect(qApp, nullptr, this, nullptr);
     for (const Field& f : fields_) {
         if (auto* edit = qobject_cast<TwaFieldEdit*>(f.widget))
@@ -106,6 +108,7 @@ void TwaFieldHost::SetDisableColor(const QColor& value) {
         return;
     FDisableColor = value;
     ApplyEnabledColors();
+    emit DisableColorChanged();
 }
 
 void TwaFieldHost::SetDisableFontColor(const QColor& value) {
@@ -113,6 +116,7 @@ void TwaFieldHost::SetDisableFontColor(const QColor& value) {
         return;
     FDisableFontColor = value;
     ApplyEnabledColors();
+    emit DisableFontColorChanged();
 }
 
 void TwaFieldHost::SetColor(const QColor& value) {
@@ -120,12 +124,46 @@ void TwaFieldHost::SetColor(const QColor& value) {
         return;
     FColor = value;
     ApplyEnabledColors();
+    emit ColorChanged();
 }
 
 void TwaFieldHost::SetTabStop(bool value) {
+    const bool changed = value != FTabStop;
     FTabStop = value;
     setFocusPolicy(Qt::NoFocus);
     SetFieldsTabStop(value);
+    if (changed)
+        emit TabStopChanged();
+}
+
+void TwaFieldHost::SetCanEmpty(bool value) {
+    const bool old = CanEmpty();
+    valueCore_.SetCanEmpty(value);
+    if (CanEmpty() != old)
+        emit CanEmptyChanged();
+}
+
+void TwaFieldHost::SetGengo(bool value) {
+    const bool old = Gengo();
+    // The new form is stored before the validation, which may end in the abort.
+    const auto told = [&] {
+        if (Gengo() != old)
+            emit GengoChanged();
+    };
+    try {
+        Changing([&] { valueCore_.SetGengo(value); });
+    } catch (const wa::EAbort&) {
+        told();
+        throw;
+    }
+    told();
+}
+
+void TwaFieldHost::SetDisplayError(bool value) {
+    const bool old = DisplayError();
+    valueCore_.SetDisplayError(value);
+    if (DisplayError() != old)
+        emit DisplayErrorChanged();
 }
 
 void TwaFieldHost::SetFieldsTabStop(bool value) {
@@ -140,6 +178,18 @@ void TwaFieldHost::SetReading(bool reading) {
 
 void TwaFieldHost::Loaded() {
     SetReading(false);
+    Announce();
+}
+
+void TwaFieldHost::Announce() {
+    if (changing_ > 0 || !built_ || reading_ || Designing())
+        return;
+    const bool empty = IsEmpty();
+    if (empty != toldEmpty_) {
+        toldEmpty_ = empty;
+        emit IsEmptyChanged();
+    }
+    AnnounceValue();
 }
 
 // ---- wa::EditFields ----
@@ -195,7 +245,7 @@ bool TwaFieldHost::CanTakeFocus(const QWidget* widget) {
 }
 
 void TwaFieldHost::FocusField(std::optional<int> field) {
-    if (!isEnabled() || isHidden())
+    if (!isEnabled() || isHidden() || Designing())
         return;
     if (field) {
         QWidget* w = FieldWidget(*field);
@@ -210,7 +260,7 @@ void TwaFieldHost::FocusField(std::optional<int> field) {
             }
         }
     }
-    FFocused = true;
+    SetFocused(true);
 }
 
 // ---- building ----
@@ -270,6 +320,25 @@ void TwaFieldHost::SetCommonDefaults() {
     FExitCheck = false;
     FFocusedColor = QColor(0, 255, 255);
     FTabStop = true;
+}
+
+// ---- Qt's date types ----
+
+QDateTime TwaFieldHost::QtDateTime(wa::TDateTime value) {
+    const auto date = wa::DecodeDate(value);
+    const auto time = wa::DecodeTime(value);
+    if (!date || !time)
+        return {};
+    return QDateTime(QDate(date->year, date->month, date->day),
+                     QTime(time->hour, time->minute, time->second, time->millisecond));
+}
+
+wa::TDateTime TwaFieldHost::Serial(const QDateTime& value) {
+    const QDateTime local = value.toLocalTime();
+    // Day 0 of the serials is 1899-12-30.
+    const double day =
+        static_cast<double>(local.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+    return wa::CombineDateTime(day, local.time().msecsSinceStartOfDay() / 86400000.0);
 }
 
 // ---- layout ----
@@ -422,6 +491,7 @@ void TwaFieldHost::FocusChanged(QWidget*, QWidget* now) {
                 inside_ = true;
                 if (FOnEnter)
                     FOnEnter(this);
+                emit entered();
             }
             return;
         }
@@ -487,7 +557,7 @@ void TwaFieldHost::FieldEnter(QWidget* Sender) {
         }
     }
     if (traits_.enterSetsFocused)
-        FFocused = true;
+        SetFocused(true);
 }
 
 void TwaFieldHost::FieldExit(QWidget* Sender) {
@@ -500,12 +570,13 @@ void TwaFieldHost::FieldExit(QWidget* Sender) {
 void TwaFieldHost::DoExit() {
     if (FOnExit)
         FOnExit(this);
+    emit exited();
     // A failed check reports, puts the focus back on the field at fault and aborts: the
     // control stays entered and its tab stops stay as they are.
-    if (FExitCheck)
-        valueCore_.ValidateInput();
+    if (FExitCheck && !Designing())
+        Changing([&] { valueCore_.ValidateInput(); });
     SetTabStop(fgTabStop);
-    FFocused = false;
+    SetFocused(false);
 }
 
 // ---- keys ----
@@ -550,6 +621,8 @@ TwaFieldHost::RoutedKey TwaFieldHost::RouteKey(QWidget* field, const QKeyEvent& 
 void TwaFieldHost::FieldKeyPress(QWidget* Sender, QChar& Key) {
     if (FOnKeyPress)
         FOnKeyPress(Sender, Key);
+    if (Key != QChar(0))
+        emit keyPressed(Sender, Key);
     const char16_t c = Key.unicode();
     if (c == 13) {
         Key = QChar(0);
@@ -565,6 +638,8 @@ void TwaFieldHost::FieldKeyPress(QWidget* Sender, QChar& Key) {
 void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift) {
     if (FOnKeyDown)
         FOnKeyDown(Sender, Key, Shift);
+    if (Key != 0)
+        emit keyDown(Sender, Key, Shift);
     auto* box = qobject_cast<TwaFieldCombo*>(Sender);
     switch (Key) {
         case Qt::Key_Return:
@@ -589,9 +664,14 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
         case Qt::Key_Delete:
             if (box) {
                 const bool shown = !box->currentText().isEmpty();
-                box->SetIndexQuietly(-1);
-                if (shown && traits_.deleteFiresChange && FOnChange)
-                    FOnChange(Sender);
+                Changing([&] {
+                    box->SetIndexQuietly(-1);
+                    if (shown && traits_.deleteFiresChange) {
+                        if (FOnChange)
+                            FOnChange(Sender);
+                        emit changed();
+                    }
+                });
             }
             break;
         default:
@@ -602,11 +682,17 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
 void TwaFieldHost::FieldChange(QWidget* Sender) {
     if (FOnChange)
         FOnChange(Sender);
+    emit changed();
+}
+
+void TwaFieldHost::FieldChanged(QWidget* field) {
+    Changing([&] { FieldChange(field); });
 }
 
 void TwaFieldHost::FieldClick(QWidget* Sender) {
     if (FOnClick)
         FOnClick(Sender);
+    emit clicked();
 }
 
 void TwaFieldHost::FocusNextField(QWidget* from, bool forward) {

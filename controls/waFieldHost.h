@@ -7,9 +7,16 @@
 // InitFieldEdit and InitUnitLabel (the call order is the keyboard order), lays them out in
 // ArrangeFields, and validates in ValidateInput. The differences between the controls are the
 // traits given to the constructor; the five field handlers are virtual for further derivation.
+//
+// Every event of the handler properties is also a Qt signal, emitted at the same moment, just
+// after the handler: OnChange changed(), OnClick clicked(), OnEnter entered(), OnExit
+// exited(), OnKeyPress keyPressed() and OnKeyDown keyDown() with the key as the handler left
+// it (not emitted for a key it consumed). Every setting emits its NOTIFY signal when a write
+// or a side effect gives it a new value; a write of the same value emits nothing.
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -20,8 +27,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "abort.h"
 #include "edit_fields.h"
 #include "era_edit_value.h"
 #include "field_layout.h"
@@ -44,21 +53,21 @@ struct TwaFieldHostTraits {
 
 class TwaFieldHost : public QWidget, public wa::EditFields {
     Q_OBJECT
-    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
-    Q_PROPERTY(QColor DisableColor READ DisableColor WRITE SetDisableColor)
-    Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor)
-    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey)
-    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext)
-    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck)
-    Q_PROPERTY(QColor FocusedColor READ FocusedColor WRITE SetFocusedColor)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
-    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(bool Focused READ Focused)
-    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty)
-    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo)
-    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError)
-    Q_PROPERTY(double BaseDate READ BaseDate)
-    Q_PROPERTY(bool IsEmpty READ IsEmpty)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY AutoSelectChanged)
+    Q_PROPERTY(QColor DisableColor READ DisableColor WRITE SetDisableColor NOTIFY DisableColorChanged)
+    Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor NOTIFY DisableFontColorChanged)
+    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey NOTIFY DropDownKeyChanged)
+    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext NOTIFY EnterNextChanged)
+    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck NOTIFY ExitCheckChanged)
+    Q_PROPERTY(QColor FocusedColor READ FocusedColor WRITE SetFocusedColor NOTIFY FocusedColorChanged)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY TabStopChanged)
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor NOTIFY ColorChanged)
+    Q_PROPERTY(bool Focused READ Focused NOTIFY FocusedChanged)
+    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty NOTIFY CanEmptyChanged)
+    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo NOTIFY GengoChanged)
+    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY DisplayErrorChanged)
+    Q_PROPERTY(double BaseDate READ BaseDate CONSTANT)
+    Q_PROPERTY(bool IsEmpty READ IsEmpty NOTIFY IsEmptyChanged)
 
   public:
     // Sender is the field child. The key-press handler may change the character, the key-down
@@ -73,7 +82,7 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     // Entering a field selects its whole text; otherwise the caret goes to the start. Default
     // true.
     bool AutoSelect() const { return FAutoSelect; }
-    void SetAutoSelect(bool value) { FAutoSelect = value; }
+    void SetAutoSelect(bool value) { Store(FAutoSelect, value, &TwaFieldHost::AutoSelectChanged); }
     // Field background and text colour while the control is disabled. Defaults gray
     // (128, 128, 128) and white; a new value recolours the fields.
     QColor DisableColor() const { return FDisableColor; }
@@ -82,16 +91,20 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     void SetDisableFontColor(const QColor& value);
     // Down opens a closed drop-down's list. Default true.
     bool DropDownKey() const { return FDropDownKey; }
-    void SetDropDownKey(bool value) { FDropDownKey = value; }
+    void SetDropDownKey(bool value) {
+        Store(FDropDownKey, value, &TwaFieldHost::DropDownKeyChanged);
+    }
     // Enter moves to the next tab stop, Shift+Enter to the previous one. Default true.
     bool EnterNext() const { return FEnterNext; }
-    void SetEnterNext(bool value) { FEnterNext = value; }
+    void SetEnterNext(bool value) { Store(FEnterNext, value, &TwaFieldHost::EnterNextChanged); }
     // Leaving the control validates it; a fault puts the focus back. Default false.
     bool ExitCheck() const { return FExitCheck; }
-    void SetExitCheck(bool value) { FExitCheck = value; }
+    void SetExitCheck(bool value) { Store(FExitCheck, value, &TwaFieldHost::ExitCheckChanged); }
     // Background of the field that has the focus. Default aqua (0, 255, 255).
     QColor FocusedColor() const { return FFocusedColor; }
-    void SetFocusedColor(const QColor& value) { FFocusedColor = value; }
+    void SetFocusedColor(const QColor& value) {
+        Store(FFocusedColor, value, &TwaFieldHost::FocusedColorChanged);
+    }
     // Whether Tab reaches the fields; the control's own widget is never a tab stop. Default
     // true. While the focus is inside, every field is a tab stop.
     bool TabStop() const { return FTabStop; }
@@ -123,21 +136,23 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     // All fields may be left empty: a validation that finds every field empty leaves the
     // control empty instead of reporting it. Default true.
     bool CanEmpty() const { return valueCore_.CanEmpty(); }
-    void SetCanEmpty(bool value) { valueCore_.SetCanEmpty(value); }
+    void SetCanEmpty(bool value);
     // Show the year as an era year. Default true; stays false while EditGengo is false. A new
     // value validates the fields unless reading (the period control also not while empty), so
     // it may end in wa::EAbort.
     bool Gengo() const { return valueCore_.Gengo(); }
-    void SetGengo(bool value) { valueCore_.SetGengo(value); }
+    void SetGengo(bool value);
     // Faults are shown in a message box before the focus moves. Default true.
     bool DisplayError() const { return valueCore_.DisplayError(); }
-    void SetDisplayError(bool value) { valueCore_.SetDisplayError(value); }
+    void SetDisplayError(bool value);
     // 1873-01-01, the earliest date the control handles.
     double BaseDate() const { return valueCore_.BaseDate(); }
     // Every field shows an empty text, hidden fields included. Does not validate.
     bool IsEmpty() const { return valueCore_.IsEmpty(); }
     // Empties the value and the fields.
-    void SetEditEmpty() { valueCore_.SetEditEmpty(); }
+    void SetEditEmpty() {
+        Changing([&] { valueCore_.SetEditEmpty(); });
+    }
 
     // The children exist (from the first parent on).
     bool Built() const { return built_; }
@@ -146,6 +161,11 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     bool Reading() const { return reading_; }
     void SetReading(bool reading);
     void Loaded();
+    // The state of a control placed in a form editor such as Qt Designer: writes store and
+    // show, no read validates, no message box opens, the focus is never moved and nothing
+    // throws; the value signals stay silent. Default false.
+    bool Designing() const { return valueCore_.Designing(); }
+    void SetDesigning(bool designing) { valueCore_.SetDesigning(designing); }
 
     // wa::EditFields over the field children; with no children, texts are empty, indices -1
     // and writes do nothing.
@@ -165,6 +185,29 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
         bool typed;      // the key types characters
         QString passed;  // the characters left after the key-press handler
     };
+
+  signals:
+    void changed();
+    void clicked();
+    void entered();
+    void exited();
+    void keyPressed(QWidget* field, QChar key);
+    void keyDown(QWidget* field, int key, Qt::KeyboardModifiers modifiers);
+
+    void AutoSelectChanged();
+    void DisableColorChanged();
+    void DisableFontColorChanged();
+    void DropDownKeyChanged();
+    void EnterNextChanged();
+    void ExitCheckChanged();
+    void FocusedColorChanged();
+    void TabStopChanged();
+    void ColorChanged();
+    void FocusedChanged();
+    void CanEmptyChanged();
+    void GengoChanged();
+    void DisplayErrorChanged();
+    void IsEmptyChanged();
 
   protected:
     // value is the control's value core, a member of the derived control: only its address is
@@ -203,6 +246,24 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     TwaFieldCombo* InitCombo(int field, const QString& name, bool coloured);
     TwaFieldEdit* InitFieldEdit(int field, const QString& name);
     TwaDateEditLabel* InitUnitLabel(const QString& name, const QString& text);
+    // Runs one change of the control's fields or value (a write, a read that validates and
+    // shows the value again, a change of style). When the outermost one is over, completed or
+    // ended by the silent abort, the value signals tell what a read would now return. While
+    // designing, an abort ends only the change.
+    template <class Body>
+    auto Changing(Body&& body) -> decltype(body());
+    // Emits the control's value signals when what a read would return differs from what they
+    // last told. Never validates visibly and never throws.
+    virtual void AnnounceValue() = 0;
+    // Stores value in field and emits signal when it differs.
+    template <class T, class Owner>
+    void Store(T& field, const T& value, void (Owner::*signal)()) {
+        if (field == value)
+            return;
+        field = value;
+        emit(static_cast<Owner*>(this)->*signal)();
+    }
+
     // The fields FocusField tries, in order, when it is given none.
     void SetFirstFocusCandidates(std::vector<int> fields) { firstFocus_ = std::move(fields); }
     // The defaults the controls share: the colours, DropDownKey, EnterNext, ExitCheck and
@@ -230,6 +291,13 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     static void ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds);
     void PlaceFields(std::span<QWidget* const> children,
                      std::span<const wa::ChildPlacement> placements);
+    // A value of the controls as a local QDateTime, milliseconds kept; invalid for one without
+    // a calendar date.
+    static QDateTime QtDateTime(wa::TDateTime value);
+    // A QDateTime, taken in local time, as a value of the controls, also beyond the days they
+    // handle: their writers decide what to do with it.
+    static wa::TDateTime Serial(const QDateTime& value);
+
     // The colour of the control's text.
     QColor FontColor() const;
 
@@ -262,6 +330,8 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     void HandleFieldKey(QWidget* field, QKeyEvent* event,
                         const std::function<bool(QChar)>& typeChar,
                         const std::function<void(QKeyEvent*)>& widgetKey);
+    // A field's text or selection changed: FieldChange, then the value signals.
+    void FieldChanged(QWidget* field);
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
     bool SwallowsWheel() const;
@@ -271,11 +341,17 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     void SetFieldsTabStop(bool value);
     void RegisterField(int field, QWidget* widget, bool coloured);
     static bool CanTakeFocus(const QWidget* widget);
+    void SetFocused(bool value) { Store(FFocused, value, &TwaFieldHost::FocusedChanged); }
+    // IsEmptyChanged and AnnounceValue, once no change is running.
+    void Announce();
 
     const TwaFieldHostTraits traits_;
     wa::EraEditValue& valueCore_;
     bool built_ = false;
     bool reading_ = false;
+    // Changes running (Changing), and IsEmpty as last told.
+    int changing_ = 0;
+    bool toldEmpty_ = true;
     // The size the control's own layout last gave it.
     QSize layoutSize_;
     // The focus is inside the control, as far as its window goes: a deactivated window or
@@ -302,3 +378,36 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     NotifyEvent FOnEnter;
     NotifyEvent FOnExit;
 };
+
+template <class Body>
+auto TwaFieldHost::Changing(Body&& body) -> decltype(body()) {
+    struct Running {
+        explicit Running(int& depth) : depth_(depth) { ++depth_; }
+        ~Running() { --depth_; }
+        int& depth_;
+    };
+    using Result = decltype(body());
+    try {
+        if constexpr (std::is_void_v<Result>) {
+            {
+                Running running(changing_);
+                body();
+            }
+            Announce();
+        } else {
+            std::optional<Result> result;
+            {
+                Running running(changing_);
+                result.emplace(body());
+            }
+            Announce();
+            return std::move(*result);
+        }
+    } catch (const wa::EAbort&) {
+        Announce();
+        if (!Designing())
+            throw;
+        if constexpr (!std::is_void_v<Result>)
+            return Result();
+    }
+}

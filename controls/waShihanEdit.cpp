@@ -1,5 +1,7 @@
 #include "waShihanEdit.h"
 
+#include <cmath>
+
 #include "era_calendar.h"
 #include "shihan_edit_layout.h"
 #include "waLayoutMetrics.h"
@@ -73,23 +75,76 @@ void TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
     value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
-    ArrangeFields(true);
+    Changing([&] { ArrangeFields(true); });
+    emit EditStyleChanged();
 }
 
 void TwaShihanEdit::SetEditGengo(bool value) {
     if (value == EditGengo())
         return;
+    const bool gengo = Gengo();
     value_.StoreEditGengo(value);
-    ArrangeFields(false);
-    if (!Reading() && !value_.StoredIsEmpty())
-        value_.ShowValue();
+    Changing([&] {
+        ArrangeFields(false);
+        if (!Reading() && !value_.StoredIsEmpty())
+            value_.ShowValue();
+    });
+    emit EditGengoChanged();
+    if (Gengo() != gengo)
+        emit GengoChanged();
 }
 
 void TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
     if (value == Yeardigit())
         return;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
-    ArrangeFields(false);
-    if (!value_.StoredIsEmpty())
-        value_.ShowValue();
+    Changing([&] {
+        ArrangeFields(false);
+        if (!value_.StoredIsEmpty())
+            value_.ShowValue();
+    });
+    emit YeardigitChanged();
+}
+
+void TwaShihanEdit::SetDate(double value) {
+    const double old = Date();
+    // The value is stored before a date without a period is reported.
+    const auto told = [&] {
+        if (!(Date() == old || (std::isnan(Date()) && std::isnan(old))))
+            emit DateChanged();
+    };
+    try {
+        Changing([&] { value_.SetDate(value); });
+    } catch (const wa::EAbort&) {
+        told();
+        throw;
+    }
+    told();
+}
+
+void TwaShihanEdit::SetDateValue(const QDate& value) {
+    if (!value.isValid()) {
+        if (!Reading())
+            SetEditEmpty();
+        return;
+    }
+    SetDate(Serial(QDateTime(value, QTime(0, 0))));
+}
+
+QDate TwaShihanEdit::PeriodDay(int index) {
+    const double day = DateValue(index);
+    return value_.StoredIsEmpty() ? QDate() : QtDateTime(day).date();
+}
+
+void TwaShihanEdit::AnnounceValue() {
+    const auto probed = value_.Probe();
+    if (!probed)
+        return;
+    const QDate first = probed->empty ? QDate() : QtDateTime(probed->first).date();
+    const QDate last = probed->empty ? QDate() : QtDateTime(probed->last).date();
+    if (first == toldFirst_ && last == toldLast_)
+        return;
+    toldFirst_ = first;
+    toldLast_ = last;
+    emit periodChanged(first, last);
 }

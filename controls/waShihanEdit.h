@@ -15,8 +15,16 @@
 // empty caption) when DisplayError is set, the focus goes to the field at fault, and the call
 // ends in wa::EAbort, which the caller catches (or Qt's event loop never sees, since every
 // handler of the control drops it). The same holds for these through the meta-object system.
+//
+// The Qt face beside these: firstDateValue() and lastDateValue() read the period as QDate,
+// SetDateValue() writes a date. periodChanged() tells when the period that reads of FirstDate
+// and LastDate would return changes, by a write or by the user's editing: an edit counts as
+// soon as the fields form a period that would validate, found without any report, message box
+// or focus move. Fields that would not validate tell nothing and keep the last period told; an
+// empty control tells two invalid dates. Nothing is told while reading or designing.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include "shihan_edit_value.h"
@@ -27,23 +35,26 @@
 
 class TwaShihanEdit : public TwaFieldHost {
     Q_OBJECT
-    Q_PROPERTY(TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle)
-    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo)
-    Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit)
+    Q_PROPERTY(TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
+    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)
+    Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
 
-    Q_PROPERTY(double Date READ Date WRITE SetDate)
-    Q_PROPERTY(double FirstDate READ FirstDate)
-    Q_PROPERTY(double LastDate READ LastDate)
-    Q_PROPERTY(int GengoYear READ GengoYear)
-    Q_PROPERTY(int Year READ Year)
-    Q_PROPERTY(QString GengoStr READ GengoStr)
-    Q_PROPERTY(QString GengoYearStr READ GengoYearStr)
-    Q_PROPERTY(QString YearStr READ YearStr)
-    Q_PROPERTY(QString ShihanStr READ ShihanStr)
+    Q_PROPERTY(double Date READ Date WRITE SetDate NOTIFY DateChanged)
+    Q_PROPERTY(double FirstDate READ FirstDate NOTIFY periodChanged)
+    Q_PROPERTY(double LastDate READ LastDate NOTIFY periodChanged)
+    Q_PROPERTY(int GengoYear READ GengoYear NOTIFY periodChanged)
+    Q_PROPERTY(int Year READ Year NOTIFY periodChanged)
+    Q_PROPERTY(QString GengoStr READ GengoStr NOTIFY periodChanged)
+    Q_PROPERTY(QString GengoYearStr READ GengoYearStr NOTIFY periodChanged)
+    Q_PROPERTY(QString YearStr READ YearStr NOTIFY periodChanged)
+    Q_PROPERTY(QString ShihanStr READ ShihanStr NOTIFY periodChanged)
     Q_PROPERTY(TwaFieldCombo* GengoCombo READ GengoCombo)
     Q_PROPERTY(TwaFieldCombo* ShihanCombo READ ShihanCombo)
     Q_PROPERTY(TwaFieldEdit* YearEdit READ YearEdit)
     Q_PROPERTY(TwaShihanEditLabel* YearLabel READ YearLabel)
+    Q_PROPERTY(QDate firstDateValue READ firstDateValue WRITE SetDateValue NOTIFY periodChanged
+                   USER true)
+    Q_PROPERTY(QDate lastDateValue READ lastDateValue NOTIFY periodChanged)
 
   public:
     enum TwaShihanEditStyle {
@@ -79,15 +90,20 @@ class TwaShihanEdit : public TwaFieldHost {
     // Writing maps the date to its period and shows it (ignored while reading); a date whose
     // period has no first day reports "正しくない日付がセットされました．　　".
     double Date() const { return value_.Date(); }
-    void SetDate(double value) { value_.SetDate(value); }
+    void SetDate(double value);
     // The first and last day of the period, after validating. An empty control gives
     // 1872-09-30 (quarters) or 1872-06-30 (half-years), and 1872-12-30.
-    double FirstDate() { return value_.DateValue(1); }
-    double LastDate() { return value_.DateValue(2); }
+    double FirstDate() { return DateValue(1); }
+    double LastDate() { return DateValue(2); }
+    // The same days as QDate, over the same rules; invalid while the control is empty.
+    // Writing a date selects its period as Date does; an invalid one empties the control.
+    QDate firstDateValue() { return PeriodDay(1); }
+    QDate lastDateValue() { return PeriodDay(2); }
+    void SetDateValue(const QDate& value);
     // The parts of the value, each validating first; 0 and empty texts while empty. YearStr is
     // the four-digit Gregorian year also in era form; ShihanStr the selected period's name.
-    int GengoYear() { return value_.IntValue(1); }
-    int Year() { return value_.IntValue(2); }
+    int GengoYear() { return Int(1); }
+    int Year() { return Int(2); }
     QString GengoStr() { return Str(0); }
     QString GengoYearStr() { return Str(1); }
     QString YearStr() { return Str(2); }
@@ -99,16 +115,36 @@ class TwaShihanEdit : public TwaFieldHost {
     TwaFieldEdit* YearEdit() const { return FYearEdit; }
     TwaShihanEditLabel* YearLabel() const { return FYearLabel; }
 
+  signals:
+    void EditStyleChanged();
+    void EditGengoChanged();
+    void YeardigitChanged();
+    void DateChanged();
+    void periodChanged(const QDate& first, const QDate& last);
+
   protected:
     void BuildChildren() override;
     void ArrangeFields(bool clear) override;
+    void AnnounceValue() override;
 
   private:
-    QString Str(int index) { return QString::fromStdString(value_.StrValue(index)); }
+    double DateValue(int index) {
+        return Changing([&] { return value_.DateValue(index); });
+    }
+    QDate PeriodDay(int index);
+    int Int(int index) {
+        return Changing([&] { return value_.IntValue(index); });
+    }
+    QString Str(int index) {
+        return Changing([&] { return QString::fromStdString(value_.StrValue(index)); });
+    }
 
     wa::ShihanEditValue value_;
     TwaFieldCombo* FGengoCombo = nullptr;
     TwaFieldCombo* FShihanCombo = nullptr;
     TwaFieldEdit* FYearEdit = nullptr;
     TwaShihanEditLabel* FYearLabel = nullptr;
+    // The period the signal last told; both invalid while empty.
+    QDate toldFirst_;
+    QDate toldLast_;
 };

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "abort.h"
+
 namespace wa {
 
 namespace {
@@ -89,6 +91,24 @@ void DateEditValue::SetDateTime(TDateTime value) {
     FDateTime = *stored;
     FDate = *stored;
     ShowValue();
+}
+
+std::optional<DateEditValue::Probed> DateEditValue::Probe() const {
+    if (!Live())
+        return std::nullopt;
+    InMemoryEditFields mirror = MakeDateEditFields();
+    CopyFieldState(fields_, mirror, kDateFieldCount);
+    DateEditValue probe(mirror);
+    CopyStateTo(probe);
+    probe.FEditAmpm = FEditAmpm;
+    probe.FDateTime = FDateTime;
+    probe.FDate = FDate;
+    try {
+        probe.ValidateInput();
+    } catch (const EAbort&) {
+        return std::nullopt;
+    }
+    return Probed{probe.FIsEmpty, probe.FDateTime};
 }
 
 int DateEditValue::IntValue(int index) {

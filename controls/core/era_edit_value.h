@@ -73,7 +73,12 @@ class EraEditValue {
     // Built, and neither reading nor designing: the value may be validated.
     bool Live() const { return built_ && !reading_ && !designing_; }
     std::string TrimmedText(int field) const { return Trim(fields_.Text(field)); }
+    // Shows the message when DisplayError is on (never while designing), moves the focus to
+    // field and throws EAbort.
     [[noreturn]] void ReportAt(const std::string& message, std::optional<int> field);
+    // Gives probe, a value over a copy of the fields, this one's state and settings, with
+    // DisplayError off: it then validates as this one would, silently.
+    void CopyStateTo(EraEditValue& probe) const;
 
     EditFields& fields_;
     const int fieldCount_;

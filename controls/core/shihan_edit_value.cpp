@@ -93,8 +93,27 @@ void ShihanEditValue::SetDate(TDateTime value) {
     ShowValue();
 }
 
+std::optional<ShihanEditValue::Probed> ShihanEditValue::Probe() const {
+    if (!Live())
+        return std::nullopt;
+    InMemoryEditFields mirror = MakeShihanEditFields();
+    CopyFieldState(fields_, mirror, kShihanFieldCount);
+    ShihanEditValue probe(mirror);
+    CopyStateTo(probe);
+    probe.FEditStyle = FEditStyle;
+    probe.BeginDate = BeginDate;
+    probe.FDate = FDate;
+    try {
+        const TDateTime first = probe.DateValue(1);
+        return Probed{probe.FIsEmpty, first, probe.DateValue(2)};
+    } catch (const EAbort&) {
+        return std::nullopt;
+    }
+}
+
 TDateTime ShihanEditValue::DateValue(int index) {
-    ValidateInput();
+    if (!designing_)
+        ValidateInput();
     const int n = MonthsPerPeriod(FEditStyle);
     const int k = PeriodIndex();
     switch (index) {
@@ -110,7 +129,8 @@ TDateTime ShihanEditValue::DateValue(int index) {
 }
 
 int ShihanEditValue::IntValue(int index) {
-    ValidateInput();
+    if (!designing_)
+        ValidateInput();
     switch (index) {
         case 1:
             return FGengoYear;
@@ -122,7 +142,8 @@ int ShihanEditValue::IntValue(int index) {
 }
 
 std::string ShihanEditValue::StrValue(int index) {
-    ValidateInput();
+    if (!designing_)
+        ValidateInput();
     switch (index) {
         case 0:
             return FGengoStr;
