@@ -84,6 +84,17 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     if (layout.yearMaxLength)
         FYearEdit->SetMaxLength(*layout.yearMaxLength);
     SetLayoutSize(QSize(layout.width, layout.height));
+
+    // A field is named by its caption, or by what it holds while its caption is empty.
+    static const QString kHolds[] = {QStringLiteral("年"), QStringLiteral("月"),
+                                     QStringLiteral("日"), QStringLiteral("時"),
+                                     QStringLiteral("分"), QStringLiteral("秒")};
+    const auto caption = [&](int i) { return FLabel[i].isEmpty() ? kHolds[i] : FLabel[i]; };
+    const NamedField named[] = {{FGengoCombo, QStringLiteral("元号")}, {FYearEdit, caption(0)},
+                                {FMonthEdit, caption(1)},           {FDayEdit, caption(2)},
+                                {FAmpmCombo, QStringLiteral("午前午後")}, {FHourEdit, caption(3)},
+                                {FMinuteEdit, caption(4)},          {FSecondEdit, caption(5)}};
+    NameFields(named, QStringLiteral("日付時刻入力"));
 }
 
 void TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {

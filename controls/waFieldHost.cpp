@@ -1,5 +1,6 @@
 #include "waFieldHost.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFont>
@@ -7,6 +8,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "abort.h"
 #include "date_time.h"
@@ -71,6 +74,46 @@ QString TypedCharacters(const QKeyEvent& event) {
     }
 }
 
+// The control for assistive technology: a group of its shown fields, in keyboard order, without
+// the unit captions, whose text is in the fields' names.
+class TwaFieldHostAccessible : public QAccessibleWidget {
+  public:
+    explicit TwaFieldHostAccessible(QWidget* host)
+        : QAccessibleWidget(host, QAccessible::Grouping) {}
+
+    int childCount() const override { return static_cast<int>(Fields().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> fields = Fields();
+        if (index < 0 || index >= static_cast<int>(fields.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(fields[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        const std::vector<QWidget*> fields = Fields();
+        const auto at = std::find(fields.begin(), fields.end(), child->object());
+        return at == fields.end() ? -1 : static_cast<int>(at - fields.begin());
+    }
+
+  private:
+    std::vector<QWidget*> Fields() const {
+        std::vector<QWidget*> fields;
+        for (QObject* child : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w && !w->isHidden() && !qobject_cast<TwaDateEditLabel*>(w) && !w->isWindow())
+                fields.push_back(w);
+        }
+        return fields;
+    }
+};
+
+QAccessibleInterface* HostAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TwaFieldHost") && object && object->isWidgetType())
+        return new TwaFieldHostAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 bool InsideComboBox(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (qobject_cast<QComboBox*>(w))
@@ -85,6 +128,11 @@ TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEd
     : QWidget(parent), traits_(traits), valueCore_(value) {
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(HostAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     connect(qApp, &QApplication::focusChanged, this, &TwaFieldHost::FocusChanged);
     ResizeScope resizing(*this);
     SetLayoutSize(size());
@@ -401,6 +449,27 @@ void TwaFieldHost::PlaceField(QWidget* child, const QRect& bounds, bool visible)
     }
     child->setGeometry(bounds);
     child->show();
+}
+
+void TwaFieldHost::NameFields(std::span<const NamedField> fields, const QString& name) {
+    QStringList shown;
+    for (const NamedField& f : fields) {
+        if (f.field->accessibleName() != f.name)
+            f.field->setAccessibleName(f.name);
+        if (!f.field->isHidden())
+            shown << f.name;
+    }
+    const QString description = shown.join(QStringLiteral("、"));
+    if (accessibleName().isEmpty() || accessibleName() == givenName_) {
+        givenName_ = name;
+        if (accessibleName() != name)
+            setAccessibleName(name);
+    }
+    if (accessibleDescription().isEmpty() || accessibleDescription() == givenDescription_) {
+        givenDescription_ = description;
+        if (accessibleDescription() != description)
+            setAccessibleDescription(description);
+    }
 }
 
 // ---- colours ----

@@ -13,6 +13,11 @@
 // exited(), OnKeyPress keyPressed() and OnKeyDown keyDown() with the key as the handler left
 // it (not emitted for a key it consumed). Every setting emits its NOTIFY signal when a write
 // or a side effect gives it a new value; a write of the same value emits nothing.
+//
+// For assistive technology the control is a group whose children are its shown fields, each
+// named by what it holds (its unit caption, "元号", "午前午後", …); the captions themselves are
+// not in the tree. The control's own accessible name and description (the names of the shown
+// fields) are set at every layout unless the application has set its own.
 #pragma once
 
 #include <QColor>
@@ -300,6 +305,13 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
 
     // The colour of the control's text.
     QColor FontColor() const;
+    // Names each field for assistive technology and describes the control by its shown fields;
+    // the control's name is name unless the application has set another one.
+    struct NamedField {
+        QWidget* field;
+        QString name;
+    };
+    void NameFields(std::span<const NamedField> fields, const QString& name);
 
     QWidget* FieldWidget(int field) const;
 
@@ -360,6 +372,9 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     QPointer<QWidget> entered_;
     std::vector<Field> fields_;
     std::vector<int> firstFocus_;
+    // The accessible name and description the control last gave itself.
+    QString givenName_;
+    QString givenDescription_;
 
     bool FAutoSelect = true;
     QColor FDisableColor;

@@ -67,6 +67,13 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
     PlaceFields(children, layout.children);
     FYearEdit->SetMaxLength(layout.yearMaxLength);
     SetLayoutSize(QSize(layout.width, layout.height));
+
+    const bool quarters = wa::MonthsPerPeriod(style) == 3;
+    const NamedField named[] = {
+        {FGengoCombo, QStringLiteral("元号")},
+        {FYearEdit, FYearLabel->Text()},
+        {FShihanCombo, quarters ? QStringLiteral("四半期") : QStringLiteral("半期")}};
+    NameFields(named, QStringLiteral("期間入力"));
 }
 
 void TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
