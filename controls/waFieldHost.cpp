@@ -192,19 +192,9 @@ void TwaFieldHost::SetCanEmpty(bool value) {
 }
 
 void TwaFieldHost::SetGengo(bool value) {
-    const bool old = Gengo();
     // The new form is stored before the validation, which may end in the abort.
-    const auto told = [&] {
-        if (Gengo() != old)
-            emit GengoChanged();
-    };
-    try {
-        Changing([&] { valueCore_.SetGengo(value); });
-    } catch (const wa::EAbort&) {
-        told();
-        throw;
-    }
-    told();
+    ChangingSetting([this] { return Gengo(); }, &TwaFieldHost::GengoChanged,
+                    [&] { valueCore_.SetGengo(value); });
 }
 
 void TwaFieldHost::SetDisplayError(bool value) {

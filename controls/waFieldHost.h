@@ -275,6 +275,23 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     // Emits the control's value signals when what a read would return differs from what they
     // last told. Never validates visibly and never throws.
     virtual void AnnounceValue() = 0;
+    // Runs Changing(body) for a setting stored before a step that may end in the silent abort:
+    // signal follows when read gives another value afterwards, completed or aborted.
+    template <class Read, class Owner, class Body>
+    void ChangingSetting(Read read, void (Owner::*signal)(), Body&& body) {
+        const auto old = read();
+        const auto tell = [&] {
+            if (!(read() == old))
+                emit(static_cast<Owner*>(this)->*signal)();
+        };
+        try {
+            Changing(std::forward<Body>(body));
+        } catch (const wa::EAbort&) {
+            tell();
+            throw;
+        }
+        tell();
+    }
     // Stores value in field and emits signal when it differs.
     template <class T, class Owner>
     void Store(T& field, const T& value, void (Owner::*signal)()) {

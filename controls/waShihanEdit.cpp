@@ -114,19 +114,11 @@ void TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
 }
 
 void TwaShihanEdit::SetDate(double value) {
-    const double old = Date();
-    // The value is stored before a date without a period is reported.
-    const auto told = [&] {
-        if (!(Date() == old || (std::isnan(Date()) && std::isnan(old))))
-            emit DateChanged();
+    // The value is stored before a date without a period is reported; NaN equals NaN here.
+    const auto stored = [this] {
+        return std::isnan(Date()) ? std::nullopt : std::optional<double>(Date());
     };
-    try {
-        Changing([&] { value_.SetDate(value); });
-    } catch (const wa::EAbort&) {
-        told();
-        throw;
-    }
-    told();
+    ChangingSetting(stored, &TwaShihanEdit::DateChanged, [&] { value_.SetDate(value); });
 }
 
 void TwaShihanEdit::SetDateValue(const QDate& value) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "abort.h"
 
 namespace wa {
 
@@ -94,21 +93,12 @@ void DateEditValue::SetDateTime(TDateTime value) {
 }
 
 std::optional<DateEditValue::Probed> DateEditValue::Probe() const {
-    if (!Live())
-        return std::nullopt;
-    InMemoryEditFields mirror = MakeDateEditFields();
-    CopyFieldState(fields_, mirror, kDateFieldCount);
-    DateEditValue probe(mirror);
-    CopyStateTo(probe);
-    probe.FEditAmpm = FEditAmpm;
-    probe.FDateTime = FDateTime;
-    probe.FDate = FDate;
-    try {
+    return Probing<DateEditValue>(MakeDateEditFields(), [this](DateEditValue& probe) {
+        probe.FEditAmpm = FEditAmpm;
+        probe.FDate = probe.FDateTime = FDateTime;
         probe.ValidateInput();
-    } catch (const EAbort&) {
-        return std::nullopt;
-    }
-    return Probed{probe.FIsEmpty, probe.FDateTime};
+        return Probed{probe.FIsEmpty, probe.FDateTime};
+    });
 }
 
 int DateEditValue::IntValue(int index) {

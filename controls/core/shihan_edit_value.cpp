@@ -94,21 +94,13 @@ void ShihanEditValue::SetDate(TDateTime value) {
 }
 
 std::optional<ShihanEditValue::Probed> ShihanEditValue::Probe() const {
-    if (!Live())
-        return std::nullopt;
-    InMemoryEditFields mirror = MakeShihanEditFields();
-    CopyFieldState(fields_, mirror, kShihanFieldCount);
-    ShihanEditValue probe(mirror);
-    CopyStateTo(probe);
-    probe.FEditStyle = FEditStyle;
-    probe.BeginDate = BeginDate;
-    probe.FDate = FDate;
-    try {
+    return Probing<ShihanEditValue>(MakeShihanEditFields(), [this](ShihanEditValue& probe) {
+        probe.FEditStyle = FEditStyle;
+        probe.BeginDate = BeginDate;
+        probe.FDate = FDate;
         const TDateTime first = probe.DateValue(1);
         return Probed{probe.FIsEmpty, first, probe.DateValue(2)};
-    } catch (const EAbort&) {
-        return std::nullopt;
-    }
+    });
 }
 
 TDateTime ShihanEditValue::DateValue(int index) {
