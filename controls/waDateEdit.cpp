@@ -90,10 +90,14 @@ void TwaDateEdit::ArrangeFields(bool clear) {
                                      QStringLiteral("日"), QStringLiteral("時"),
                                      QStringLiteral("分"), QStringLiteral("秒")};
     const auto caption = [&](int i) { return FLabel[i].isEmpty() ? kHolds[i] : FLabel[i]; };
-    const NamedField named[] = {{FGengoCombo, QStringLiteral("元号")}, {FYearEdit, caption(0)},
-                                {FMonthEdit, caption(1)},           {FDayEdit, caption(2)},
-                                {FAmpmCombo, QStringLiteral("午前午後")}, {FHourEdit, caption(3)},
-                                {FMinuteEdit, caption(4)},          {FSecondEdit, caption(5)}};
+    const NamedField named[] = {{FGengoCombo, QStringLiteral("元号")},
+                                {FYearEdit, caption(0)},
+                                {FMonthEdit, caption(1)},
+                                {FDayEdit, caption(2)},
+                                {FAmpmCombo, QStringLiteral("午前午後")},
+                                {FHourEdit, caption(3)},
+                                {FMinuteEdit, caption(4)},
+                                {FSecondEdit, caption(5)}};
     NameFields(named, QStringLiteral("日付時刻入力"));
 }
 
@@ -137,8 +141,8 @@ void TwaDateEdit::SetLabel(int index, const QString& value) {
     TwaDateEditLabel* captions[] = {FYearLabel, FMonthLabel,  FDayLabel,
                                     FHourLabel, FMinuteLabel, FSecondLabel};
     static constexpr void (TwaDateEdit::*kChanged[])() = {
-        &TwaDateEdit::LabelYearChanged, &TwaDateEdit::LabelMonthChanged,
-        &TwaDateEdit::LabelDayChanged,  &TwaDateEdit::LabelHourChanged,
+        &TwaDateEdit::LabelYearChanged,   &TwaDateEdit::LabelMonthChanged,
+        &TwaDateEdit::LabelDayChanged,    &TwaDateEdit::LabelHourChanged,
         &TwaDateEdit::LabelMinuteChanged, &TwaDateEdit::LabelSecondChanged};
     const bool changed = value != FLabel[index];
     if (captions[index])

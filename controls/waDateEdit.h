@@ -51,7 +51,8 @@ class TwaDateEdit : public TwaFieldHost {
     Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond NOTIFY LabelSecondChanged)
     Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth NOTIFY SpaceWidthChanged)
     Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
-    Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY DialogCaptionChanged)
+    Q_PROPERTY(
+        QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY DialogCaptionChanged)
 
     Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime NOTIFY dateTimeChanged)
     Q_PROPERTY(double Date READ Date WRITE SetDate NOTIFY dateTimeChanged)

@@ -59,12 +59,15 @@ struct TwaFieldHostTraits {
 class TwaFieldHost : public QWidget, public wa::EditFields {
     Q_OBJECT
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY AutoSelectChanged)
-    Q_PROPERTY(QColor DisableColor READ DisableColor WRITE SetDisableColor NOTIFY DisableColorChanged)
-    Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor NOTIFY DisableFontColorChanged)
+    Q_PROPERTY(
+        QColor DisableColor READ DisableColor WRITE SetDisableColor NOTIFY DisableColorChanged)
+    Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor NOTIFY
+                   DisableFontColorChanged)
     Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey NOTIFY DropDownKeyChanged)
     Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext NOTIFY EnterNextChanged)
     Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck NOTIFY ExitCheckChanged)
-    Q_PROPERTY(QColor FocusedColor READ FocusedColor WRITE SetFocusedColor NOTIFY FocusedColorChanged)
+    Q_PROPERTY(
+        QColor FocusedColor READ FocusedColor WRITE SetFocusedColor NOTIFY FocusedColorChanged)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY TabStopChanged)
     Q_PROPERTY(QColor Color READ Color WRITE SetColor NOTIFY ColorChanged)
     Q_PROPERTY(bool Focused READ Focused NOTIFY FocusedChanged)

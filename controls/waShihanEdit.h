@@ -35,7 +35,8 @@
 
 class TwaShihanEdit : public TwaFieldHost {
     Q_OBJECT
-    Q_PROPERTY(TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
+    Q_PROPERTY(
+        TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
     Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)
     Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
 
@@ -52,8 +53,8 @@ class TwaShihanEdit : public TwaFieldHost {
     Q_PROPERTY(TwaFieldCombo* ShihanCombo READ ShihanCombo)
     Q_PROPERTY(TwaFieldEdit* YearEdit READ YearEdit)
     Q_PROPERTY(TwaShihanEditLabel* YearLabel READ YearLabel)
-    Q_PROPERTY(QDate firstDateValue READ firstDateValue WRITE SetDateValue NOTIFY periodChanged
-                   USER true)
+    Q_PROPERTY(
+        QDate firstDateValue READ firstDateValue WRITE SetDateValue NOTIFY periodChanged USER true)
     Q_PROPERTY(QDate lastDateValue READ lastDateValue NOTIFY periodChanged)
 
   public:
