@@ -194,12 +194,15 @@ void TwaDateEdit::SetDateTimeValue(const QDateTime& value) {
     SetDateTime(Serial(value));
 }
 
-void TwaDateEdit::AnnounceValue() {
+void TwaDateEdit::AnnounceRecord() {
     const quint16 kinds = ErrorKinds();
     if (kinds != toldErrorKinds_) {
         toldErrorKinds_ = kinds;
         emit ErrorKindsChanged();
     }
+}
+
+void TwaDateEdit::AnnounceValue() {
     const auto probed = value_.Probe();
     if (!probed)
         return;

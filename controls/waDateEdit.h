@@ -277,6 +277,7 @@ class TwaDateEdit : public TwaFieldHost {
     void BuildChildren() override;
     void ArrangeFields(bool clear) override;
     void AnnounceValue() override;
+    void AnnounceRecord() override;
 
   private:
     void SetLabel(int index, const QString& value);

@@ -185,16 +185,22 @@ void TwaFieldHost::SetTabStop(bool value) {
 }
 
 void TwaFieldHost::SetCanEmpty(bool value) {
-    const bool old = CanEmpty();
-    valueCore_.SetCanEmpty(value);
-    if (CanEmpty() != old)
-        emit CanEmptyChanged();
+    if (value == CanEmpty())
+        return;
+    // Empty fields read as a fault or as an empty value.
+    Changing([&] {
+        valueCore_.SetCanEmpty(value);
+        FieldsChanged();
+    });
+    emit CanEmptyChanged();
 }
 
 void TwaFieldHost::SetGengo(bool value) {
     // The new form is stored before the validation, which may end in the abort.
-    ChangingSetting([this] { return Gengo(); }, &TwaFieldHost::GengoChanged,
-                    [&] { valueCore_.SetGengo(value); });
+    ChangingSetting([this] { return Gengo(); }, &TwaFieldHost::GengoChanged, [&] {
+        FieldsChanged();
+        valueCore_.SetGengo(value);
+    });
 }
 
 void TwaFieldHost::SetDisplayError(bool value) {
@@ -216,12 +222,17 @@ void TwaFieldHost::SetReading(bool reading) {
 
 void TwaFieldHost::Loaded() {
     SetReading(false);
+    FieldsChanged();
     Announce();
 }
 
 void TwaFieldHost::Announce() {
     if (changing_ > 0 || !built_ || reading_ || Designing())
         return;
+    AnnounceRecord();
+    if (!fieldsChanged_)
+        return;
+    fieldsChanged_ = false;
     const bool empty = IsEmpty();
     if (empty != toldEmpty_) {
         toldEmpty_ = empty;
@@ -263,8 +274,13 @@ int TwaFieldHost::ItemIndex(int field) const {
 }
 
 void TwaFieldHost::SetItemIndex(int field, int index) {
-    if (auto* box = qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
-        box->SetIndexQuietly(index);
+    auto* box = qobject_cast<TwaFieldCombo*>(FieldWidget(field));
+    if (!box)
+        return;
+    const int before = box->currentIndex();
+    box->SetIndexQuietly(index);
+    if (box->currentIndex() != before)
+        FieldsChanged();
 }
 
 void TwaFieldHost::SetItems(int field, const std::vector<std::string>& items) {
@@ -276,6 +292,7 @@ void TwaFieldHost::SetItems(int field, const std::vector<std::string>& items) {
         box->addItem(QString::fromStdString(item));
     // A list that gets items selects the first by itself; the fields start with none.
     box->SetIndexQuietly(-1);
+    FieldsChanged();
 }
 
 bool TwaFieldHost::CanTakeFocus(const QWidget* widget) {
@@ -401,6 +418,8 @@ void TwaFieldHost::ReadBounds(std::span<QWidget* const> children, std::span<wa::
 
 void TwaFieldHost::PlaceFields(std::span<QWidget* const> children,
                                std::span<const wa::ChildPlacement> placements) {
+    // The fields shown decide how they read.
+    FieldsChanged();
     for (std::size_t i = 0; i < children.size() && i < placements.size(); ++i) {
         const wa::Bounds& b = placements[i].bounds;
         PlaceField(children[i], QRect(b.left, b.top, b.width, b.height), placements[i].visible);
@@ -725,6 +744,7 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
                 const bool shown = !box->currentText().isEmpty();
                 Changing([&] {
                     box->SetIndexQuietly(-1);
+                    FieldsChanged();
                     if (shown && traits_.deleteFiresChange) {
                         if (FOnChange)
                             FOnChange(Sender);
@@ -745,7 +765,10 @@ void TwaFieldHost::FieldChange(QWidget* Sender) {
 }
 
 void TwaFieldHost::FieldChanged(QWidget* field) {
-    Changing([&] { FieldChange(field); });
+    Changing([&] {
+        FieldsChanged();
+        FieldChange(field);
+    });
 }
 
 void TwaFieldHost::FieldClick(QWidget* Sender) {

@@ -276,8 +276,15 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     template <class Body>
     auto Changing(Body&& body) -> decltype(body());
     // Emits the control's value signals when what a read would return differs from what they
-    // last told. Never validates visibly and never throws.
+    // last told; called when the fields or a setting that decides how they read may have
+    // changed. Never validates visibly and never throws.
     virtual void AnnounceValue() = 0;
+    // Emits the signals of what the last change recorded besides the value (ErrorKinds); called
+    // after every change.
+    virtual void AnnounceRecord() {}
+    // The fields, their visibility or a setting that decides how they read changed: the next
+    // announcement looks at the value again.
+    void FieldsChanged() { fieldsChanged_ = true; }
     // Runs Changing(body) for a setting stored before a step that may end in the silent abort:
     // signal follows when read gives another value afterwards, completed or aborted.
     template <class Read, class Owner, class Body>
@@ -396,8 +403,10 @@ class TwaFieldHost : public QWidget, public wa::EditFields {
     wa::EraEditValue& valueCore_;
     bool built_ = false;
     bool reading_ = false;
-    // Changes running (Changing), and IsEmpty as last told.
+    // Changes running (Changing), a change of the fields since the last announcement, and
+    // IsEmpty as last told.
     int changing_ = 0;
+    bool fieldsChanged_ = false;
     bool toldEmpty_ = true;
     // The size the control's own layout last gave it.
     QSize layoutSize_;
