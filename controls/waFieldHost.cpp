@@ -197,10 +197,11 @@ void TwaFieldHost::SetCanEmpty(bool value) {
 
 void TwaFieldHost::SetGengo(bool value) {
     // The new form is stored before the validation, which may end in the abort.
-    ChangingSetting([this] { return Gengo(); }, &TwaFieldHost::GengoChanged, [&] {
-        FieldsChanged();
-        valueCore_.SetGengo(value);
-    });
+    ChangingSetting([this] { return Gengo(); }, &TwaFieldHost::GengoChanged,
+                    [&] {
+                        FieldsChanged();
+                        valueCore_.SetGengo(value);
+                    });
 }
 
 void TwaFieldHost::SetDisplayError(bool value) {
