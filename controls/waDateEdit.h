@@ -27,6 +27,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -37,6 +38,9 @@
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
 #include "waFieldHost.h"
+
+class QToolButton;
+class TwaCalendarPopup;
 
 class TwaDateEdit : public TwaFieldHost {
     Q_OBJECT
@@ -53,6 +57,9 @@ class TwaDateEdit : public TwaFieldHost {
     Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
     Q_PROPERTY(
         QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY DialogCaptionChanged)
+    Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate NOTIFY PasteDateChanged)
+    Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton NOTIFY
+                   CalendarButtonChanged)
 
     Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime NOTIFY dateTimeChanged)
     Q_PROPERTY(double Date READ Date WRITE SetDate NOTIFY dateTimeChanged)
@@ -169,6 +176,26 @@ class TwaDateEdit : public TwaFieldHost {
     // The caption of the message box. Default "日付時刻入力".
     QString DialogCaption() const { return QString::fromStdString(value_.DialogCaption()); }
     void SetDialogCaption(const QString& value);
+    // The clipboard holds whole values. A paste into any field (Ctrl+V, Shift+Insert, the
+    // context menu) reads the clipboard's text as a date and time (wa::ParseDateText: "2013/12/27",
+    // "平成25年12月27日", "H25.12.27 9:05" …) and fills every shown field from it, firing OnChange
+    // for each field it changes; a text that is no such date, lacks a shown part of the date or
+    // names a date the control refuses changes nothing. A copy in any field (Ctrl+C,
+    // Ctrl+Insert, the context menu) reads the value as DateTime does, so a fault is reported
+    // as there and nothing is copied, and puts it on the clipboard in the form the fields show
+    // it ("平成25年12月27日 9時5分3秒"); an empty control copies nothing. Pasting that text into
+    // a control of the same settings gives the same value. Default false: the fields take only
+    // typed digits, as without this property.
+    bool PasteDate() const { return FPasteDate; }
+    void SetPasteDate(bool value) { Store(FPasteDate, value, &TwaDateEdit::PasteDateChanged); }
+    // A small button (objectName "CalendarButton") after the day caption opens a month
+    // calendar below the control on the day the fields name (today when they name none).
+    // Picking a day writes it into the era, year, month and day fields as if it had been typed,
+    // each changed field firing OnChange, keeps the time fields and puts the focus on the day
+    // field. Default false. Only the styles that show a day show the button; a new value
+    // re-lays the control out.
+    bool CalendarButton() const { return FCalendarButton; }
+    void SetCalendarButton(bool value);
 
     // One value under two names: reading validates and composes it from the fields (the empty
     // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
@@ -252,6 +279,8 @@ class TwaDateEdit : public TwaFieldHost {
     void setSpaceWidth(int value) { SetSpaceWidth(value); }
     void setYeardigit(TwaYeardigitSet value) { SetYeardigit(value); }
     void setDialogCaption(const QString& value) { SetDialogCaption(value); }
+    void setPasteDate(bool value) { SetPasteDate(value); }
+    void setCalendarButton(bool value) { SetCalendarButton(value); }
     void setDateTime(double value) { SetDateTime(value); }
     void setDate(double value) { SetDate(value); }
     void setDateTimeValue(const QDateTime& value) { SetDateTimeValue(value); }
@@ -269,6 +298,8 @@ class TwaDateEdit : public TwaFieldHost {
     void SpaceWidthChanged();
     void YeardigitChanged();
     void DialogCaptionChanged();
+    void PasteDateChanged();
+    void CalendarButtonChanged();
     void ErrorKindsChanged();
     void dateTimeChanged(const QDateTime& value);
     void dateChanged(const QDate& value);
@@ -278,6 +309,11 @@ class TwaDateEdit : public TwaFieldHost {
     void ArrangeFields(bool clear) override;
     void AnnounceValue() override;
     void AnnounceRecord() override;
+    bool CopiesWholeValue() const override { return FPasteDate; }
+    QString WholeValueText() override { return QString::fromStdString(value_.ValueText()); }
+    bool PasteWholeValue(const QString& text) override {
+        return value_.PasteText(text.toStdString());
+    }
 
   private:
     void SetLabel(int index, const QString& value);
@@ -292,6 +328,9 @@ class TwaDateEdit : public TwaFieldHost {
         return value == wa::kEmptyMarker ? QDateTime() : QtDateTime(value);
     }
     std::array<QWidget*, wa::kDateChildCount> Children() const;
+    void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
+    void OpenCalendar();
+    void CalendarPicked(QDate day);
 
     wa::DateEditValue value_;
     TwaDateEditStyle FEditStyle = desYearMonthDay;
@@ -301,6 +340,11 @@ class TwaDateEdit : public TwaFieldHost {
     // What the value signals last told, and the error kinds as last told.
     wa::TDateTime toldValue_ = wa::kEmptyMarker;
     quint16 toldErrorKinds_ = 0;
+    bool FPasteDate = false;
+    bool FCalendarButton = false;
+    // Made when the button is first shown, so that a control without it has only its fields.
+    QToolButton* calendarButton_ = nullptr;
+    QPointer<TwaCalendarPopup> calendar_;
 
     TwaFieldCombo* FGengoCombo = nullptr;
     TwaFieldCombo* FAmpmCombo = nullptr;

@@ -1,6 +1,11 @@
 #include "waFieldEdit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -92,7 +97,13 @@ void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {
                 insert(QString(c));
             return true;
         },
-        [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
+        [this](QKeyEvent* key) {
+            // Erasing a word is no character a handler let through.
+            if (key->matches(QKeySequence::DeleteStartOfWord) ||
+                key->matches(QKeySequence::DeleteEndOfWord))
+                return;
+            QLineEdit::keyPressEvent(key);
+        });
 }
 
 void TwaFieldEdit::focusInEvent(QFocusEvent* event) {
@@ -111,4 +122,26 @@ void TwaFieldEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (host_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         wa::DropAbort([&] { host_->FieldClick(this); });
+}
+
+void TwaFieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (host_ && host_->CopiesWholeValue()) {
+        // The standard menu's items are known by their texts only.
+        for (QAction* action : menu->actions()) {
+            const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+            const bool copy = text == QLineEdit::tr("&Copy");
+            if (!copy && text != QLineEdit::tr("&Paste"))
+                continue;
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            action->setEnabled(
+                copy || (!host_->ReadOnly() && !QGuiApplication::clipboard()->text().isEmpty()));
+            connect(action, &QAction::triggered, this, [this, copy] {
+                if (host_)
+                    wa::DropAbort([&] { copy ? host_->CopyFrom(this) : host_->PasteInto(this); });
+            });
+        }
+    }
+    menu->popup(event->globalPos());
 }

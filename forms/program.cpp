@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -44,11 +45,28 @@ void TakePictureAndClose(MainForm& form, const QString& path, int& status) {
     poll->start();
 }
 
+// Ends the event loop once the form has painted for the first time: a start-up measure.
+class QuitAfterFirstPaint : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 int RunMainForm(MainForm& form) {
     const QString picturePath = qEnvironmentVariable("WA_SCREENSHOT");
     int pictureStatus = 0;
+    if (qEnvironmentVariableIsSet("WA_EXIT_AFTER_FIRST_PAINT"))
+        form.installEventFilter(new QuitAfterFirstPaint(&form));
     form.show();
     form.activateWindow();
     if (!picturePath.isEmpty())

@@ -12,7 +12,8 @@ class MainForm;
 //
 // With the environment variable WA_SCREENSHOT set to a file path (a check of the real window),
 // the form is shown, saved as a PNG picture of its window once it is on the screen, and closed;
-// the status is then 0, or 3 when the picture could not be written.
+// the status is then 0, or 3 when the picture could not be written. With WA_EXIT_AFTER_FIRST_PAINT
+// set, the loop ends with status 0 right after the form's first paint (a start-up measure).
 int RunMainForm(MainForm& form);
 
 // A whole program: the application object, then Form (a MainForm) as the one main form, run

@@ -62,6 +62,12 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
     {wa::derChangeGengo, " [和暦オーバ]"},
 }};
 
+// The control's opt-in properties, switched in GroupBox1.
+constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
+    {"EraInitials", "元号頭文字"}, {"CalendarButton", "カレンダー"}, {"PasteDate", "日付貼り付け"},
+    {"SpinKeys", "矢印増減"},      {"ReadOnly", "読取専用"},
+};
+
 using wa::Placed;
 
 QString Q(const char* utf8) {
@@ -128,6 +134,7 @@ void TForm1::CreateComponents() {
     QPalette white = ComboBox3->palette();
     white.setColor(QPalette::Base, Qt::white);
     ComboBox3->setPalette(white);
+    CreateExtensionSwitches(QPoint(575, 119), 160, kExtensionSwitches);
 
     FontDialog1 = wa::MakeFontDialog(this);
 
@@ -177,6 +184,7 @@ void TForm1::FormShow(QObject*) {
     ComboBox1->SetText(waDateEdit1->LabelYear());
     ComboBox2->SetText(waDateEdit1->LabelMonth());
     ComboBox3->SetText(waDateEdit1->LabelDay());
+    GroupBox1->ShowProperties();
 }
 
 // Unchecked gives 10, not the designed 7: the form offers a wider gap than the design's.

@@ -44,6 +44,8 @@ struct DateEditLayoutInput {
     // that show date and time use it.
     int spaceWidth = 7;
     TwaYeardigitSet yeardigit = yddigit4;
+    // A calendar button follows the day caption in the styles that show a day.
+    bool calendarButton = false;
     // Year, month, day, hour, minute and second caption texts, UTF-8.
     std::array<std::string, 6> captions{"年", "月", "日", "時", "分", "秒"};
     // The children's bounds before this layout: a hidden child keeps its left, top and height.
@@ -61,6 +63,9 @@ struct DateEditLayout {
     // month or day.
     bool monthTextOne = false;
     bool dayTextOne = false;
+    // The calendar button, a square of the row height right after the day caption; nullopt
+    // when it is not shown.
+    std::optional<Bounds> calendarButton;
 };
 
 // Lays the children out by style. A hidden child gets width 0 and keeps its other bounds; the

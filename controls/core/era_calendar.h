@@ -27,6 +27,9 @@ struct Era {
     std::string name;    // as ICU writes it in Japanese, e.g. "平成"
     int firstYear = 0;   // the Gregorian year of the era's year 1
     CivilDate firstDay;  // the day the era began
+    // The letter the era is typed with ('A' to 'Z', e.g. 'H' for 平成), or 0 for none: the first
+    // letter of its romanised name where one is known (ICU's English era names).
+    char initial = 0;
 };
 
 // The table in use: the ICU table, unless a test installed its own.
@@ -77,5 +80,11 @@ inline std::optional<int> EraYearOfDate(TDateTime date) {
 }
 // Slot 1..7 of the first era with that exact name, or nullopt.
 std::optional<int> EraSlotOfName(std::string_view name);
+
+// The item of EraSelectionItems that typing c selects: "西暦" answers to W and to 西, an era to
+// its initial, letters in either case and full-width letters as their half-width ones. Of the
+// items with that initial, the first after item current is taken, wrapping round, so that
+// typing the same letter again steps through eras that share it; nullopt when none has it.
+std::optional<int> EraItemOfInitial(char16_t c, int current);
 
 }  // namespace wa

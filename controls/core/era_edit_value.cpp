@@ -1,5 +1,7 @@
 #include "era_edit_value.h"
 
+#include "field_step.h"
+
 namespace wa {
 
 void EraEditValue::StoreEditGengo(bool value) {
@@ -38,6 +40,16 @@ bool EraEditValue::IsEmpty() const {
             return false;
     }
     return true;
+}
+
+std::optional<std::string> EraEditValue::SteppedYearText(int eraField, int yearField,
+                                                         int delta) const {
+    // The era item the validation reads the year with: "西暦" while EditGengo is off.
+    const int item = FEditGengo ? EraIndexOfText(TrimmedText(eraField)) : 0;
+    const auto range = YearStepRange(item, FYeardigit, FGengo, Now());
+    if (!range)
+        return std::nullopt;
+    return StepNumberText(fields_.Text(yearField), delta, *range);
 }
 
 void EraEditValue::ReportAt(const std::string& message, std::optional<int> field) {

@@ -61,6 +61,10 @@ class EraEditValue {
     virtual void SetEditEmpty() = 0;
     // Reads, checks and converts the fields; a fault is reported and ends in EAbort.
     virtual void ValidateInput() = 0;
+    // The text one step up (delta +1) or down (-1) from the number a numeric field holds, within
+    // the field's range (StepNumberText); nullopt for a field that has none, or a year field
+    // whose range holds no year that can be typed. Reads the fields, changes nothing.
+    virtual std::optional<std::string> SteppedText(int field, int delta) const = 0;
 
   protected:
     EraEditValue(EditFields& fields, int fieldCount) : fields_(fields), fieldCount_(fieldCount) {}
@@ -75,6 +79,8 @@ class EraEditValue {
     // Built, and neither reading nor designing: the value may be validated.
     bool Live() const { return built_ && !reading_ && !designing_; }
     std::string TrimmedText(int field) const { return Trim(fields_.Text(field)); }
+    // SteppedText of a year field, in the form of the era item eraField shows.
+    std::optional<std::string> SteppedYearText(int eraField, int yearField, int delta) const;
     // Shows the message when DisplayError is on (never while designing), moves the focus to
     // field and throws EAbort.
     [[noreturn]] void ReportAt(const std::string& message, std::optional<int> field);

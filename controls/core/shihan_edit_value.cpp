@@ -248,4 +248,10 @@ int ShihanEditValue::PeriodIndex() const {
     return built_ ? fields_.ItemIndex(FieldId(ShihanField::ShihanCombo)) : -1;
 }
 
+std::optional<std::string> ShihanEditValue::SteppedText(int field, int delta) const {
+    if (field != FieldId(ShihanField::YearEdit))
+        return std::nullopt;
+    return SteppedYearText(FieldId(ShihanField::GengoCombo), field, delta);
+}
+
 }  // namespace wa

@@ -91,6 +91,8 @@ class ShihanEditValue : public EraEditValue {
     // Reads, checks and converts the fields, stores the value and shows it again; a fault is
     // reported through ReportError (throws EAbort).
     void ValidateInput() override;
+    // The year field only, as YearStepRange gives its range for the era item shown.
+    std::optional<std::string> SteppedText(int field, int delta) const override;
     // Writes the stored value into the fields; false when it is before the base date (nothing
     // written) or its era cannot be shown.
     bool ShowValue();

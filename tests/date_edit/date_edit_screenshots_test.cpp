@@ -1,5 +1,6 @@
-// Renders the date-time control in every edit style, enabled, disabled and with a focused
-// field, to PNG files for looking at: <build>/screenshots/date_edit_<style>_<state>.png.
+// Renders the date-time control in every edit style, enabled, disabled, with a focused field
+// and read-only with a focused field, to PNG files for looking at:
+// <build>/screenshots/date_edit_<style>_<state>.png.
 #include <QDir>
 #include <QFontDatabase>
 #include <QImage>
@@ -24,8 +25,8 @@ class DateEditScreenshots : public QObject {
 };
 
 void DateEditScreenshots::initTestCase() {
-    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("IPAPGothic")),
-             "the IPAPGothic font is not installed");
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("VL Gothic")),
+             "the VL Gothic font is not installed");
     const QFontMetrics metrics(ControlFont());
     for (QChar c : QStringLiteral("西暦平成令和年月日時分秒午前後"))
         QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for ") + c));
@@ -37,7 +38,7 @@ void DateEditScreenshots::render_data() {
     QTest::addColumn<QString>("state");
     const QMetaEnum styles = QMetaEnum::fromType<TwaDateEdit::TwaDateEditStyle>();
     for (int i = 0; i < styles.keyCount(); ++i) {
-        for (const char* state : {"enabled", "disabled", "focused"}) {
+        for (const char* state : {"enabled", "disabled", "focused", "readonly"}) {
             const QString name = QStringLiteral("%1_%2").arg(styles.key(i), state);
             QTest::newRow(qPrintable(name))
                 << static_cast<TwaDateEdit::TwaDateEditStyle>(styles.value(i)) << state;
@@ -54,8 +55,9 @@ void DateEditScreenshots::render() {
     edit.SetEditStyle(style);
     edit.SetDateTime(CombineDateTime(*EncodeDate(2013, 12, 27), *EncodeTime(15, 4, 5)));
     edit.setEnabled(state != "disabled");
+    edit.SetReadOnly(state == "readonly");
     QVERIFY(form.Show());
-    if (state == "focused")
+    if (state == "focused" || state == "readonly")
         edit.setFocus();
 
     const QImage image = edit.grab().toImage();

@@ -113,6 +113,11 @@ class DateEditValueTest : public QObject {
 
     void reports_data();
     void reports();
+
+    void typedDate_data();
+    void typedDate();
+    void typeDate_data();
+    void typeDate();
 };
 
 // A control with no parent has no children: nothing may reach them before Build.
@@ -982,6 +987,100 @@ void DateEditValueTest::reports() {
     f.SetText(DateField::YearEdit, "1900");
     QCOMPARE(f.value.DateTime(), At(1900, 1, 1));
     QVERIFY(f.value.ErrorKinds().Empty());
+}
+
+// The day the fields name, read without a report: what a calendar opens on.
+void DateEditValueTest::typedDate_data() {
+    QTest::addColumn<bool>("editGengo");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("day");  // empty: none
+
+    QTest::newRow("era year") << true << int(yddigit4) << QStringList{"令和", "8", "12", "20"}
+                              << "2026-12-20";
+    QTest::newRow("western year") << true << int(yddigit4) << QStringList{"西暦", "1989", "1", "7"}
+                                  << "1989-01-07";
+    QTest::newRow("blank era: western")
+        << true << int(yddigit4) << QStringList{"", "2013", "2", "3"} << "2013-02-03";
+    QTest::newRow("era off reads western")
+        << false << int(yddigit4) << QStringList{"平成", "2013", "2", "3"} << "2013-02-03";
+    QTest::newRow("two digits in this century")
+        << true << int(yddigit2) << QStringList{"西暦", "05", "6", "7"} << "2005-06-07";
+    QTest::newRow("blank day") << true << int(yddigit4) << QStringList{"西暦", "2013", "2", " "}
+                               << "";
+    QTest::newRow("blank year") << true << int(yddigit4) << QStringList{"平成", "", "2", "3"} << "";
+    QTest::newRow("no such day") << true << int(yddigit4) << QStringList{"西暦", "2013", "2", "30"}
+                                 << "";
+    QTest::newRow("month 13") << true << int(yddigit4) << QStringList{"西暦", "2013", "13", "1"}
+                              << "";
+    QTest::newRow("before the base date")
+        << true << int(yddigit4) << QStringList{"西暦", "1872", "12", "31"} << "";
+    QTest::newRow("base date") << true << int(yddigit4) << QStringList{"明治", "6", "1", "1"}
+                               << "1873-01-01";
+}
+
+void DateEditValueTest::typedDate() {
+    QFETCH(bool, editGengo);
+    QFETCH(int, digits);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, day);
+    RecordingMessageSink boxes;
+    DateEditFixture f(desYearMonthDay);
+    f.SetEditGengo(editGengo);
+    f.SetYeardigit(static_cast<TwaYeardigitSet>(digits));
+    f.Enter(Texts(texts));
+    const auto before = f.Texts();
+    const auto found = f.value.TypedDate();
+    QCOMPARE(found ? QStringLiteral("%1-%2-%3")
+                         .arg(found->year, 4, 10, QChar('0'))
+                         .arg(found->month, 2, 10, QChar('0'))
+                         .arg(found->day, 2, 10, QChar('0'))
+                   : QString(),
+             day);
+    // Nothing reported, nothing rewritten.
+    QVERIFY(boxes.shown.empty());
+    QVERIFY(f.fields.focusCalls.empty());
+    QVERIFY(f.Texts() == before);
+}
+
+// A day written as if typed: the era and year in the form of the settings, the time kept.
+void DateEditValueTest::typeDate_data() {
+    QTest::addColumn<bool>("gengo");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("era form") << true << int(yddigit4) << "2026-12-20"
+                              << QStringList{"令和", "8", "12", "20", "", "9", "5", "3"};
+    QTest::newRow("first day of an era") << true << int(yddigit4) << "1989-01-08"
+                                         << QStringList{"平成", "1", "1", "8", "", "9", "5", "3"};
+    QTest::newRow("last day of the era before")
+        << true << int(yddigit4) << "1989-01-07"
+        << QStringList{"昭和", "64", "1", "7", "", "9", "5", "3"};
+    QTest::newRow("western form") << false << int(yddigit4) << "1873-01-01"
+                                  << QStringList{"西暦", "1873", "1", "1", "", "9", "5", "3"};
+    QTest::newRow("two digits") << false << int(yddigit2) << "2005-06-07"
+                                << QStringList{"西暦", "05", "6", "7", "", "9", "5", "3"};
+    QTest::newRow("before the base date: nothing")
+        << true << int(yddigit4) << "1872-12-31"
+        << QStringList{"平成", "25", "12", "27", "", "9", "5", "3"};
+}
+
+void DateEditValueTest::typeDate() {
+    QFETCH(bool, gengo);
+    QFETCH(int, digits);
+    QFETCH(QString, day);
+    QFETCH(QStringList, texts);
+    DateEditFixture f(desYearMonthDayHMS);
+    f.SetYeardigit(static_cast<TwaYeardigitSet>(digits));
+    f.value.SetDateTime(At(2013, 12, 27, 9, 5, 3));
+    f.value.SetGengo(gengo);
+    const TDateTime stored = f.value.StoredDateTime();
+    const QStringList parts = day.split(QChar('-'));
+    f.value.TypeDate({parts[0].toInt(), parts[1].toInt(), parts[2].toInt()});
+    QVERIFY(f.Texts() == Texts(texts));
+    // Typing changes only the fields; the value follows at the next read.
+    QCOMPARE(f.value.StoredDateTime(), stored);
 }
 
 QTEST_GUILESS_MAIN(DateEditValueTest)

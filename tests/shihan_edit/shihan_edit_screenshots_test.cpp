@@ -55,8 +55,8 @@ class ShihanEditScreenshots : public QObject {
 };
 
 void ShihanEditScreenshots::initTestCase() {
-    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("IPAPGothic")),
-             "the IPAPGothic font is not installed");
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("VL Gothic")),
+             "the VL Gothic font is not installed");
     const QFontMetrics metrics(Gothic());
     for (QChar c : QStringLiteral("西暦平成令和年度第１２３４四半期上下"))
         QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for ") + c));

@@ -118,6 +118,11 @@ void DateEditSignalsTest::settingWritesNotifyOnlyOnChange_data() {
     row("CanEmpty", false);
     row("Gengo", false);
     row("DisplayError", false);
+    row("PasteDate", true);
+    row("CalendarButton", true);
+    row("SpinKeys", true);
+    row("ReadOnly", true);
+    row("EraInitials", true);
 }
 
 void DateEditSignalsTest::settingWritesNotifyOnlyOnChange() {
