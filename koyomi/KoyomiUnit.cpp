@@ -64,8 +64,11 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
 
 // The control's opt-in properties, switched in GroupBox1.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
-    {"EraInitials", "元号頭文字"}, {"CalendarButton", "カレンダー"}, {"PasteDate", "日付貼り付け"},
-    {"SpinKeys", "矢印増減"},      {"ReadOnly", "読取専用"},
+    {"EraInitials", "元号頭文字"},
+    {"CalendarButton", "カレンダー"},
+    {"PasteDate", "日付貼り付け"},
+    {"SpinKeys", "矢印増減"},
+    {"ReadOnly", "読取専用"},
 };
 
 using wa::Placed;

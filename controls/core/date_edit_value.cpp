@@ -447,8 +447,7 @@ bool DateEditValue::PasteText(std::string_view text) {
         const EraOfDay era = EraOfDate(named ? *named : EncodeDate(year, 1, 1).value());
         const auto [item, yearText] = YearFieldsOf({year, month, day}, era);
         // A two-digit Western year must read back as the year pasted.
-        if (item == 0 && FYeardigit == yddigit2 &&
-            GregorianYearOf(0, yearText, yddigit2, Now()) != year)
+        if (item == 0 && FYeardigit == yddigit2 && GregorianYearOf(0, yearText, yddigit2, Now()) != year)
             return false;
         eraItem = item;
         texts.emplace_back(DateField::YearEdit, yearText);

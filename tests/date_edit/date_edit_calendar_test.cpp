@@ -148,13 +148,14 @@ void DateEditCalendarTest::opensOnTheFieldsDay_data() {
     QTest::addColumn<QString>("caption");
     QTest::newRow("era year") << true << QStringList{"令和", "8", "12", "20"} << QDate(2026, 12, 20)
                               << "令和8年12月";
-    QTest::newRow("western display")
-        << false << QStringList{"西暦", "2026", "12", "20"} << QDate(2026, 12, 20) << "2026年12月";
+    QTest::newRow("western display") << false << QStringList{"西暦", "2026", "12", "20"}
+                                     << QDate(2026, 12, 20) << "2026年12月";
     QTest::newRow("a month in which an era began")
         << true << QStringList{"平成", "1", "1", "8"} << QDate(1989, 1, 8) << "平成1年1月";
-    QTest::newRow("empty: today") << true << QStringList{} << QDate(2013, 12, 27) << "平成25年12月";
-    QTest::newRow("no such day: today")
-        << true << QStringList{"西暦", "2013", "2", "30"} << QDate(2013, 12, 27) << "平成25年12月";
+    QTest::newRow("empty: today") << true << QStringList{} << QDate(2013, 12, 27)
+                                  << "平成25年12月";
+    QTest::newRow("no such day: today") << true << QStringList{"西暦", "2013", "2", "30"}
+                                        << QDate(2013, 12, 27) << "平成25年12月";
 }
 
 void DateEditCalendarTest::opensOnTheFieldsDay() {
@@ -278,7 +279,8 @@ void DateEditCalendarTest::keysMoveAndPick() {
 
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(!popup->isVisible());
-    QCOMPARE(FieldTexts(*edit_), (QStringList{"令和", "8", "11", "20", "9", "5", "3"}));
+    QCOMPARE(FieldTexts(*edit_),
+             (QStringList{"令和", "8", "11", "20", "9", "5", "3"}));
     // The change fires as typing fires it: once for the one field whose text changed.
     QCOMPARE(changes_, QStringList{"MonthEdit"});
     QTRY_COMPARE(QApplication::focusWidget(), edit_->DayEdit());
@@ -287,7 +289,8 @@ void DateEditCalendarTest::keysMoveAndPick() {
     QCOMPARE(edit_->DayEdit()->Color(), edit_->FocusedColor());
     QCOMPARE(edit_->YearEdit()->Color(), edit_->Color());
     // The value follows at the next read, with the time kept.
-    QCOMPARE(edit_->DateTime(), CombineDateTime(*EncodeDate(2026, 11, 20), *EncodeTime(9, 5, 3)));
+    QCOMPARE(edit_->DateTime(),
+             CombineDateTime(*EncodeDate(2026, 11, 20), *EncodeTime(9, 5, 3)));
 }
 
 void DateEditCalendarTest::escapeChangesNothing() {

@@ -197,26 +197,14 @@ void KoyomiFormTest::extensionSwitchesSitInFreeSpace() {
 }
 
 void KoyomiFormTest::tabOrderFollowsTheDesign() {
-    forms_test::CheckTabOrder(form.get(), {edit->GengoCombo(),
-                                           form->CheckBox1,
-                                           form->CheckBox2,
-                                           form->CheckBox3,
-                                           form->CheckBox4,
-                                           form->CheckBox5,
-                                           form->CheckBox6,
-                                           form->CheckBox7,
-                                           form->CheckBox8,
-                                           form->CheckBox20,
-                                           form->CheckBox21,
-                                           form->RadioGroup1->Item(0),
-                                           form->ComboBox1,
-                                           form->ComboBox2,
-                                           form->ComboBox3,
-                                           form->GroupBox1->Switch("EraInitials"),
-                                           form->GroupBox1->Switch("CalendarButton"),
-                                           form->GroupBox1->Switch("PasteDate"),
-                                           form->GroupBox1->Switch("SpinKeys"),
-                                           form->GroupBox1->Switch("ReadOnly")});
+    forms_test::CheckTabOrder(
+        form.get(),
+        {edit->GengoCombo(), form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
+         form->CheckBox5, form->CheckBox6, form->CheckBox7, form->CheckBox8, form->CheckBox20,
+         form->CheckBox21, form->RadioGroup1->Item(0), form->ComboBox1, form->ComboBox2,
+         form->ComboBox3, form->GroupBox1->Switch("EraInitials"),
+         form->GroupBox1->Switch("CalendarButton"), form->GroupBox1->Switch("PasteDate"),
+         form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly")});
 }
 
 // The design places the control at 279 x 29; the form font's stand-in has the designed cell
