@@ -10,11 +10,13 @@
 #include <QDate>
 #include <QFrame>
 
+#include "waControlsExport.h"
+
 class QCalendarWidget;
 class QLabel;
 class QToolButton;
 
-class TwaCalendarPopup : public QFrame {
+class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
     Q_OBJECT
 
   public:

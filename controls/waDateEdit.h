@@ -34,6 +34,7 @@
 
 #include "date_edit_layout.h"
 #include "date_edit_value.h"
+#include "waControlsExport.h"
 #include "waDateEditLabel.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
@@ -42,7 +43,7 @@
 class QToolButton;
 class TwaCalendarPopup;
 
-class TwaDateEdit : public TwaFieldHost {
+class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     Q_OBJECT
     Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
     Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)

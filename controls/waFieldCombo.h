@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QRect>
 
+#include "waControlsExport.h"
+
 class QPainter;
 
 class TwaFieldHost;
@@ -20,7 +22,7 @@ struct TwaComboItemState {
     bool face = false;
 };
 
-class TwaFieldCombo : public QComboBox {
+class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     Q_OBJECT
 
   public:

@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "waControlsExport.h"
+
 class TwaFieldHost;
 
-class TwaFieldEdit : public QLineEdit {
+class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     Q_OBJECT
 
   public:

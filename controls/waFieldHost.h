@@ -39,6 +39,7 @@
 #include "edit_fields.h"
 #include "era_edit_value.h"
 #include "field_layout.h"
+#include "waControlsExport.h"
 #include "waFieldCombo.h"
 
 class QKeyEvent;
@@ -58,7 +59,7 @@ struct TwaFieldHostTraits {
     int eraField = 0;
 };
 
-class TwaFieldHost : public QWidget, public wa::EditFields {
+class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     Q_OBJECT
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY AutoSelectChanged)
     Q_PROPERTY(

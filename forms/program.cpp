@@ -1,7 +1,10 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -61,6 +64,23 @@ class QuitAfterFirstPaint : public QObject {
 };
 
 }  // namespace
+
+QIcon ProgramIcon(const QString& desktopId) {
+    QIcon icon;
+    const QDir theme(QStringLiteral(":/icons/hicolor"));
+    for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString file = theme.filePath(size + QStringLiteral("/apps/") + desktopId + ".png");
+        if (QFileInfo::exists(file))
+            icon.addFile(file);
+    }
+    return icon;
+}
+
+void ApplyProgramIdentity(const ProgramIdentity& identity) {
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity.name));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopId));
+    QApplication::setWindowIcon(ProgramIcon(QString::fromUtf8(identity.desktopId)));
+}
 
 int RunMainForm(MainForm& form) {
     const QString picturePath = qEnvironmentVariable("WA_SCREENSHOT");

@@ -10,6 +10,7 @@
 #include "date_edit_value.h"
 #include "era_calendar.h"
 #include "field_layout.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -70,6 +71,7 @@ struct DateEditLayout {
 
 // Lays the children out by style. A hidden child gets width 0 and keeps its other bounds; the
 // era drop-down keeps its left edge.
-DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input, const LayoutMetrics& metrics);
+WA_CORE_EXPORT DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input,
+                                             const LayoutMetrics& metrics);
 
 }  // namespace wa

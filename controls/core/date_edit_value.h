@@ -14,6 +14,7 @@
 #include "edit_fields.h"
 #include "era_calendar.h"
 #include "era_edit_value.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -50,7 +51,7 @@ enum TwaDateEditError {
 inline constexpr int kDateEditErrorCount = 16;
 
 // A set of TwaDateEditError held in 16 bits: bit n is the member of ordinal n.
-class TwaDateEditErrors {
+class WA_CORE_EXPORT TwaDateEditErrors {
   public:
     constexpr TwaDateEditErrors() = default;
     constexpr explicit TwaDateEditErrors(std::uint16_t bits) : bits_(bits) {}
@@ -91,9 +92,9 @@ constexpr int FieldId(DateField field) {
 inline constexpr const char* kAmpmItems[] = {"午前", "午後"};
 
 // Fields laid out for a control: kinds in DateField order, era items and AM/PM items filled.
-InMemoryEditFields MakeDateEditFields();
+WA_CORE_EXPORT InMemoryEditFields MakeDateEditFields();
 
-class DateEditValue : public EraEditValue {
+class WA_CORE_EXPORT DateEditValue : public EraEditValue {
   public:
     explicit DateEditValue(EditFields& fields);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "date_time.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -33,25 +34,25 @@ struct Era {
 };
 
 // The table in use: the ICU table, unless a test installed its own.
-const std::vector<Era>& EraTable();
+WA_CORE_EXPORT const std::vector<Era>& EraTable();
 // Reads ICU's Japanese calendar. Called once by EraTable; public for tests that compare.
-std::vector<Era> LoadEraTableFromIcu();
+WA_CORE_EXPORT std::vector<Era> LoadEraTableFromIcu();
 // Tests: installs a table of their own; nullopt restores ICU's. Only the eras before the first
 // empty name are used, at most kMaxEras. An era whose firstDay is not a valid date begins on
 // 1 January of its firstYear; with neither valid, it is never in force. Not thread-safe:
 // install before anything reads the table.
-void InstallEraTable(std::optional<std::vector<Era>> table);
+WA_CORE_EXPORT void InstallEraTable(std::optional<std::vector<Era>> table);
 
 // "西暦", then the era names in table order, stopping at the first empty name.
-std::vector<std::string> EraSelectionItems();
+WA_CORE_EXPORT std::vector<std::string> EraSelectionItems();
 // Index of the first item equal to text (exact), or 0 when none is.
-int EraIndexOfText(std::string_view text);
+WA_CORE_EXPORT int EraIndexOfText(std::string_view text);
 // The Gregorian year for an era item index and a (trimmed) year text; not checked against the
 // limits. Non-numeric text reads as 0; yddigit2 adds the current century of now under "西暦"
 // (none when now has no calendar date). An index that names no era reads as "西暦". A result
 // beyond the range of int is held at its nearest end.
-int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet digits,
-                    TDateTime now);
+WA_CORE_EXPORT int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet digits,
+                                   TDateTime now);
 // The era in force on the day of date and the date's year in it: era is null when the date has
 // no calendar date or falls before every era of the table. The era is the first of the table
 // that had begun by that day; the era year counts from the era's firstYear. The pointer stays
@@ -60,9 +61,9 @@ struct EraOfDay {
     const Era* era = nullptr;
     int year = 0;
 };
-EraOfDay EraOfDate(TDateTime date);
+WA_CORE_EXPORT EraOfDay EraOfDate(TDateTime date);
 // The era of EraOfDate without the year, for callers that need only the name.
-const Era* EraInForceOn(TDateTime date);
+WA_CORE_EXPORT const Era* EraInForceOn(TDateTime date);
 
 // Era name and era year of the era in force on the day of date, as EraOfDate finds it; nullopt
 // when it finds none. Inline, so that a caller's optional needs no round trip through memory.
@@ -79,12 +80,12 @@ inline std::optional<int> EraYearOfDate(TDateTime date) {
     return found.year;
 }
 // Slot 1..7 of the first era with that exact name, or nullopt.
-std::optional<int> EraSlotOfName(std::string_view name);
+WA_CORE_EXPORT std::optional<int> EraSlotOfName(std::string_view name);
 
 // The item of EraSelectionItems that typing c selects: "西暦" answers to W and to 西, an era to
 // its initial, letters in either case and full-width letters as their half-width ones. Of the
 // items with that initial, the first after item current is taken, wrapping round, so that
 // typing the same letter again steps through eras that share it; nullopt when none has it.
-std::optional<int> EraItemOfInitial(char16_t c, int current);
+WA_CORE_EXPORT std::optional<int> EraItemOfInitial(char16_t c, int current);
 
 }  // namespace wa

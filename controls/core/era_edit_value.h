@@ -10,10 +10,11 @@
 #include "date_time.h"
 #include "edit_fields.h"
 #include "era_calendar.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
-class EraEditValue {
+class WA_CORE_EXPORT EraEditValue {
   public:
     EraEditValue(const EraEditValue&) = delete;
     EraEditValue& operator=(const EraEditValue&) = delete;

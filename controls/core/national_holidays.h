@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "date_time.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -28,15 +29,15 @@ struct Holiday {
 };
 
 // The holidays of a year in date order; empty outside kFirstHolidayYear .. kLastHolidayYear.
-std::vector<Holiday> HolidaysOfYear(int year);
+WA_CORE_EXPORT std::vector<Holiday> HolidaysOfYear(int year);
 
 // The name of the holiday on a day, or nullopt for a working day, an invalid date and a day
 // outside the years above.
-std::optional<std::string_view> HolidayName(CivilDate day);
+WA_CORE_EXPORT std::optional<std::string_view> HolidayName(CivilDate day);
 
 // The day in March of the vernal equinox (春分日) and in September of the autumnal one (秋分日)
 // of a year from 1900 to 2099; nullopt for other years.
-std::optional<int> VernalEquinoxDay(int year);
-std::optional<int> AutumnalEquinoxDay(int year);
+WA_CORE_EXPORT std::optional<int> VernalEquinoxDay(int year);
+WA_CORE_EXPORT std::optional<int> AutumnalEquinoxDay(int year);
 
 }  // namespace wa

@@ -72,8 +72,10 @@ class DesignerPluginTest : public QObject {
 void DesignerPluginTest::widgetBoxEntries_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("include");
-    QTest::newRow("date-time") << QStringLiteral("TwaDateEdit") << QStringLiteral("waDateEdit.h");
-    QTest::newRow("period") << QStringLiteral("TwaShihanEdit") << QStringLiteral("waShihanEdit.h");
+    QTest::newRow("date-time") << QStringLiteral("TwaDateEdit")
+                               << QStringLiteral("WaControls/waDateEdit.h");
+    QTest::newRow("period") << QStringLiteral("TwaShihanEdit")
+                            << QStringLiteral("WaControls/waShihanEdit.h");
 }
 
 void DesignerPluginTest::widgetBoxEntries() {

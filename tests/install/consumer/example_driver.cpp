@@ -24,7 +24,11 @@ void Type(QLineEdit* field, const QString& text) {
 }
 
 int Scenario() {
-    QWidget* window = QApplication::topLevelWidgets().value(0);
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->findChild<TwaDateEdit*>())
+            window = top;
+    }
     if (!window || !QTest::qWaitForWindowExposed(window))
         return std::fprintf(stderr, "the example shows no window\n"), 1;
     auto* birthday = window->findChild<TwaDateEdit*>();
@@ -51,7 +55,8 @@ int Scenario() {
     QTest::mouseClick(check, Qt::LeftButton);
     if (shown->text() != QStringLiteral("生年月日 2001-02-03") || boxes != 0)
         return std::fprintf(stderr, "the check of 2001-02-03 showed %s\n",
-                            qPrintable(shown->text())), 1;
+                            qPrintable(shown->text())),
+               1;
 
     // On the way to 13 the month is 1, a date that would validate; 13 is none and tells nothing.
     Type(birthday->MonthEdit(), QStringLiteral("13"));
@@ -60,7 +65,8 @@ int Scenario() {
     QTest::mouseClick(check, Qt::LeftButton);
     if (boxes != 1 || shown->text() != QStringLiteral("2001-01-03T00:00:00"))
         return std::fprintf(stderr, "month 13 was not refused with a message box\n"), 1;
-    if (QApplication::focusWidget() != birthday->YearEdit())
+    // The window's focus, which stays where the report put it while the box had the activation.
+    if (window->focusWidget() != birthday->YearEdit())
         return std::fprintf(stderr, "the focus is not on the year after the refusal\n"), 1;
     return 0;
 }
