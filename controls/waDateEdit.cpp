@@ -140,7 +140,7 @@ void TwaDateEdit::SetCalendarButton(bool value) {
     if (value == FCalendarButton)
         return;
     FCalendarButton = value;
-    ArrangeFields(false);
+    RunSetting([this] { ArrangeFields(false); });
     emit CalendarButtonChanged();
 }
 
@@ -205,7 +205,7 @@ void TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
         return;
     FEditStyle = value;
     if (!Reading())
-        Changing([&] { ArrangeFields(true); });
+        RunSetting([this] { ArrangeFields(true); });
     emit EditStyleChanged();
 }
 
@@ -214,7 +214,7 @@ void TwaDateEdit::SetEditGengo(bool value) {
         return;
     const bool gengo = Gengo();
     value_.StoreEditGengo(value);
-    Changing([&] {
+    RunSetting([this] {
         ArrangeFields(false);
         if (!Reading())
             value_.ShowValue();
@@ -228,7 +228,7 @@ void TwaDateEdit::SetEditAmpm(bool value) {
     if (value == value_.EditAmpm())
         return;
     value_.StoreEditAmpm(value);
-    Changing([&] {
+    RunSetting([this] {
         ArrangeFields(false);
         if (!Reading())
             value_.ShowValue();
@@ -247,7 +247,7 @@ void TwaDateEdit::SetLabel(int index, const QString& value) {
     if (captions[index])
         captions[index]->SetText(value);
     FLabel[index] = value;
-    ArrangeFields(false);
+    RunSetting([this] { ArrangeFields(false); });
     if (changed)
         emit(this->*kChanged[index])();
 }
@@ -256,7 +256,7 @@ void TwaDateEdit::SetSpaceWidth(int value) {
     if (value == FSpaceWidth)
         return;
     FSpaceWidth = value;
-    ArrangeFields(false);
+    RunSetting([this] { ArrangeFields(false); });
     emit SpaceWidthChanged();
 }
 
@@ -264,7 +264,7 @@ void TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
     if (value == Yeardigit())
         return;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
-    Changing([&] {
+    RunSetting([this] {
         ArrangeFields(false);
         value_.ShowValue();
     });

@@ -13,7 +13,8 @@
 // is recorded in ErrorKinds, shown in a message box when DisplayError is set, the focus goes to
 // the field at fault, and the call ends in wa::EAbort, which the caller catches (or Qt's event
 // loop never sees, since every handler of the control drops it). The same holds for reading
-// these through the meta-object system.
+// these through the meta-object system. Validate() checks the fields the same way without the
+// abort; a host slot that reads anyway runs its body through wa::DropAbort (abort.h).
 //
 // The Qt face beside these: dateTimeValue() and dateValue() read the same value as QDateTime
 // and QDate, SetDateTimeValue() writes it. dateTimeChanged() and dateChanged() tell when the
@@ -201,10 +202,10 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     // One value under two names: reading validates and composes it from the fields (the empty
     // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
     double DateTime() {
-        return Changing([&] { return value_.DateTime(); });
+        return RunOperation([&] { return value_.DateTime(); });
     }
     void SetDateTime(double value) {
-        Changing([&] { value_.SetDateTime(value); });
+        RunOperation([&] { value_.SetDateTime(value); });
     }
     double Date() { return DateTime(); }
     void SetDate(double value) { SetDateTime(value); }
@@ -319,10 +320,10 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
   private:
     void SetLabel(int index, const QString& value);
     int Int(int index) {
-        return Changing([&] { return value_.IntValue(index); });
+        return RunOperation([&] { return value_.IntValue(index); });
     }
     QString Str(int index) {
-        return Changing([&] { return QString::fromStdString(value_.StrValue(index)); });
+        return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
     }
     // A value as the signals tell it: invalid for the empty marker.
     static QDateTime Told(wa::TDateTime value) {

@@ -19,7 +19,8 @@
 // the text before it comes from the edit's own record. A change written by program code leaves
 // the edit unmodified and is taken as it is. Rather than refusing a change, which would leave
 // the line edit no longer undoing later bad ones, the guard rewrites it: an insertion with a
-// non-digit is dropped, and digits are cut to the room left.
+// non-digit is dropped, a "元" (era year 1) in the field gives way to inserted digits, and
+// digits are cut to the room left.
 class TwaDigitGuard : public QValidator {
   public:
     explicit TwaDigitGuard(TwaFieldEdit* edit) : QValidator(edit), edit_(edit) {}
@@ -41,6 +42,18 @@ class TwaDigitGuard : public QValidator {
         const bool digits = std::all_of(inserted.begin(), inserted.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         });
+        if (digits) {
+            // Typing over era year 1: the "元" goes, the digits stay.
+            const qsizetype before = input.left(prefix).count(kGannen);
+            const qsizetype after = input.right(suffix).count(kGannen);
+            if (before + after > 0) {
+                input = input.left(prefix).remove(kGannen) + inserted +
+                        input.right(suffix).remove(kGannen);
+                prefix -= before;
+                suffix -= after;
+                pos = static_cast<int>(prefix + inserted.size());
+            }
+        }
         const qsizetype room =
             std::max<qsizetype>(0, edit_->maxLength_ - (input.size() - inserted.size()));
         if (digits && inserted.size() <= room)
@@ -52,6 +65,7 @@ class TwaDigitGuard : public QValidator {
     }
 
   private:
+    static constexpr QChar kGannen{0x5143};  // 元
     TwaFieldEdit* edit_;
 };
 
@@ -76,7 +90,7 @@ void TwaFieldEdit::TextChanged(const QString& text) {
         return;
     lastText_ = text;
     if (host_)
-        wa::DropAbort([&] { host_->FieldChanged(this); });
+        host_->FieldTextChanged(this);
 }
 
 void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "abort.h"
 #include "date_time.h"
@@ -199,10 +200,9 @@ void TwaFieldHost::SetCanEmpty(bool value) {
     if (value == CanEmpty())
         return;
     // Empty fields read as a fault or as an empty value.
-    Changing([&] {
-        valueCore_.SetCanEmpty(value);
-        FieldsChanged();
-    });
+    valueCore_.SetCanEmpty(value);
+    FieldsChanged();
+    Announce();
     emit CanEmptyChanged();
 }
 
@@ -213,6 +213,17 @@ void TwaFieldHost::SetGengo(bool value) {
                         FieldsChanged();
                         valueCore_.SetGengo(value);
                     });
+}
+
+void TwaFieldHost::SetShowGannen(bool value) {
+    if (value == ShowGannen())
+        return;
+    // A year field showing era year 1 is written again; "元" reads differently.
+    RunSetting([&] {
+        valueCore_.SetShowGannen(value);
+        FieldsChanged();
+    });
+    emit ShowGannenChanged();
 }
 
 void TwaFieldHost::SetDisplayError(bool value) {
@@ -240,6 +251,39 @@ void TwaFieldHost::SetFieldsTabStop(bool value) {
         f.widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void TwaFieldHost::SetEditEmpty() {
+    RunOperation([this] { valueCore_.SetEditEmpty(); });
+}
+
+bool TwaFieldHost::Validate() noexcept {
+    return wa::DropAbort([this] { RunOperation([this] { valueCore_.ValidateForRead(); }); });
+}
+
+bool TwaFieldHost::LeaveOperation() {
+    --operations_;
+    const bool aborted = handlerAborted_;
+    if (operations_ == 0)
+        handlerAborted_ = false;
+    return aborted;
+}
+
+void TwaFieldHost::FieldTextChanged(QWidget* field) {
+    FieldsChanged();
+    if (operations_ == 0) {
+        // The user's edit, or program code writing the child itself: the value signals follow.
+        const QPointer<TwaFieldHost> alive(this);
+        wa::DropAbort([&] { FieldChange(field); });
+        if (alive)
+            Announce();
+        return;
+    }
+    if (handlerAborted_)
+        return;
+    const QPointer<TwaFieldHost> alive(this);
+    if (!wa::DropAbort([&] { FieldChange(field); }) && alive)
+        handlerAborted_ = true;
+}
+
 void TwaFieldHost::SetReading(bool reading) {
     reading_ = reading;
     valueCore_.SetReading(reading);
@@ -252,7 +296,7 @@ void TwaFieldHost::Loaded() {
 }
 
 void TwaFieldHost::Announce() {
-    if (changing_ > 0 || !built_ || reading_ || Designing())
+    if (changing_ > 0 || operations_ > 0 || !built_ || reading_ || Designing())
         return;
     AnnounceRecord();
     if (!fieldsChanged_)
@@ -550,7 +594,7 @@ void TwaFieldHost::changeEvent(QEvent* e) {
     wa::DropAbort([&] {
         // The text colour of the control's font is its palette's.
         if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
-            ArrangeFields(false);
+            RunSetting([this] { ArrangeFields(false); });
         else if (e->type() == QEvent::EnabledChange)
             ApplyEnabledColors();
     });
@@ -596,6 +640,7 @@ void TwaFieldHost::FocusChanged(QWidget*, QWidget* now) {
         if (now && (now == this || isAncestorOf(now))) {
             if (!inside_) {
                 inside_ = true;
+                exitCheckPending_ = false;
                 if (FOnEnter)
                     FOnEnter(this);
                 emit entered();
@@ -678,10 +723,31 @@ void TwaFieldHost::DoExit() {
     if (FOnExit)
         FOnExit(this);
     emit exited();
-    // A failed check reports, puts the focus back on the field at fault and aborts: the
-    // control stays entered and its tab stops stay as they are.
-    if (FExitCheck && !Designing())
-        Changing([&] { valueCore_.ValidateInput(); });
+    if (!FExitCheck || Designing()) {
+        FinishExit();
+        return;
+    }
+    // The check may show a message box, which runs the program's events: it must not run
+    // inside the focus change that brought the control here, which Qt is still delivering.
+    if (exitCheckPending_)
+        return;
+    exitCheckPending_ = true;
+    QMetaObject::invokeMethod(this, &TwaFieldHost::RunExitCheck, Qt::QueuedConnection);
+}
+
+void TwaFieldHost::RunExitCheck() {
+    // Dropped once the focus is back inside: there is nothing left to check.
+    if (!std::exchange(exitCheckPending_, false))
+        return;
+    wa::DropAbort([this] {
+        // A failed check reports, puts the focus back on the field at fault and aborts: the
+        // control stays entered and its tab stops stay as they are.
+        RunOperation([this] { valueCore_.ValidateInput(); });
+        FinishExit();
+    });
+}
+
+void TwaFieldHost::FinishExit() {
     SetTabStop(fgTabStop);
     SetFocused(false);
 }
@@ -885,10 +951,11 @@ void TwaFieldHost::FieldChange(QWidget* Sender) {
     emit changed();
 }
 
-void TwaFieldHost::FieldChanged(QWidget* field) {
+void TwaFieldHost::FieldChosen(TwaFieldCombo* box) {
+    FieldsChanged();
     Changing([&] {
-        FieldsChanged();
-        FieldChange(field);
+        FieldClick(box);
+        FieldChange(box);
     });
 }
 

@@ -77,6 +77,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty NOTIFY CanEmptyChanged)
     Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo NOTIFY GengoChanged)
     Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY DisplayErrorChanged)
+    Q_PROPERTY(bool ShowGannen READ ShowGannen WRITE SetShowGannen NOTIFY ShowGannenChanged)
     Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY SpinKeysChanged)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
     Q_PROPERTY(bool EraInitials READ EraInitials WRITE SetEraInitials NOTIFY EraInitialsChanged)
@@ -90,6 +91,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     using KeyDownEvent =
         std::function<void(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
     using NotifyEvent = std::function<void(QWidget* Sender)>;
+    //
+    // A handler may end in wa::EAbort to end the action that fired it: Qt never sees it. When
+    // the handler is one that the control's own rewrite of its fields fires (OnChange while
+    // SetDateTime shows the new value, for example), the rewrite is not cut short, so that the
+    // fields still show the whole value: it runs to its end without firing further handlers.
+    // A call that may end in the abort anyway (a value read or write, Gengo, SetEditEmpty, the
+    // exit check) then ends in wa::EAbort to its caller; a setting that re-lays out or shows
+    // the value again (EditStyle, Yeardigit …) returns normally.
 
     ~TwaFieldHost() override;
 
@@ -111,7 +120,10 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     // Enter moves to the next tab stop, Shift+Enter to the previous one. Default true.
     bool EnterNext() const { return FEnterNext; }
     void SetEnterNext(bool value) { Store(FEnterNext, value, &TwaFieldHost::EnterNextChanged); }
-    // Leaving the control validates it; a fault puts the focus back. Default false.
+    // Leaving the control validates it; a fault puts the focus back. Default false. The check
+    // runs once the focus change has been delivered (queued), so that its message box never
+    // runs inside Qt's focus-change signal; it is dropped when the focus is back inside by
+    // then.
     bool ExitCheck() const { return FExitCheck; }
     void SetExitCheck(bool value) { Store(FExitCheck, value, &TwaFieldHost::ExitCheckChanged); }
     // Background of the field that has the focus. Default aqua (0, 255, 255).
@@ -159,6 +171,12 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     // Faults are shown in a message box before the focus moves. Default true.
     bool DisplayError() const { return valueCore_.DisplayError(); }
     void SetDisplayError(bool value);
+    // Era year 1 is shown as "元" in the year field (平成元年, 令和元年度) and in GengoYearStr, and
+    // a year field holding "元" reads as 1; the user still types digits, the first of which
+    // takes the place of a "元" in the field. Western years are unaffected. Default false. A
+    // new value rewrites a year field showing era year 1 in the new form and validates nothing.
+    bool ShowGannen() const { return valueCore_.ShowGannen(); }
+    void SetShowGannen(bool value);
     // Up and Down in a focused numeric field step its number by one within the field's range
     // (wa::EraEditValue::SteppedText: the month, day, hour, minute and second wrap round, the
     // year stops at the years the control accepts), select the new text and fire OnChange once
@@ -187,9 +205,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     // Every field shows an empty text, hidden fields included. Does not validate.
     bool IsEmpty() const { return valueCore_.IsEmpty(); }
     // Empties the value and the fields.
-    void SetEditEmpty() {
-        Changing([&] { valueCore_.SetEditEmpty(); });
-    }
+    void SetEditEmpty();
+
+    // Validates the fields as a value read does, with the same error kinds, message box (when
+    // DisplayError is set) and focus move, and answers whether the read would succeed: false
+    // where it would end in wa::EAbort. Never throws. The way for a host to check the fields
+    // before it reads them; wa::DropAbort (abort.h) runs a handler body that reads them
+    // anyway and drops the abort.
+    bool Validate() noexcept;
 
     // The children exist (from the first parent on).
     bool Built() const { return built_; }
@@ -237,6 +260,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     void setCanEmpty(bool value) { SetCanEmpty(value); }
     void setGengo(bool value) { SetGengo(value); }
     void setDisplayError(bool value) { SetDisplayError(value); }
+    void setShowGannen(bool value) { SetShowGannen(value); }
     void setSpinKeys(bool value) { SetSpinKeys(value); }
     void setReadOnly(bool value) { SetReadOnly(value); }
     void setEraInitials(bool value) { SetEraInitials(value); }
@@ -262,12 +286,29 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     void CanEmptyChanged();
     void GengoChanged();
     void DisplayErrorChanged();
+    void ShowGannenChanged();
     void SpinKeysChanged();
     void ReadOnlyChanged();
     void EraInitialsChanged();
     void IsEmptyChanged();
 
   protected:
+    // Runs op, a call of the control's interface that may rewrite its fields: a handler that
+    // the rewrite fires and that ends in wa::EAbort lets op run to its end without further
+    // handlers, and op then ends in wa::EAbort. The control may be deleted while op shows a
+    // message box: nothing of it is touched afterwards. When the outermost call is over, the
+    // value signals tell what a read would now return. While designing, nothing throws: an
+    // abort ends only op, which then gives a default value.
+    template <class Op>
+    auto RunOperation(Op&& op) -> decltype(op());
+    // Runs op, the re-layout or re-display of a setting, as RunOperation does, except that a
+    // handler's abort ends only that handler: a setting, also one written through Qt's
+    // property system, never ends in wa::EAbort.
+    template <class Op>
+    void RunSetting(Op&& op) {
+        wa::DropAbort([&] { RunOperation(op); });
+    }
+
     // value is the control's value core, a member of the derived control: only its address is
     // taken here, it is used from the first parent on.
     TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEditValue& value);
@@ -304,10 +345,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     TwaFieldCombo* InitCombo(int field, const QString& name, bool coloured);
     TwaFieldEdit* InitFieldEdit(int field, const QString& name);
     TwaDateEditLabel* InitUnitLabel(const QString& name, const QString& text);
-    // Runs one change of the control's fields or value (a write, a read that validates and
-    // shows the value again, a change of style). When the outermost one is over, completed or
-    // ended by the silent abort, the value signals tell what a read would now return. While
-    // designing, an abort ends only the change.
+    // Runs body, several changes of the fields made as one, such as a paste: the value signals
+    // tell what they lead to once body is over, not what each step gave.
     template <class Body>
     auto Changing(Body&& body) -> decltype(body());
     // Emits the control's value signals when what a read would return differs from what they
@@ -320,8 +359,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     // The fields, their visibility or a setting that decides how they read changed: the next
     // announcement looks at the value again.
     void FieldsChanged() { fieldsChanged_ = true; }
-    // Runs Changing(body) for a setting stored before a step that may end in the silent abort:
-    // signal follows when read gives another value afterwards, completed or aborted.
+    // Runs RunOperation(body) for a setting stored before a step that may end in the silent
+    // abort: signal follows when read gives another value afterwards, completed or aborted.
     template <class Read, class Owner, class Body>
     void ChangingSetting(Read read, void (Owner::*signal)(), Body&& body) {
         const auto old = read();
@@ -330,7 +369,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
                 emit(static_cast<Owner*>(this)->*signal)();
         };
         try {
-            Changing(std::forward<Body>(body));
+            RunOperation(std::forward<Body>(body));
         } catch (const wa::EAbort&) {
             tell();
             throw;
@@ -430,8 +469,17 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     void HandleFieldKey(QWidget* field, QKeyEvent* event,
                         const std::function<bool(QChar)>& typeChar,
                         const std::function<void(QKeyEvent*)>& widgetKey);
-    // A field's text or selection changed: FieldChange, then the value signals.
-    void FieldChanged(QWidget* field);
+    // A field edit's text changed: fires FieldChange, unless a handler has ended the running
+    // operation (see RunOperation); then the value signals, outside an operation.
+    void FieldTextChanged(QWidget* field);
+    // The user chose an item of a drop-down: FieldClick and FieldChange, then the value
+    // signals.
+    void FieldChosen(TwaFieldCombo* box);
+    // Leaves an operation; true when a handler aborted during it.
+    bool LeaveOperation();
+    // The exit check DoExit queued, and what follows it when it passes.
+    void RunExitCheck();
+    void FinishExit();
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
     bool SwallowsWheel() const;
@@ -455,8 +503,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     wa::EraEditValue& valueCore_;
     bool built_ = false;
     bool reading_ = false;
-    // Changes running (Changing), a change of the fields since the last announcement, and
-    // IsEmpty as last told.
+    // Batches of changes running (Changing), a change of the fields since the last
+    // announcement, and IsEmpty as last told.
     int changing_ = 0;
     bool fieldsChanged_ = false;
     bool toldEmpty_ = true;
@@ -465,6 +513,10 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     // The focus is inside the control, as far as its window goes: a deactivated window or
     // another window taking the focus leaves it set.
     bool inside_ = false;
+    bool exitCheckPending_ = false;
+    // Operations running (nested ones counted) and whether a handler aborted in them.
+    int operations_ = 0;
+    bool handlerAborted_ = false;
     QPointer<QWidget> entered_;
     std::vector<Field> fields_;
     std::vector<int> firstFocus_;
@@ -493,6 +545,38 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     NotifyEvent FOnExit;
 };
 
+template <class Op>
+auto TwaFieldHost::RunOperation(Op&& op) -> decltype(op()) {
+    using Result = decltype(op());
+    const QPointer<TwaFieldHost> alive(this);
+    ++operations_;
+    bool aborted = false;
+    [[maybe_unused]] std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>>
+        result{};
+    try {
+        if constexpr (std::is_void_v<Result>)
+            op();
+        else
+            result.emplace(op());
+    } catch (const wa::EAbort&) {
+        aborted = true;
+    } catch (...) {
+        if (alive) {
+            LeaveOperation();
+            Announce();
+        }
+        throw;
+    }
+    if (!alive)
+        throw wa::EAbort();
+    aborted = LeaveOperation() || aborted;
+    Announce();
+    if (aborted && !Designing())
+        throw wa::EAbort();
+    if constexpr (!std::is_void_v<Result>)
+        return result ? std::move(*result) : Result();
+}
+
 template <class Body>
 auto TwaFieldHost::Changing(Body&& body) -> decltype(body()) {
     struct Running {
@@ -500,6 +584,7 @@ auto TwaFieldHost::Changing(Body&& body) -> decltype(body()) {
         ~Running() { --depth_; }
         int& depth_;
     };
+    const QPointer<TwaFieldHost> alive(this);
     using Result = decltype(body());
     try {
         if constexpr (std::is_void_v<Result>) {
@@ -518,10 +603,8 @@ auto TwaFieldHost::Changing(Body&& body) -> decltype(body()) {
             return std::move(*result);
         }
     } catch (const wa::EAbort&) {
-        Announce();
-        if (!Designing())
-            throw;
-        if constexpr (!std::is_void_v<Result>)
-            return Result();
+        if (alive)
+            Announce();
+        throw;
     }
 }

@@ -84,7 +84,7 @@ void TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
     value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
-    Changing([&] { ArrangeFields(true); });
+    RunSetting([this] { ArrangeFields(true); });
     emit EditStyleChanged();
 }
 
@@ -93,7 +93,7 @@ void TwaShihanEdit::SetEditGengo(bool value) {
         return;
     const bool gengo = Gengo();
     value_.StoreEditGengo(value);
-    Changing([&] {
+    RunSetting([this] {
         ArrangeFields(false);
         if (!Reading() && !value_.StoredIsEmpty())
             value_.ShowValue();
@@ -107,7 +107,7 @@ void TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
     if (value == Yeardigit())
         return;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
-    Changing([&] {
+    RunSetting([this] {
         ArrangeFields(false);
         if (!value_.StoredIsEmpty())
             value_.ShowValue();

@@ -15,6 +15,8 @@
 // empty caption) when DisplayError is set, the focus goes to the field at fault, and the call
 // ends in wa::EAbort, which the caller catches (or Qt's event loop never sees, since every
 // handler of the control drops it). The same holds for these through the meta-object system.
+// Validate() checks the fields the same way without the abort; a host slot that reads anyway
+// runs its body through wa::DropAbort (abort.h).
 //
 // The Qt face beside these: firstDateValue() and lastDateValue() read the period as QDate,
 // SetDateValue() writes a date. periodChanged() tells when the period that reads of FirstDate
@@ -139,14 +141,14 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaFieldHost {
 
   private:
     double DateValue(int index) {
-        return Changing([&] { return value_.DateValue(index); });
+        return RunOperation([&] { return value_.DateValue(index); });
     }
     QDate PeriodDay(int index);
     int Int(int index) {
-        return Changing([&] { return value_.IntValue(index); });
+        return RunOperation([&] { return value_.IntValue(index); });
     }
     QString Str(int index) {
-        return Changing([&] { return QString::fromStdString(value_.StrValue(index)); });
+        return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
     }
 
     wa::ShihanEditValue value_;

@@ -28,6 +28,7 @@ constexpr wa::StyleItems<Style, 4> kStyleItems{{
 
 // The control's opt-in properties, switched in GroupBox1.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
+    {"ShowGannen", "元年表示"},
     {"EraInitials", "元号頭文字"},
     {"SpinKeys", "矢印増減"},
     {"ReadOnly", "読取専用"},

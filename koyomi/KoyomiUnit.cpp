@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QPalette>
 #include <array>
-#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,6 +63,7 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
 
 // The control's opt-in properties, switched in GroupBox1.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
+    {"ShowGannen", "元年表示"},
     {"EraInitials", "元号頭文字"},
     {"CalendarButton", "カレンダー"},
     {"PasteDate", "日付貼り付け"},
@@ -246,8 +246,8 @@ void TForm1::SpeedButton5Click(QObject*) {
     try {
         StatusBar1->SetPanelText(1, ValueReadout());
         return;
-    } catch (const std::exception&) {
-        // Mostly the control's silent abort on a wrong input; handled below in every case.
+    } catch (const wa::EAbort&) {
+        // The control's silent abort on a wrong input.
     }
     if (waDateEdit1->DisplayError())
         return;
@@ -281,8 +281,13 @@ QString TForm1::ValueReadout() {
     const auto n = [](int value) { return QString::number(value); };
     QString readout;
     if (waDateEdit1->Gengo()) {
-        readout = waDateEdit1->GengoStr() + n(waDateEdit1->GengoYear()) + Q("年") +
-                  n(waDateEdit1->Month()) + Q("月") + n(waDateEdit1->Day()) + Q("日") + Q(" ");
+        const QString era = waDateEdit1->GengoStr();
+        // The era year as the control shows it: 元年 under ShowGannen.
+        const int eraYear = waDateEdit1->GengoYear();
+        const QString eraYearText =
+            eraYear == 1 && waDateEdit1->ShowGannen() ? Q("元") : n(eraYear);
+        readout = era + eraYearText + Q("年") + n(waDateEdit1->Month()) + Q("月") +
+                  n(waDateEdit1->Day()) + Q("日") + Q(" ");
     } else {
         readout = n(waDateEdit1->Year()) + Q("年") + n(waDateEdit1->Month()) + Q("月") +
                   n(waDateEdit1->Day()) + Q("日") + Q("  ");

@@ -18,7 +18,11 @@ constexpr const char* kTwentyFourHourMessage = "時刻の入力可能な値は23
 constexpr const char* kDateErrorMessage = "日付に変換できない値です.　　　";
 constexpr const char* kBeforeBaseDateMessage =
     "1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　";
-constexpr const char* kChangeGengoMessage = "2088年(平成100年)以降は元号に変換できません．　　";
+// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era file.
+std::string ChangeGengoMessage(const EraDisplayLimitOf& limit) {
+    return std::to_string(limit.lastYear + 1) + "年(" + std::string(limit.era) +
+           "100年)以降は元号に変換できません．　　";
+}
 constexpr const char* kSetDateTimeMessage = "正しくない日付時刻型の値がセットされました．　　";
 constexpr const char* kDefaultDialogCaption = "日付時刻入力";
 
@@ -28,6 +32,9 @@ constexpr std::array<TwaDateEditError, kDateFieldCount> kBlankKinds = {
     derAMPMEmpty, derHourEmpty, derMinuteEmpty, derSecondEmpty};
 
 constexpr int kPmItem = 1;
+
+static_assert(FieldId(DateField::GengoCombo) == EraEditValue::kEraField &&
+              FieldId(DateField::YearEdit) == EraEditValue::kYearField);
 
 int LastDayOfMonth(int year, int month) {
     if (month < 1 || month > 12)
@@ -116,9 +123,13 @@ std::optional<DateEditValue::Probed> DateEditValue::Probe() const {
     });
 }
 
-int DateEditValue::IntValue(int index) {
+void DateEditValue::ValidateForRead() {
     if (Live())
         ValidateInput();
+}
+
+int DateEditValue::IntValue(int index) {
+    ValidateForRead();
     switch (index) {
         case 1:
             return FGengoYear;
@@ -140,8 +151,7 @@ int DateEditValue::IntValue(int index) {
 }
 
 std::string DateEditValue::StrValue(int index) {
-    if (Live())
-        ValidateInput();
+    ValidateForRead();
     switch (index) {
         case 0:
             return FGengoStr;
@@ -269,9 +279,12 @@ void DateEditValue::ValidateInput() {
             FErrorKinds = {derBeforeBaseDate};
             ReportError(kBeforeBaseDateMessage, DateField::YearEdit);
         }
-        if (year > kEraDisplayLimit && FGengo) {
-            FErrorKinds = {derChangeGengo};
-            ReportError(kChangeGengoMessage, DateField::YearEdit);
+        if (FGengo) {
+            const EraDisplayLimitOf limit = EraDisplayLimit();
+            if (year > limit.lastYear) {
+                FErrorKinds = {derChangeGengo};
+                ReportError(ChangeGengoMessage(limit), DateField::YearEdit);
+            }
         }
         date = encoded.value();
     }
@@ -297,7 +310,7 @@ void DateEditValue::ShowValue() {
             FGengoStr = era.era ? era.era->name : std::string();
             FGengoYear = era.era ? era.year : 0;
             FYearStr = std::to_string(FYear);
-            FGengoYearStr = std::to_string(FGengoYear);
+            FGengoYearStr = EraYearText(FGengoYear);
             FMonthStr = std::to_string(FMonth);
             FDayStr = std::to_string(FDay);
             WriteDateFields(*civil, era);
@@ -335,7 +348,7 @@ std::pair<int, std::string> DateEditValue::YearFieldsOf(const CivilDate& date,
     // same; an era item of its own cannot be chosen for it.
     const auto slot = FGengo && era.era ? EraSlotOfName(era.era->name) : std::nullopt;
     if (slot)
-        return {*slot, std::to_string(era.year)};
+        return {*slot, EraYearText(era.year)};
     const std::string year = std::to_string(date.year);
     return {0, FYeardigit == yddigit2 && year.size() >= 2 ? year.substr(year.size() - 2) : year};
 }
@@ -352,7 +365,7 @@ int DateEditValue::TypedYear(const std::string& eraText, const std::string& year
     const int itemIndex = FEditGengo ? EraIndexOfText(eraText) : 0;
     // The clock is read only for a two-digit Western year.
     const TDateTime now = (itemIndex == 0 && FYeardigit == yddigit2) ? Now() : 0;
-    return GregorianYearOf(itemIndex, yearText, FYeardigit, now);
+    return GregorianYearOf(itemIndex, YearReading(yearText), FYeardigit, now);
 }
 
 std::optional<CivilDate> DateEditValue::TypedDate() const {
@@ -436,7 +449,7 @@ bool DateEditValue::PasteText(std::string_view text) {
     std::optional<int> eraItem;
     if (hasDate) {
         const int year = pasted->year;
-        if (year < kLowestYear || (FGengo && year > kEraDisplayLimit))
+        if (year < kLowestYear || (FGengo && year > EraDisplayLimit().lastYear))
             return false;
         // The era is that of the day the fields will name, hidden parts as they stand.
         const int month =
@@ -491,7 +504,7 @@ std::string DateEditValue::ValueText() {
         if (const auto civil = DecodeDate(FDateTime)) {
             const EraOfDay era = EraOfDate(FDateTime);
             if (FGengo && era.era && EraSlotOfName(era.era->name))
-                out = era.era->name + std::to_string(era.year);
+                out = era.era->name + EraYearText(era.year);
             else
                 out = std::to_string(civil->year);
             out += "年";

@@ -10,7 +10,10 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <iostream>
 #include <memory>
+
+#include "era_file.h"
 
 namespace wa {
 
@@ -20,6 +23,8 @@ namespace {
 struct Table {
     std::vector<Era> eras;
     std::vector<int> firstDays;
+    // Set when the newest era comes from the era file: the era display limit is its year 99.
+    bool limitFromFile = false;
 };
 
 int FirstDaySerial(const Era& era) {
@@ -39,12 +44,13 @@ Table Prepare(std::vector<Era> eras) {
     Table table;
     for (const Era& era : eras)
         table.firstDays.push_back(FirstDaySerial(era));
+    table.limitFromFile = !eras.empty() && eras.front().fromFile;
     table.eras = std::move(eras);
     return table;
 }
 
 const Table& IcuTable() {
-    static const Table table = Prepare(LoadEraTableFromIcu());
+    static const Table table = Prepare(WithEraFile(LoadEraTableFromIcu(), std::cerr));
     return table;
 }
 
@@ -159,12 +165,12 @@ std::vector<Era> LoadEraTableFromIcu() {
     const icu::UnicodeString* names = symbols.getEraNames(nameCount);
     int32_t shortCount = 0;
     const icu::UnicodeString* shortNames = symbols.getEras(shortCount);
-    // The romanised names give the initials.
-    const icu::DateFormatSymbols english(icu::Locale("en"), "japanese", status);
-    if (U_FAILURE(status))
-        return {};
+    // The romanised names give the initials; without them the eras have none.
+    UErrorCode englishStatus = U_ZERO_ERROR;
+    const icu::DateFormatSymbols english(icu::Locale("en"), "japanese", englishStatus);
     int32_t romanisedCount = 0;
-    const icu::UnicodeString* romanised = english.getEras(romanisedCount);
+    const icu::UnicodeString* romanised =
+        U_SUCCESS(englishStatus) ? english.getEras(romanisedCount) : nullptr;
 
     // The oldest era listed is the one in force on the base date; the newest is the one in force
     // today, so that an era added to ICU's data appears as soon as it has begun.
@@ -204,6 +210,15 @@ std::vector<Era> LoadEraTableFromIcu() {
 
 const std::vector<Era>& EraTable() {
     return ActiveTable().eras;
+}
+
+EraDisplayLimitOf EraDisplayLimit() {
+    const Table& table = ActiveTable();
+    if (!table.limitFromFile)
+        return {};
+    // An era year has at most two digits.
+    const Era& newest = table.eras.front();
+    return {newest.firstYear + 98, newest.name};
 }
 
 void InstallEraTable(std::optional<std::vector<Era>> table) {

@@ -2,7 +2,8 @@
 // year into a Gregorian year, the era name and era year of a date, and the year limits.
 //
 // The era table comes from ICU's Japanese calendar, read once on first use whatever the user's
-// locale: the most recent eras back to 明治, current era first, at most seven.
+// locale: the most recent eras back to 明治, current era first, at most seven; the site's era
+// file (era_file.h), read at the same moment, may add newer eras before them.
 #pragma once
 
 #include <optional>
@@ -21,20 +22,33 @@ inline constexpr TDateTime kBaseDate = -9859.0;     // 1873-01-01, the earliest 
 inline constexpr TDateTime kEmptyMarker = -9860.0;  // 1872-12-31, the value of an empty control
 inline constexpr int kLowestYear = 1873;            // a computed year of 1872 or less is refused
 inline constexpr int kEraDisplayLimit = 2087;       // the last year shown in era form (平成99)
+inline constexpr std::string_view kEraDisplayLimitEra = "平成";
 inline constexpr int kMaxEras = 7;
 inline constexpr std::string_view kWesternItem = "西暦";
+inline constexpr std::string_view kGannenText = "元";  // era year 1, as 元年 writes it
 
 struct Era {
     std::string name;    // as ICU writes it in Japanese, e.g. "平成"
     int firstYear = 0;   // the Gregorian year of the era's year 1
     CivilDate firstDay;  // the day the era began
     // The letter the era is typed with ('A' to 'Z', e.g. 'H' for 平成), or 0 for none: the first
-    // letter of its romanised name where one is known (ICU's English era names).
+    // letter of its romanised name where one is known (ICU's English era names, or the era
+    // file's).
     char initial = 0;
+    // The era comes from the site's era file (era_file.h), not from the system data. When the
+    // newest era does, the era display limit moves to its range.
+    bool fromFile = false;
 };
 
-// The table in use: the ICU table, unless a test installed its own.
+// The table in use: the ICU table with the era file applied, unless a test installed its own.
 WA_CORE_EXPORT const std::vector<Era>& EraTable();
+// The last year shown in era form and the era whose year 99 it is: kEraDisplayLimit (平成99)
+// unless the newest era of the table comes from the era file, whose year 99 it then is.
+struct EraDisplayLimitOf {
+    int lastYear = kEraDisplayLimit;
+    std::string_view era = kEraDisplayLimitEra;
+};
+WA_CORE_EXPORT EraDisplayLimitOf EraDisplayLimit();
 // Reads ICU's Japanese calendar. Called once by EraTable; public for tests that compare.
 WA_CORE_EXPORT std::vector<Era> LoadEraTableFromIcu();
 // Tests: installs a table of their own; nullopt restores ICU's. Only the eras before the first

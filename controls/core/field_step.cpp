@@ -27,7 +27,7 @@ std::string StepNumberText(std::string_view text, int delta, const StepRange& ra
 
 std::optional<StepRange> YearStepRange(int itemIndex, TwaYeardigitSet digits, bool gengo,
                                        TDateTime now) {
-    const int limit = gengo ? kEraDisplayLimit : 9999;
+    const int limit = gengo ? EraDisplayLimit().lastYear : 9999;
     const auto today = DecodeDate(now);
     const int thisYear = today ? today->year : kLowestYear;
     const auto& eras = EraTable();

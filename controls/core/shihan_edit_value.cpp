@@ -6,6 +6,9 @@ namespace wa {
 
 namespace {
 
+static_assert(FieldId(ShihanField::GengoCombo) == EraEditValue::kEraField &&
+              FieldId(ShihanField::YearEdit) == EraEditValue::kYearField);
+
 constexpr const char* kSetDateError = "正しくない日付がセットされました．　　";
 constexpr const char* kAllEmptyError = "入力欄が全て空白です．　　";
 constexpr const char* kBlankFieldError = "空白の入力欄があります．　　";
@@ -189,13 +192,13 @@ void ShihanEditValue::ValidateInput() {
     }
 
     const int era = FEditGengo ? EraIndexOfText(TrimmedText(FieldId(ShihanField::GengoCombo))) : 0;
-    const int year =
-        GregorianYearOf(era, TrimmedText(FieldId(ShihanField::YearEdit)), FYeardigit, Now());
+    const int year = GregorianYearOf(era, YearReading(TrimmedText(FieldId(ShihanField::YearEdit))),
+                                     FYeardigit, Now());
     const auto start = YearStart(FEditStyle, year);
     if (!start)
         ReportError(kYearError, ShihanField::YearEdit);
     BeginDate = *start;
-    if (year < kLowestYear || (FGengo && year > kEraDisplayLimit))
+    if (year < kLowestYear || (FGengo && year > EraDisplayLimit().lastYear))
         ReportError(kYearError, ShihanField::YearEdit);
     // The last fiscal quarter or half-year of 9999 ends in the year 10000, which has no date.
     const int k = PeriodIndex();
@@ -223,13 +226,13 @@ bool ShihanEditValue::ShowValue() {
         if (!slot)
             return false;
         fields_.SetItemIndex(FieldId(ShihanField::GengoCombo), *slot);
-        fields_.SetText(FieldId(ShihanField::YearEdit), std::to_string(FGengoYear));
+        fields_.SetText(FieldId(ShihanField::YearEdit), EraYearText(FGengoYear));
     } else {
         fields_.SetItemIndex(FieldId(ShihanField::GengoCombo), 0);
         fields_.SetText(FieldId(ShihanField::YearEdit),
                         FYeardigit == yddigit4 ? FYearStr : FYearStr.substr(FYearStr.size() - 2));
     }
-    FGengoYearStr = std::to_string(FGengoYear);
+    FGengoYearStr = EraYearText(FGengoYear);
     return true;
 }
 

@@ -107,6 +107,10 @@ class DateEditValueTest : public QObject {
     void gengoWriterOnEmptyControl();
 
     void settingsRewriteTheFields();
+    void gannen_data();
+    void gannen();
+    void gannenSwitchRewritesOnlyEraYearOne();
+    void gannenInSteppingAndCopying();
 
     void valueParts_data();
     void valueParts();
@@ -919,6 +923,98 @@ void DateEditValueTest::settingsRewriteTheFields() {
     f.SetYeardigit(yddigit2);
     QCOMPARE(f.Text(DateField::YearEdit), std::string("13"));
     QCOMPARE(f.value.DateTime(), At(2013, 12, 27, 15, 5, 3));
+}
+
+void DateEditValueTest::gannen_data() {
+    QTest::addColumn<bool>("gannen");
+    QTest::addColumn<bool>("gengo");
+    QTest::addColumn<QStringList>("typed");  // era, year, month, day
+    QTest::addColumn<TDateTime>("value");
+    QTest::addColumn<QStringList>("shown");  // era, year
+    QTest::addColumn<QString>("eraYearText");
+
+    QTest::newRow("平成1 shown as 元") << true << true << QStringList{"平成", "1", "5", "1"}
+                                       << At(1989, 5, 1) << QStringList{"平成", "元"} << "元";
+    QTest::newRow("元 reads as 1") << true << true << QStringList{"平成", "元", "5", "1"}
+                                   << At(1989, 5, 1) << QStringList{"平成", "元"} << "元";
+    QTest::newRow("令和元年, its first day")
+        << true << true << QStringList{"令和", " 元 ", "5", "1"} << At(2019, 5, 1)
+        << QStringList{"令和", "元"} << "元";
+    QTest::newRow("令和元年 before its first day is 平成31")
+        << true << true << QStringList{"令和", "元", "4", "30"} << At(2019, 4, 30)
+        << QStringList{"平成", "31"} << "31";
+    QTest::newRow("other years stay digits") << true << true << QStringList{"昭和", "2", "1", "1"}
+                                             << At(1927, 1, 1) << QStringList{"昭和", "2"} << "2";
+    QTest::newRow("Western form shows the Western year")
+        << true << false << QStringList{"西暦", "1989", "5", "1"} << At(1989, 5, 1)
+        << QStringList{"西暦", "1989"} << "元";
+    QTest::newRow("off: 1 stays 1") << false << true << QStringList{"平成", "1", "5", "1"}
+                                    << At(1989, 5, 1) << QStringList{"平成", "1"} << "1";
+    QTest::newRow("off: 元 reads as a non-number, 0")
+        << false << true << QStringList{"平成", "元", "5", "1"} << At(1988, 5, 1)
+        << QStringList{"昭和", "63"} << "63";
+}
+
+// With ShowGannen, era year 1 is shown and read as 元; the value stays what the digits give.
+void DateEditValueTest::gannen() {
+    QFETCH(bool, gannen);
+    QFETCH(bool, gengo);
+    QFETCH(QStringList, typed);
+    QFETCH(TDateTime, value);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, eraYearText);
+
+    RecordingMessageSink boxes;
+    DateEditFixture f(desYearMonthDay);
+    f.value.SetShowGannen(gannen);
+    f.value.SetGengo(gengo);
+    QVERIFY(!Validate(f, typed));
+    QVERIFY(boxes.shown.empty());
+    QCOMPARE(f.value.StoredDateTime(), value);
+    QCOMPARE(QString::fromStdString(f.Text(DateField::GengoCombo)), shown[0]);
+    QCOMPARE(QString::fromStdString(f.Text(DateField::YearEdit)), shown[1]);
+    QCOMPARE(QString::fromStdString(f.value.StrValue(1)), eraYearText);
+    QCOMPARE(f.value.DateTime(), value);
+}
+
+// Switching rewrites a year field showing era year 1 under an era, and nothing else; a 元
+// under 西暦 reads as year 1, before the base date.
+void DateEditValueTest::gannenSwitchRewritesOnlyEraYearOne() {
+    RecordingMessageSink boxes;
+    DateEditFixture f(desYearMonthDay);
+    f.value.SetDateTime(At(2019, 5, 1));
+    QCOMPARE(f.Text(DateField::YearEdit), std::string("1"));
+    f.value.SetShowGannen(true);
+    QCOMPARE(f.Text(DateField::YearEdit), std::string("元"));
+    QCOMPARE(f.Text(DateField::MonthEdit), std::string("5"));
+    f.value.SetShowGannen(false);
+    QCOMPARE(f.Text(DateField::YearEdit), std::string("1"));
+    QVERIFY(boxes.shown.empty());
+
+    f.Enter(Texts(QStringList{"令和", "2", "5", "1"}));
+    f.value.SetShowGannen(true);
+    QCOMPARE(f.Text(DateField::YearEdit), std::string("2"));
+    f.Enter(Texts(QStringList{"西暦", "1", "5", "1"}));
+    f.value.SetShowGannen(false);
+    f.value.SetShowGannen(true);
+    QCOMPARE(f.Text(DateField::YearEdit), std::string("1"));
+    f.SetText(DateField::YearEdit, "元");
+    QVERIFY(Aborts([&] { f.value.ValidateInput(); }));
+    QCOMPARE(Bits(f.value.ErrorKinds()), Bits({derBeforeBaseDate}));
+}
+
+// The stepping keys and the copied text show era year 1 as the year field does.
+void DateEditValueTest::gannenInSteppingAndCopying() {
+    DateEditFixture f(desYearMonthDay);
+    f.value.SetShowGannen(true);
+    const int year = FieldId(DateField::YearEdit);
+    f.Enter(Texts(QStringList{"令和", "元", "5", "1"}));
+    QCOMPARE(f.value.SteppedText(year, 1), std::optional<std::string>("2"));
+    QCOMPARE(f.value.ValueText(), std::string("令和元年5月1日"));
+    f.Enter(Texts(QStringList{"令和", "2", "5", "1"}));
+    QCOMPARE(f.value.SteppedText(year, -1), std::optional<std::string>("元"));
+    f.Enter(Texts(QStringList{"西暦", "2", "5", "1"}));
+    QCOMPARE(f.value.SteppedText(year, -1), std::optional<std::string>("1873"));
 }
 
 void DateEditValueTest::valueParts_data() {

@@ -212,8 +212,8 @@ void KibetsuFormTest::tabOrderFollowsTheDesign() {
         form.get(), {edit->GengoCombo(), edit->YearEdit(), edit->ShihanCombo(), form->CheckBox1,
                      form->CheckBox2, form->CheckBox3, form->CheckBox4, form->CheckBox5,
                      form->CheckBox6, form->CheckBox8, form->CheckBox20, form->RadioGroup1->Item(0),
-                     form->GroupBox1->Switch("EraInitials"), form->GroupBox1->Switch("SpinKeys"),
-                     form->GroupBox1->Switch("ReadOnly")});
+                     form->GroupBox1->Switch("ShowGannen"), form->GroupBox1->Switch("EraInitials"),
+                     form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly")});
 }
 
 void KibetsuFormTest::switchesWriteTheirProperty_data() {

@@ -197,14 +197,27 @@ void KoyomiFormTest::extensionSwitchesSitInFreeSpace() {
 }
 
 void KoyomiFormTest::tabOrderFollowsTheDesign() {
-    forms_test::CheckTabOrder(
-        form.get(),
-        {edit->GengoCombo(), form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
-         form->CheckBox5, form->CheckBox6, form->CheckBox7, form->CheckBox8, form->CheckBox20,
-         form->CheckBox21, form->RadioGroup1->Item(0), form->ComboBox1, form->ComboBox2,
-         form->ComboBox3, form->GroupBox1->Switch("EraInitials"),
-         form->GroupBox1->Switch("CalendarButton"), form->GroupBox1->Switch("PasteDate"),
-         form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly")});
+    forms_test::CheckTabOrder(form.get(), {edit->GengoCombo(),
+                                           form->CheckBox1,
+                                           form->CheckBox2,
+                                           form->CheckBox3,
+                                           form->CheckBox4,
+                                           form->CheckBox5,
+                                           form->CheckBox6,
+                                           form->CheckBox7,
+                                           form->CheckBox8,
+                                           form->CheckBox20,
+                                           form->CheckBox21,
+                                           form->RadioGroup1->Item(0),
+                                           form->ComboBox1,
+                                           form->ComboBox2,
+                                           form->ComboBox3,
+                                           form->GroupBox1->Switch("ShowGannen"),
+                                           form->GroupBox1->Switch("EraInitials"),
+                                           form->GroupBox1->Switch("CalendarButton"),
+                                           form->GroupBox1->Switch("PasteDate"),
+                                           form->GroupBox1->Switch("SpinKeys"),
+                                           form->GroupBox1->Switch("ReadOnly")});
 }
 
 // The design places the control at 279 x 29; the form font's stand-in has the designed cell
@@ -356,26 +369,39 @@ void KoyomiFormTest::labelBoxesFollowEveryKeystroke() {
 void KoyomiFormTest::inputCheckReadout_data() {
     QTest::addColumn<bool>("gengo");
     QTest::addColumn<bool>("ampm");
+    QTest::addColumn<bool>("gannen");
     QTest::addColumn<double>("moment");
     QTest::addColumn<QString>("status");
     QTest::newRow("western, 24-hour clock")
-        << false << false << Moment(2013, 12, 27, 9, 5, 3)
+        << false << false << false << Moment(2013, 12, 27, 9, 5, 3)
         << Q("  2013年12月27日   09時05分03秒  ( 2013年12月27日  9時5分3秒 )");
     QTest::newRow("era, 24-hour clock")
-        << true << false << Moment(2013, 12, 27, 9, 5, 3)
+        << true << false << false << Moment(2013, 12, 27, 9, 5, 3)
         << Q("  2013年12月27日   09時05分03秒  ( 平成25年12月27日 9時5分3秒 )");
     QTest::newRow("western, afternoon on the 12-hour clock")
-        << false << true << Moment(2013, 12, 27, 21, 5, 3)
+        << false << true << false << Moment(2013, 12, 27, 21, 5, 3)
         << Q("  2013年12月27日   21時05分03秒  ( 2013年12月27日  午後9時5分3秒 )");
     QTest::newRow("era, morning on the 12-hour clock")
-        << true << true << Moment(2013, 12, 27, 9, 5, 3)
+        << true << true << false << Moment(2013, 12, 27, 9, 5, 3)
         << Q("  2013年12月27日   09時05分03秒  ( 平成25年12月27日 午前9時5分3秒 )");
+    QTest::newRow("era year 1 without 元年")
+        << true << false << false << Moment(2019, 5, 1, 9, 5, 3)
+        << Q("  2019年05月01日   09時05分03秒  ( 令和1年5月1日 9時5分3秒 )");
+    QTest::newRow("元年") << true << false << true << Moment(2019, 5, 1, 9, 5, 3)
+                          << Q("  2019年05月01日   09時05分03秒  ( 令和元年5月1日 9時5分3秒 )");
+    QTest::newRow("元年 switch on, other year")
+        << true << false << true << Moment(2020, 5, 1, 9, 5, 3)
+        << Q("  2020年05月01日   09時05分03秒  ( 令和2年5月1日 9時5分3秒 )");
+    QTest::newRow("元年 switch on, western")
+        << false << false << true << Moment(2019, 5, 1, 9, 5, 3)
+        << Q("  2019年05月01日   09時05分03秒  ( 2019年5月1日  9時5分3秒 )");
 }
 
 // The value comes in through "現在の日付時刻をセット" with the clock pinned to it.
 void KoyomiFormTest::inputCheckReadout() {
     QFETCH(bool, gengo);
     QFETCH(bool, ampm);
+    QFETCH(bool, gannen);
     QFETCH(double, moment);
     QFETCH(QString, status);
     form->RadioGroup1->Item(3)->click();
@@ -383,6 +409,8 @@ void KoyomiFormTest::inputCheckReadout() {
         form->CheckBox3->click();
     if (!ampm)
         form->CheckBox21->click();
+    if (gannen)
+        forms_test::ClickSwitch(form->GroupBox1->Switch("ShowGannen"));
     const PinnedClock clock(moment);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
     QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);

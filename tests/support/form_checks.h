@@ -71,6 +71,7 @@ inline void AddSharedFirstShowRows() {
     QTest::newRow("two-digit year") << "CheckBox6" << false;
     QTest::newRow("AutoSelect") << "CheckBox8" << true;
     QTest::newRow("era drop-down") << "CheckBox20" << true;
+    QTest::newRow("元年") << "ShowGannenSwitch" << false;
     QTest::newRow("era initials") << "EraInitialsSwitch" << false;
     QTest::newRow("stepping keys") << "SpinKeysSwitch" << false;
     QTest::newRow("read-only") << "ReadOnlySwitch" << false;
@@ -192,6 +193,7 @@ inline void AddSharedSwitchRows(int yddigit2, int yddigit4) {
     SwitchRow("two-digit year", "CheckBox6", "Yeardigit", yddigit2, yddigit4);
     SwitchRow("AutoSelect", "CheckBox8", "AutoSelect", true, false);
     SwitchRow("era drop-down", "CheckBox20", "EditGengo", true, false);
+    SwitchRow("元年", "ShowGannenSwitch", "ShowGannen", true, false);
     SwitchRow("era initials", "EraInitialsSwitch", "EraInitials", true, false);
     SwitchRow("stepping keys", "SpinKeysSwitch", "SpinKeys", true, false);
     SwitchRow("read-only", "ReadOnlySwitch", "ReadOnly", true, false);
