@@ -118,6 +118,7 @@ void DateEditSignalsTest::settingWritesNotifyOnlyOnChange_data() {
     row("CanEmpty", false);
     row("Gengo", false);
     row("DisplayError", false);
+    row("ShowGannen", true);
     row("PasteDate", true);
     row("CalendarButton", true);
     row("SpinKeys", true);
@@ -299,6 +300,10 @@ void DateEditSignalsTest::faultsTellNoValueButTheErrorKinds() {
     Edit().HourEdit()->setText(QStringLiteral("25"));
     QCOMPARE(dateTime.count(), 0);
     QVERIFY_THROWS_EXCEPTION(wa::EAbort, Edit().DateTime());
+    QCOMPARE(kinds.count(), 1);
+    QCOMPARE(dateTime.count(), 0);
+    // Validate() finds the same fault, records nothing new and tells nothing.
+    QVERIFY(!Edit().Validate());
     QCOMPARE(kinds.count(), 1);
     QCOMPARE(dateTime.count(), 0);
     // The next success clears the kinds and tells the value the fields now hold.

@@ -4,7 +4,6 @@
 // or with 1 and a message at the first thing that is not as the README says.
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +11,8 @@
 #include <cstdio>
 
 #include <WaControls/waDateEdit.h>
+
+#include "consumer_checks.h"
 
 int example_main(int argc, char** argv);
 
@@ -30,22 +31,14 @@ int Scenario() {
             window = top;
     }
     if (!window || !QTest::qWaitForWindowExposed(window))
-        return std::fprintf(stderr, "the example shows no window\n"), 1;
+        return Fail("the example shows no window");
     auto* birthday = window->findChild<TwaDateEdit*>();
     auto* shown = window->findChild<QLabel*>();
     auto* check = window->findChild<QPushButton*>();
     if (!birthday || !shown || !check)
-        return std::fprintf(stderr, "the example's window lacks its widgets\n"), 1;
+        return Fail("the example's window lacks its widgets");
 
-    int boxes = 0;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++boxes;
-            box->accept();
-        }
-    });
-    answer.start(10);
+    const BoxAnswerer user;
 
     Type(birthday->YearEdit(), QStringLiteral("2001"));
     Type(birthday->MonthEdit(), QStringLiteral("2"));
@@ -53,7 +46,7 @@ int Scenario() {
     if (shown->text() != QStringLiteral("2001-02-03T00:00:00"))
         return std::fprintf(stderr, "typing told %s\n", qPrintable(shown->text())), 1;
     QTest::mouseClick(check, Qt::LeftButton);
-    if (shown->text() != QStringLiteral("生年月日 2001-02-03") || boxes != 0)
+    if (shown->text() != QStringLiteral("生年月日 2001-02-03") || user.answered != 0)
         return std::fprintf(stderr, "the check of 2001-02-03 showed %s\n",
                             qPrintable(shown->text())),
                1;
@@ -63,11 +56,11 @@ int Scenario() {
     if (shown->text() != QStringLiteral("2001-01-03T00:00:00"))
         return std::fprintf(stderr, "typing 13 told %s\n", qPrintable(shown->text())), 1;
     QTest::mouseClick(check, Qt::LeftButton);
-    if (boxes != 1 || shown->text() != QStringLiteral("2001-01-03T00:00:00"))
-        return std::fprintf(stderr, "month 13 was not refused with a message box\n"), 1;
+    if (user.answered != 1 || shown->text() != QStringLiteral("2001-01-03T00:00:00"))
+        return Fail("month 13 was not refused with a message box");
     // The window's focus, which stays where the report put it while the box had the activation.
     if (window->focusWidget() != birthday->YearEdit())
-        return std::fprintf(stderr, "the focus is not on the year after the refusal\n"), 1;
+        return Fail("the focus is not on the year after the refusal");
     return 0;
 }
 

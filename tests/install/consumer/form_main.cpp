@@ -8,16 +8,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "consumer_checks.h"
 #include "ui_form.h"
-
-namespace {
-
-int Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    return 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
