@@ -141,6 +141,8 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     // Reads the fields, checks them and composes the value, then shows it; a fault is recorded
     // in ErrorKinds and reported (ReportError), the fields and the value staying as they were.
     void ValidateInput() override;
+    // ValidateInput, except before the build, while reading and while designing.
+    void ValidateForRead() override;
     // Writes the value into the fields: the date only when the year field is visible and the
     // day is on or after the base date, the time only when the hour field is visible and the
     // time is not midnight. A part that cannot be decoded is left as it was.
