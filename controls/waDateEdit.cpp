@@ -180,7 +180,7 @@ void TwaDateEdit::OpenCalendar() {
     if (!day)
         day = wa::DecodeDate(wa::Now());
     const QDate shown = day ? QDate(day->year, day->month, day->day) : QDate();
-    calendar_->Open(shown, Gengo(), QRect(mapToGlobal(QPoint(0, 0)), size()));
+    calendar_->Open(shown, Gengo(), ShowGannen(), QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 void TwaDateEdit::CalendarPicked(QDate day) {
