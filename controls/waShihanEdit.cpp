@@ -75,23 +75,27 @@ void TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
     value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
-    ArrangeFields(true);
+    RunSetting([this] { ArrangeFields(true); });
 }
 
 void TwaShihanEdit::SetEditGengo(bool value) {
     if (value == EditGengo())
         return;
     value_.StoreEditGengo(value);
-    ArrangeFields(false);
-    if (!Reading() && !value_.StoredIsEmpty())
-        value_.ShowValue();
+    RunSetting([this] {
+        ArrangeFields(false);
+        if (!Reading() && !value_.StoredIsEmpty())
+            value_.ShowValue();
+    });
 }
 
 void TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
     if (value == Yeardigit())
         return;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
-    ArrangeFields(false);
-    if (!value_.StoredIsEmpty())
-        value_.ShowValue();
+    RunSetting([this] {
+        ArrangeFields(false);
+        if (!value_.StoredIsEmpty())
+            value_.ShowValue();
+    });
 }

@@ -60,7 +60,11 @@ run("pkg-config" pkg-config --cflags --libs WaControls)
 string(STRIP "${last_output}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
 run("headers compile" ${CXX_COMPILER} -std=c++20 -fPIC -fsyntax-only ${flags} ${all_headers})
+# The consumer clicks its buttons with QtTest, which the package does not bring.
+run("pkg-config of QtTest" pkg-config --cflags --libs Qt6Test)
+string(STRIP "${last_output}" test_flags)
+separate_arguments(test_flags UNIX_COMMAND "${test_flags}")
 run("pkg-config consumer build" ${CXX_COMPILER} -std=c++20 -fPIC ${CONSUMER_DIR}/main.cpp
-    ${flags} -o ${WORK_DIR}/wa_pkgconfig_consumer)
+    ${flags} ${test_flags} -o ${WORK_DIR}/wa_pkgconfig_consumer)
 set(ENV{LD_LIBRARY_PATH} ${libdir})
 run("pkg-config consumer run" ${WORK_DIR}/wa_pkgconfig_consumer)
