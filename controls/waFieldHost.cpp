@@ -21,6 +21,7 @@
 #include "waDateEditLabel.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
+#include "waFocusTracker.h"
 #include "waMessageBox.h"
 
 namespace {
@@ -145,7 +146,7 @@ TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEd
         return true;
     }();
     Q_UNUSED(accessible);
-    connect(qApp, &QApplication::focusChanged, this, &TwaFieldHost::FocusChanged);
+    focusSerial_ = TwaFocusTracker::Instance().NextSerial();
     ResizeScope resizing(*this);
     SetLayoutSize(size());
 }
@@ -154,7 +155,8 @@ TwaFieldHost::~TwaFieldHost() {
     // The children outlive this part of the control; whatever Qt still tells them while they
     // go must not reach it.
     built_ = false;
-    disconnect(qApp, nullptr, this, nullptr);
+    if (inside_)
+        TwaFocusTracker::Instance().SetEntered(this, false);
     for (const Field& f : fields_) {
         if (auto* edit = qobject_cast<TwaFieldEdit*>(f.widget))
             edit->host_ = nullptr;
@@ -633,13 +635,14 @@ bool TwaFieldHost::SwallowsWheel() const {
     return traits_.swallowWheelOnCombo && InsideComboBox(QApplication::focusWidget());
 }
 
-void TwaFieldHost::FocusChanged(QWidget*, QWidget* now) {
+void TwaFieldHost::FocusChanged(QWidget* now) {
     wa::DropAbort([&] {
         if (!built_)
             return;
         if (now && (now == this || isAncestorOf(now))) {
             if (!inside_) {
                 inside_ = true;
+                TwaFocusTracker::Instance().SetEntered(this, true);
                 exitCheckPending_ = false;
                 if (FOnEnter)
                     FOnEnter(this);
@@ -654,6 +657,7 @@ void TwaFieldHost::FocusChanged(QWidget*, QWidget* now) {
             now ? now->window() == window() : QApplication::activeWindow() == window();
         if (inside_ && left) {
             inside_ = false;
+            TwaFocusTracker::Instance().SetEntered(this, false);
             DoExit();
         }
     });

@@ -28,6 +28,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -455,6 +456,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
   private:
     friend class TwaFieldEdit;
     friend class TwaFieldCombo;
+    friend class TwaFocusTracker;
 
     struct Field {
         QWidget* widget = nullptr;
@@ -487,7 +489,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     void CopyFrom(QWidget* field);
     void PasteInto(QWidget* field);
     void StepField(TwaFieldEdit* edit, int delta);
-    void FocusChanged(QWidget* old, QWidget* now);
+    // The application's focus moved to now (null: to no widget); told by TwaFocusTracker.
+    void FocusChanged(QWidget* now);
+    std::uint64_t FocusSerial() const { return focusSerial_; }
     void FocusNextField(QWidget* from, bool forward);
     void PostTab(QWidget* from, bool backward);
     void SetFieldsTabStop(bool value);
@@ -513,6 +517,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, public wa::EditFields {
     // The focus is inside the control, as far as its window goes: a deactivated window or
     // another window taking the focus leaves it set.
     bool inside_ = false;
+    std::uint64_t focusSerial_ = 0;
     bool exitCheckPending_ = false;
     // Operations running (nested ones counted) and whether a handler aborted in them.
     int operations_ = 0;
