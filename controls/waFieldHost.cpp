@@ -249,8 +249,11 @@ void TwaFieldHost::SetReadOnly(bool value) {
 }
 
 void TwaFieldHost::SetFieldsTabStop(bool value) {
-    for (const Field& f : fields_)
-        f.widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+    const Qt::FocusPolicy policy = value ? Qt::StrongFocus : Qt::ClickFocus;
+    for (const Field& f : fields_) {
+        if (f.widget->focusPolicy() != policy)
+            f.widget->setFocusPolicy(policy);
+    }
 }
 
 void TwaFieldHost::SetEditEmpty() {
