@@ -976,4 +976,4 @@ class TestShihanValue : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestShihanValue)
-#include "tst_shihan_value.moc"
+#include "shihan_value_test.moc"

@@ -169,4 +169,4 @@ class TestShihanPeriods : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestShihanPeriods)
-#include "tst_shihan_periods.moc"
+#include "shihan_periods_test.moc"
