@@ -113,7 +113,8 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     void SetDialogCaption(const std::string& value) { FDialogCaption = value; }
 
     // Writing a new Gengo validates unless reading or designing, so it may throw EAbort;
-    // years of 2088 and later are then refused with derChangeGengo.
+    // years after the era display limit (2087, or the era file's, see EraDisplayLimit) are then
+    // refused with derChangeGengo.
     void SetGengo(bool value) override;
 
     // Reading validates and returns the value composed from the fields (may throw EAbort); 0
@@ -124,6 +125,15 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     // date is stored without showing its date. A value with no date part or time of day to take
     // (NaN, infinities, beyond 9999-12-31) keeps the old value and reports derSetDateTimeError.
     void SetDateTime(TDateTime value);
+
+    // What a read of DateTime would give now, found on a copy of the fields: nothing is
+    // reported, shown, focused or recorded. Empty when the read would report a fault, before
+    // the build, while reading and while designing.
+    struct Probed {
+        bool empty = false;  // every field is empty and CanEmpty allows it
+        TDateTime value = 0;
+    };
+    std::optional<Probed> Probe() const;
 
     // Each validates first (may throw EAbort), except while reading or designing.
     // GengoYear (1), Year (2), Month (3), Day (4), Hour (5), Minute (6), Second (7); any other
@@ -155,9 +165,9 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     // the date in the form ShowValue writes it (era form while Gengo is on) and the time on the
     // clock in use. The text must give every shown part of the date; a time it lacks, or the
     // part of one, is 0; a style without a date needs a time. A date the control refuses (before
-    // 1873-01-01, after 2087 while Gengo is on) or one a two-digit Western year would read as
-    // another is refused. Hidden fields keep their texts. False, with nothing changed, when the
-    // text is refused; nothing before the build.
+    // 1873-01-01, after the era display limit while Gengo is on) or one a two-digit Western
+    // year would read as another is refused. Hidden fields keep their texts. False, with
+    // nothing changed, when the text is refused; nothing before the build.
     bool PasteText(std::string_view text);
     // The value in the form of the fields: "平成25年12月27日" ("2013年12月27日" without era
     // display, the four-digit year also with yddigit2), only the shown parts of the date
