@@ -94,6 +94,8 @@ class DateEditWidgetTest : public QObject {
     void fontFaceReachesOnlyTheEdits();
     void openListFollowsTheFontAndItemHeight_data();
     void openListFollowsTheFontAndItemHeight();
+    void listFirstOpenedAfterFontChanges_data();
+    void listFirstOpenedAfterFontChanges();
     void sizeChangesOnlyThroughTheLayout();
     void enabledColours();
     void colourWrittenWhileDisabled();
@@ -522,6 +524,36 @@ void DateEditWidgetTest::openListFollowsTheFontAndItemHeight() {
     openAndCheck();
     box->SetItemHeight(box->ItemHeight() + 10);
     openAndCheck();
+}
+
+void DateEditWidgetTest::listFirstOpenedAfterFontChanges_data() {
+    openListFollowsTheFontAndItemHeight_data();
+}
+
+// A list that has never been open when the control's font changes still follows it: the
+// drop-down's size hint takes the new font, and the list, first opened afterwards, shows the
+// drop-down's font in rows of its item height.
+void DateEditWidgetTest::listFirstOpenedAfterFontChanges() {
+    QFETCH(QString, list);
+    QWidget window;
+    window.setFont(ControlFont(12));
+    TwaDateEdit edit(&window);
+    edit.SetEditAmpm(true);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    auto* box = edit.findChild<TwaFieldCombo*>(list);
+    const int smallHint = box->sizeHint().height();
+    edit.setFont(ControlFont(40));
+    edit.setFont(ControlFont(36));
+    QVERIFY(box->sizeHint().height() > smallHint);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QCOMPARE(box->view()->font(), box->font());
+    QCOMPARE(box->font().pixelSize(), 36);
+    list_test::CheckListRows(box);
+    box->hidePopup();
 }
 
 void DateEditWidgetTest::sizeChangesOnlyThroughTheLayout() {

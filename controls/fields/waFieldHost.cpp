@@ -330,8 +330,13 @@ std::string TwaFieldHost::Text(int field) const {
 }
 
 void TwaFieldHost::SetText(int field, const std::string& text) {
-    if (auto* edit = qobject_cast<TwaFieldEdit*>(FieldWidget(field)))
-        edit->setText(QString::fromStdString(text));
+    // The same text is not written again: the caret, the selection and the undo history stay
+    // as they are, and no change fires.
+    if (auto* edit = qobject_cast<TwaFieldEdit*>(FieldWidget(field))) {
+        const QString written = QString::fromStdString(text);
+        if (edit->text() != written)
+            edit->setText(written);
+    }
 }
 
 bool TwaFieldHost::IsVisible(int field) const {

@@ -699,4 +699,4 @@ void FormPartsTest::applicationDropsAnAbortReachingIt() {
 }
 
 WA_FORMS_TEST_MAIN(FormPartsTest)
-#include "tst_form_parts.moc"
+#include "form_parts_test.moc"
