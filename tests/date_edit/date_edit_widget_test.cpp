@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -101,6 +102,7 @@ class DateEditWidgetTest : public QObject {
     void relayoutKeepsTheStateColours_data();
     void relayoutKeepsTheStateColours();
     void disabledAmpmDropDownLooksDisabled();
+    void eraFaceShowsTheWholeName();
     void captionPaintsFramedCentredText();
     void readingStateDefersLayoutAndDisplay();
     void defaultMessageSinkInstalledOnlyWhenNone();
@@ -701,6 +703,46 @@ void DateEditWidgetTest::disabledAmpmDropDownLooksDisabled() {
     const int enabled = darkest();
     edit.setEnabled(false);
     QVERIFY2(darkest() > enabled, "the arrow of the disabled drop-down is as dark as when enabled");
+}
+
+// The era drop-down is as wide as four digits and its button; a two-kanji name as wide as that
+// room keeps its last stroke on the closed face.
+void DateEditWidgetTest::eraFaceShowsTheWholeName() {
+    DateEditForm form;
+    TwaDateEdit& edit = *form.edit;
+    const QString name = QString::fromStdString(wa::EraTable().front().name);
+    TwaFieldCombo* era = edit.GengoCombo();
+    era->setCurrentIndex(1);
+    QCOMPARE(era->currentText(), name);
+    // The last inked column of the name drawn alone, left at x 0.
+    const auto lastInkedColumn = [](const QImage& image, int right) {
+        for (int x = right; x >= 0; --x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 100)
+                    return x;
+            }
+        }
+        return -1;
+    };
+    QImage alone(120, era->height(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(era->font());
+        painter.setPen(Qt::black);
+        painter.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
+    const int inked = lastInkedColumn(alone, alone.width() - 1);
+    QVERIFY(inked > 0);
+    QStyleOptionComboBox option;
+    option.initFrom(era);
+    const QRect face = era->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, era);
+    const QRect button =
+        era->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, era);
+    // Left of the arrow, which sits in the middle of its button.
+    const int beforeArrow = button.left() + button.width() / 4;
+    QCOMPARE(lastInkedColumn(era->grab().toImage(), beforeArrow), face.left() + 2 + inked);
 }
 
 void DateEditWidgetTest::captionPaintsFramedCentredText() {

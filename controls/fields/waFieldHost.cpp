@@ -1049,6 +1049,10 @@ void TwaFieldHost::ComboDrawItem(TwaFieldCombo* Sender, QPainter& Canvas, int In
     }
     Canvas.fillRect(r, Canvas.brush());
     r.setLeft(r.left() + 2);
-    Canvas.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    // The face's edit room ends where this style's arrow button begins, which is wider than the
+    // designed one: a name as wide as the room may run on towards the arrow instead of losing
+    // its last stroke.
+    const int clip = State.face ? int(Qt::TextDontClip) : 0;
+    Canvas.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | clip,
                     Sender->itemText(Index));
 }
