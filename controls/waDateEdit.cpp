@@ -86,12 +86,15 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     SetLayoutSize(QSize(layout.width, layout.height));
 }
 
-void TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
+bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
+    if (!IsEnumMember(value))
+        return false;
     if (value == FEditStyle)
-        return;
+        return true;
     FEditStyle = value;
     if (!Reading())
         ArrangeFields(true);
+    return true;
 }
 
 void TwaDateEdit::SetEditGengo(bool value) {
@@ -122,18 +125,22 @@ void TwaDateEdit::SetLabel(int index, const QString& value) {
 }
 
 void TwaDateEdit::SetSpaceWidth(int value) {
+    value = wa::ClampSpaceWidth(value);
     if (value == FSpaceWidth)
         return;
     FSpaceWidth = value;
     ArrangeFields(false);
 }
 
-void TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
+bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
+    if (!IsEnumMember(value))
+        return false;
     if (value == Yeardigit())
-        return;
+        return true;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
     ArrangeFields(false);
     value_.ShowValue();
+    return true;
 }
 
 bool TwaDateEdit::GetAge(double Date1, double Date2, int AgeType, int& gAge, int& gMonth) {

@@ -57,6 +57,12 @@ TwaFieldEdit::TwaFieldEdit(TwaFieldHost* host) : QLineEdit(host), host_(host) {
     connect(this, &QLineEdit::textChanged, this, &TwaFieldEdit::TextChanged);
 }
 
+void TwaFieldEdit::SetMaxLength(int value) {
+    maxLength_ = std::max(0, value);
+    if (text().size() > maxLength_)
+        setText(text().right(maxLength_));
+}
+
 QColor TwaFieldEdit::Color() const {
     return FieldBackground(this);
 }

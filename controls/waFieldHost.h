@@ -25,6 +25,7 @@
 #include "edit_fields.h"
 #include "era_edit_value.h"
 #include "field_layout.h"
+#include "waEnumGuard.h"
 #include "waFieldCombo.h"
 
 class QKeyEvent;
@@ -42,7 +43,7 @@ struct TwaFieldHostTraits {
     bool swallowWheelOnCombo = false;
 };
 
-class TwaFieldHost : public QWidget, public wa::EditFields {
+class TwaFieldHost : public TwaEnumGuard, public wa::EditFields {
     Q_OBJECT
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
     Q_PROPERTY(QColor DisableColor READ DisableColor WRITE SetDisableColor)

@@ -67,13 +67,16 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
     SetLayoutSize(QSize(layout.width, layout.height));
 }
 
-void TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
+bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
+    if (!IsEnumMember(value))
+        return false;
     if (value == EditStyle())
-        return;
+        return true;
     value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
     ArrangeFields(true);
+    return true;
 }
 
 void TwaShihanEdit::SetEditGengo(bool value) {
@@ -85,11 +88,14 @@ void TwaShihanEdit::SetEditGengo(bool value) {
         value_.ShowValue();
 }
 
-void TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
+bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
+    if (!IsEnumMember(value))
+        return false;
     if (value == Yeardigit())
-        return;
+        return true;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
     ArrangeFields(false);
     if (!value_.StoredIsEmpty())
         value_.ShowValue();
+    return true;
 }

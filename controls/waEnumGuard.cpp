@@ -1,0 +1,65 @@
+#include "waEnumGuard.h"
+
+#include <QMetaProperty>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "waFieldHost.h"
+
+namespace {
+
+// The integer a written enumeration value holds, read from storage of its type's size.
+std::optional<std::int64_t> StoredInteger(const void* data, qsizetype size) {
+    switch (size) {
+        case 1: {
+            std::int8_t v;
+            std::memcpy(&v, data, sizeof v);
+            return v;
+        }
+        case 2: {
+            std::int16_t v;
+            std::memcpy(&v, data, sizeof v);
+            return v;
+        }
+        case 4: {
+            std::int32_t v;
+            std::memcpy(&v, data, sizeof v);
+            return v;
+        }
+        case 8: {
+            std::int64_t v;
+            std::memcpy(&v, data, sizeof v);
+            return v;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsMember(const QMetaEnum& enumeration, std::int64_t value) {
+    return value >= INT32_MIN && value <= INT32_MAX &&
+           enumeration.valueToKey(static_cast<int>(value)) != nullptr;
+}
+
+}  // namespace
+
+int TwaEnumGuard::qt_metacall(QMetaObject::Call call, int id, void** argv) {
+    // id is the property's index in this object's meta-object: no class has taken its share
+    // off yet. argv holds the converted value, the variant and the status that
+    // QMetaProperty::write returns.
+    if (call == QMetaObject::WriteProperty &&
+        id >= TwaFieldHost::staticMetaObject.propertyOffset()) {
+        const QMetaProperty property = metaObject()->property(id);
+        if (property.isEnumType() && !property.isFlagType() && argv[0]) {
+            const auto value = StoredInteger(argv[0], property.metaType().sizeOf());
+            if (!value || !IsMember(property.enumerator(), *value)) {
+                if (argv[2])
+                    *static_cast<int*>(argv[2]) = 0;
+                return -1;
+            }
+        }
+    }
+    return QWidget::qt_metacall(call, id, argv);
+}
