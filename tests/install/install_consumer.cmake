@@ -1,4 +1,5 @@
 # cmake -DBUILD_DIR=... -DBUILD_TARGETS=a,b -DBUILD_TYPE=... -DCXX_COMPILER=...
+#       [-DCXX_FLAGS=... -DLINKER_FLAGS=...] (the build's own, so that a sanitized build links)
 #       -DCONSUMER_DIR=... -DWORK_DIR=... -P install_consumer.cmake
 foreach(var BUILD_DIR BUILD_TARGETS CXX_COMPILER CONSUMER_DIR WORK_DIR)
     if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
@@ -25,6 +26,7 @@ run("build of the installed libraries" ${CMAKE_COMMAND} --build ${BUILD_DIR} --t
 run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 run("consumer configure" ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${consumer_build}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
 run("consumer build" ${CMAKE_COMMAND} --build ${consumer_build})
 run("consumer run" ${consumer_build}/wa_consumer)
