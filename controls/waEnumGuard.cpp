@@ -10,29 +10,24 @@
 
 namespace {
 
+template <class Integer>
+std::int64_t Read(const void* data) {
+    Integer value;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
 // The integer a written enumeration value holds, read from storage of its type's size.
 std::optional<std::int64_t> StoredInteger(const void* data, qsizetype size) {
     switch (size) {
-        case 1: {
-            std::int8_t v;
-            std::memcpy(&v, data, sizeof v);
-            return v;
-        }
-        case 2: {
-            std::int16_t v;
-            std::memcpy(&v, data, sizeof v);
-            return v;
-        }
-        case 4: {
-            std::int32_t v;
-            std::memcpy(&v, data, sizeof v);
-            return v;
-        }
-        case 8: {
-            std::int64_t v;
-            std::memcpy(&v, data, sizeof v);
-            return v;
-        }
+        case 1:
+            return Read<std::int8_t>(data);
+        case 2:
+            return Read<std::int16_t>(data);
+        case 4:
+            return Read<std::int32_t>(data);
+        case 8:
+            return Read<std::int64_t>(data);
         default:
             return std::nullopt;
     }

@@ -151,25 +151,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 break;
             case 6:
             case 7: {
-                const int field = data.ConsumeIntegralInRange(0, kShihanFieldCount - 1);
-                auto& target = c.fields.fields[field];
-                if (target.kind == FieldKind::Combo)
-                    c.fields.SetItemIndex(field, data.ConsumeIntegralInRange(
-                                                     -1, static_cast<int>(target.items.size())));
-                else
-                    c.fields.SetText(field, wa::fuzz::FieldText(data));
+                wa::fuzz::FillField(data, c.fields,
+                                    data.ConsumeIntegralInRange(0, kShihanFieldCount - 1));
                 break;
             }
             default: {
-                const auto typed = c.Texts();
+                const auto typed = wa::fuzz::Texts(c.fields);
                 const std::size_t shownBefore = boxes.shown.size();
                 if (Aborts([&] { c.value.ValidateInput(); })) {
-                    auto now = c.Texts();
-                    if (!c.value.EditGengo())
-                        now[0] = typed[0];
-                    WA_FUZZ_CHECK(now == typed);
-                    WA_FUZZ_CHECK(boxes.shown.size() ==
-                                  shownBefore + (c.value.DisplayError() ? 1 : 0));
+                    wa::fuzz::CheckRefusal(c.fields, typed, c.value.EditGengo(), boxes, shownBefore,
+                                           c.value.DisplayError());
                 } else {
                     CheckAccepted(c);
                 }

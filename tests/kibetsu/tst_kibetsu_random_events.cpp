@@ -1,6 +1,6 @@
 // Thousands of seeded random events on the period demonstration form, every dialog answered:
-// no crash, no abort crossing Qt, and the control's year field holds digits only, no more of
-// them than it takes.
+// no crash, no abort crossing Qt, and the control's year field holds digits only, no more of them
+// than it takes.
 #include <QTest>
 
 #include "KibetsuUnit.h"
@@ -11,29 +11,12 @@ class KibetsuRandomEventsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void randomEvents_data();
-    void randomEvents();
-};
-
-void KibetsuRandomEventsTest::randomEvents_data() {
-    QTest::addColumn<unsigned>("seed");
-    QTest::newRow("seed 20131227") << 20131227u;
-    QTest::newRow("seed 4294") << 4294u;
-}
-
-void KibetsuRandomEventsTest::randomEvents() {
-    QFETCH(unsigned, seed);
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    forms_test::RandomUser user(form, *form.waShihanEdit1, seed);
-    while (user.Events() < 5000) {
-        const QString problem = user.Step();
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    void randomEvents_data() { forms_test::AddSeedRows(); }
+    void randomEvents() {
+        TForm1 form;
+        forms_test::RunRandomEvents(form, *form.waShihanEdit1, 5000);
     }
-    qInfo("%d events, %d dialogs answered", user.Events(), user.DialogsAnswered());
-    QVERIFY(user.DialogsAnswered() > 0);
-}
+};
 
 WA_RANDOM_USER_MAIN(KibetsuRandomEventsTest)
 #include "tst_kibetsu_random_events.moc"

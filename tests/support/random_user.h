@@ -235,4 +235,26 @@ class RandomUser : public QObject {
     int dialogs_ = 0;
 };
 
+// The rows of a random-event test: the seeds it runs.
+inline void AddSeedRows() {
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("seed 20131227") << 20131227u;
+    QTest::newRow("seed 4294") << 4294u;
+}
+
+// Shows form as the program does and lets a random user with the current row's seed give it
+// events events, checking control after each.
+inline void RunRandomEvents(QWidget& form, QWidget& control, int events) {
+    QFETCH(unsigned, seed);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    RandomUser user(form, control, seed);
+    while (user.Events() < events) {
+        const QString problem = user.Step();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    qInfo("%d events, %d dialogs answered", user.Events(), user.DialogsAnswered());
+    QVERIFY(user.DialogsAnswered() > 0);
+}
+
 }  // namespace forms_test
