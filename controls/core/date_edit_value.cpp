@@ -277,8 +277,10 @@ void DateEditValue::ShowValue() {
             FYearStr = std::to_string(FYear);
             FGengoYearStr = std::to_string(FGengoYear);
             // A day whose era has no item is shown as a Western year, so that the value reads
-            // back the same; an era item of its own cannot be chosen for it.
-            const auto slot = FGengo ? EraSlotOfName(FGengoStr) : std::nullopt;
+            // back the same; an era item of its own cannot be chosen for it. So is a year past
+            // the last one era form shows, whose era year would not fit the field.
+            const auto slot =
+                FGengo && FYear <= kEraDisplayLimit ? EraSlotOfName(FGengoStr) : std::nullopt;
             if (slot) {
                 fields_.SetItemIndex(FieldId(DateField::GengoCombo), *slot);
                 fields_.SetText(FieldId(DateField::YearEdit), FGengoYearStr);
