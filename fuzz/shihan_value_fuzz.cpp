@@ -132,10 +132,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 if (Aborts([&] { c.value.SetDate(written); }))
                     break;
                 WA_FUZZ_CHECK(c.value.Date() == written || std::isnan(written));
-                // A period before 1873 is stored without being shown; a two-digit Western year
+                // A period before 1873 is stored without being shown; a year is shown in
+                // Western form outside era form or past its last year, and with two digits it
                 // reads back in the current century only.
-                const bool readsBack = (c.value.Gengo() || c.value.Yeardigit() == yddigit4) &&
-                                       written >= kBaseDate + 366;
+                const auto civil = DecodeDate(written);
+                const bool eraForm = c.value.Gengo() && civil && civil->year < kEraDisplayLimit;
+                const bool readsBack =
+                    (eraForm || c.value.Yeardigit() == yddigit4) && written >= kBaseDate + 366;
                 std::optional<Period> p;
                 if (!Aborts([&] { c.value.ValidateInput(); }))
                     p = CheckAccepted(c);
