@@ -1,14 +1,46 @@
 #include "waDateEdit.h"
 
+#include <QPainter>
+#include <QToolButton>
+
+#include "abort.h"
 #include "age.h"
 #include "era_calendar.h"
+#include "waCalendarPopup.h"
 #include "waLayoutMetrics.h"
 
 using wa::DateField;
 using wa::FieldId;
 
+namespace {
+
+// A leaf of a wall calendar: a red band over two rows of days.
+QIcon CalendarIcon(int side) {
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const QRectF leaf(0.5, 1.5, side - 1.0, side - 2.0);
+    painter.setPen(QPen(QColor(64, 64, 64), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(leaf);
+    painter.fillRect(QRectF(leaf.left(), leaf.top(), leaf.width(), side / 4.0), QColor(200, 0, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(64, 64, 64));
+    const double cell = (side - 2.0) / 4.0;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column)
+            painter.drawRect(QRectF(leaf.left() + cell * (column + 0.6),
+                                    leaf.top() + side / 4.0 + cell * (row + 0.5), cell * 0.6,
+                                    cell * 0.5));
+    }
+    return QIcon(picture);
+}
+
+}  // namespace
+
 TwaDateEdit::TwaDateEdit(QWidget* parent)
-    : TwaFieldHost(parent, TwaFieldHostTraits{}, value_), value_(*this) {
+    : TwaFieldHost(parent, TwaFieldHostTraits{.eraField = FieldId(DateField::GengoCombo)}, value_),
+      value_(*this) {
     BuildIfParented();
 }
 
@@ -43,6 +75,7 @@ void TwaDateEdit::BuildChildren() {
     for (int i = 0; i < 6; ++i)
         FLabel[i] = captions[i]->Text();
     FSpaceWidth = 7;
+    FPasteDate = false;
     SetFirstFocusCandidates({FieldId(DateField::GengoCombo), FieldId(DateField::YearEdit),
                              FieldId(DateField::AmpmCombo), FieldId(DateField::HourEdit)});
     ArrangeFields(true);
@@ -69,6 +102,7 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     input.editAmpm = value_.EditAmpm();
     input.spaceWidth = FSpaceWidth;
     input.yeardigit = value_.Yeardigit();
+    input.calendarButton = FCalendarButton;
     for (int i = 0; i < 6; ++i)
         input.captions[i] = FLabel[i].toStdString();
     ReadBounds(children, input.previous);
@@ -83,7 +117,68 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     PlaceFields(children, layout.children);
     if (layout.yearMaxLength)
         FYearEdit->SetMaxLength(*layout.yearMaxLength);
+    PlaceCalendarButton(layout.calendarButton);
     SetLayoutSize(QSize(layout.width, layout.height));
+}
+
+void TwaDateEdit::SetCalendarButton(bool value) {
+    if (value == FCalendarButton)
+        return;
+    FCalendarButton = value;
+    ArrangeFields(false);
+}
+
+void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
+    if (!bounds) {
+        if (calendarButton_)
+            calendarButton_->hide();
+        if (calendar_)
+            calendar_->close();
+        return;
+    }
+    if (!calendarButton_) {
+        calendarButton_ = new QToolButton(this);
+        calendarButton_->setObjectName(QStringLiteral("CalendarButton"));
+        // The focus stays in the fields while the mouse opens the calendar.
+        calendarButton_->setFocusPolicy(Qt::NoFocus);
+        calendarButton_->setToolTip(QStringLiteral("カレンダー"));
+        connect(calendarButton_, &QToolButton::clicked, this, &TwaDateEdit::OpenCalendar);
+    }
+    calendarButton_->setGeometry(bounds->left, bounds->top, bounds->width, bounds->height);
+    const int side = std::max(8, bounds->height * 3 / 5);
+    calendarButton_->setIcon(CalendarIcon(side));
+    calendarButton_->setIconSize(QSize(side, side));
+    calendarButton_->show();
+}
+
+void TwaDateEdit::OpenCalendar() {
+    // A read-only control's calendar does not open, as its lists do not.
+    if (ReadOnly())
+        return;
+    if (!calendar_) {
+        calendar_ = new TwaCalendarPopup(this);
+        connect(calendar_, &TwaCalendarPopup::Picked, this, &TwaDateEdit::CalendarPicked);
+    }
+    calendar_->setFont(font());
+    std::optional<wa::CivilDate> day = value_.TypedDate();
+    if (!day)
+        day = wa::DecodeDate(wa::Now());
+    const QDate shown = day ? QDate(day->year, day->month, day->day) : QDate();
+    calendar_->Open(shown, Gengo(), QRect(mapToGlobal(QPoint(0, 0)), size()));
+}
+
+void TwaDateEdit::CalendarPicked(QDate day) {
+    // The control may have become read-only while its calendar was open.
+    if (ReadOnly())
+        return;
+    wa::DropAbort([&] {
+        // The era drop-down changes as a selection in its list would: with OnChange.
+        const int era = FGengoCombo->currentIndex();
+        value_.TypeDate({day.year(), day.month(), day.day()});
+        if (FGengoCombo->currentIndex() != era)
+            FieldChange(FGengoCombo);
+        FocusField(FieldId(DateField::DayEdit));
+    });
 }
 
 bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {

@@ -16,18 +16,24 @@
 // these through the meta-object system.
 #pragma once
 
+#include <QDate>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 
 #include "date_edit_layout.h"
 #include "date_edit_value.h"
+#include "waControlsExport.h"
 #include "waDateEditLabel.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
 #include "waFieldHost.h"
 
-class TwaDateEdit : public TwaFieldHost {
+class QToolButton;
+class TwaCalendarPopup;
+
+class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     Q_OBJECT
     Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle)
     Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo)
@@ -41,6 +47,8 @@ class TwaDateEdit : public TwaFieldHost {
     Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth)
     Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit)
     Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE SetDialogCaption)
+    Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate)
+    Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton)
 
     Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime)
     Q_PROPERTY(double Date READ Date WRITE SetDate)
@@ -134,6 +142,26 @@ class TwaDateEdit : public TwaFieldHost {
     // The caption of the message box. Default "日付時刻入力".
     QString DialogCaption() const { return QString::fromStdString(value_.DialogCaption()); }
     void SetDialogCaption(const QString& value) { value_.SetDialogCaption(value.toStdString()); }
+    // The clipboard holds whole values. A paste into any field (Ctrl+V, Shift+Insert, the
+    // context menu) reads the clipboard's text as a date and time (wa::ParseDateText: "2013/12/27",
+    // "平成25年12月27日", "H25.12.27 9:05" …) and fills every shown field from it, firing OnChange
+    // for each field it changes; a text that is no such date, lacks a shown part of the date or
+    // names a date the control refuses changes nothing. A copy in any field (Ctrl+C,
+    // Ctrl+Insert, the context menu) reads the value as DateTime does, so a fault is reported
+    // as there and nothing is copied, and puts it on the clipboard in the form the fields show
+    // it ("平成25年12月27日 9時5分3秒"); an empty control copies nothing. Pasting that text into
+    // a control of the same settings gives the same value. Default false: the fields take only
+    // typed digits, as without this property.
+    bool PasteDate() const { return FPasteDate; }
+    void SetPasteDate(bool value) { FPasteDate = value; }
+    // A small button (objectName "CalendarButton") after the day caption opens a month
+    // calendar below the control on the day the fields name (today when they name none).
+    // Picking a day writes it into the era, year, month and day fields as if it had been typed,
+    // each changed field firing OnChange, keeps the time fields and puts the focus on the day
+    // field. Default false. Only the styles that show a day show the button; a new value
+    // re-lays the control out.
+    bool CalendarButton() const { return FCalendarButton; }
+    void SetCalendarButton(bool value);
 
     // One value under two names: reading validates and composes it from the fields (the empty
     // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
@@ -191,17 +219,30 @@ class TwaDateEdit : public TwaFieldHost {
   protected:
     void BuildChildren() override;
     void ArrangeFields(bool clear) override;
+    bool CopiesWholeValue() const override { return FPasteDate; }
+    QString WholeValueText() override { return QString::fromStdString(value_.ValueText()); }
+    bool PasteWholeValue(const QString& text) override {
+        return value_.PasteText(text.toStdString());
+    }
 
   private:
     void SetLabel(int index, const QString& value);
     QString Str(int index) { return QString::fromStdString(value_.StrValue(index)); }
     std::array<QWidget*, wa::kDateChildCount> Children() const;
+    void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
+    void OpenCalendar();
+    void CalendarPicked(QDate day);
 
     wa::DateEditValue value_;
     TwaDateEditStyle FEditStyle = desYearMonthDay;
     int FSpaceWidth = 0;
     std::array<QString, 6> FLabel;
     int SingleHeight = 0;
+    bool FPasteDate = false;
+    bool FCalendarButton = false;
+    // Made when the button is first shown, so that a control without it has only its fields.
+    QToolButton* calendarButton_ = nullptr;
+    QPointer<TwaCalendarPopup> calendar_;
 
     TwaFieldCombo* FGengoCombo = nullptr;
     TwaFieldCombo* FAmpmCombo = nullptr;

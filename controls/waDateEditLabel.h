@@ -8,9 +8,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "waControlsExport.h"
+
 class TwaFieldHost;
 
-class TwaDateEditLabel : public QWidget {
+class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
     Q_PROPERTY(QString Text READ Text WRITE SetText)

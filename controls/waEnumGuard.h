@@ -9,7 +9,9 @@
 #include <QMetaEnum>
 #include <QWidget>
 
-class TwaEnumGuard : public QWidget {
+#include "waControlsExport.h"
+
+class WA_CONTROLS_EXPORT TwaEnumGuard : public QWidget {
   public:
     using QWidget::QWidget;
     int qt_metacall(QMetaObject::Call call, int id, void** argv) override;

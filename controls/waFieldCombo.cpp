@@ -56,6 +56,26 @@ void TwaFieldCombo::SetColor(const QColor& value) {
     update();
 }
 
+void TwaFieldCombo::SetItemHeight(int value) {
+    if (value == itemHeight_)
+        return;
+    itemHeight_ = value;
+    RelayList();
+}
+
+void TwaFieldCombo::RelayList() {
+    view()->doItemsLayout();
+}
+
+int TwaFieldCombo::FaceFrameHeight() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), sizeHint());
+    const QRect face =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return option.rect.height() - face.height();
+}
+
 void TwaFieldCombo::SetIndexQuietly(int index) {
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
     changed_ = false;
@@ -95,6 +115,9 @@ void TwaFieldCombo::DrawItem(QPainter& painter, int index, const QRect& rect,
 }
 
 void TwaFieldCombo::showPopup() {
+    // A read-only control's lists do not open.
+    if (host_ && host_->ReadOnly())
+        return;
     changed_ = false;
     listOpen_ = true;
     if (host_)
@@ -106,6 +129,12 @@ void TwaFieldCombo::hidePopup() {
     QComboBox::hidePopup();
     listOpen_ = false;
     update();
+}
+
+void TwaFieldCombo::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        RelayList();
 }
 
 void TwaFieldCombo::paintEvent(QPaintEvent*) {
@@ -148,18 +177,29 @@ void TwaFieldCombo::keyPressEvent(QKeyEvent* event) {
             }
             return true;
         },
-        [this](QKeyEvent* key) { QComboBox::keyPressEvent(key); });
+        [this](QKeyEvent* key) {
+            // A read-only drop-down passes on only the keys that choose nothing.
+            const int k = key->key();
+            if (!host_->ReadOnly() || k == Qt::Key_Return || k == Qt::Key_Enter ||
+                k == Qt::Key_Escape || k == Qt::Key_Tab || k == Qt::Key_Backtab)
+                QComboBox::keyPressEvent(key);
+        });
 }
 
 void TwaFieldCombo::wheelEvent(QWheelEvent* event) {
     changed_ = false;
     bool swallow = false;
     if (host_)
-        wa::DropAbort([&] { swallow = host_->SwallowsWheel(); });
-    if (swallow)
+        wa::DropAbort([&] { swallow = host_->ReadOnly() || host_->SwallowsWheel(); });
+    if (swallow) {
         event->accept();
-    else
+    } else if (!hasFocus()) {
+        // The wheel reaches the widget under the pointer, not the focused one: a drop-down
+        // that does not have the focus is never changed by it, the turn goes on to the parent.
+        event->ignore();
+    } else {
         QComboBox::wheelEvent(event);
+    }
 }
 
 void TwaFieldCombo::focusInEvent(QFocusEvent* event) {
@@ -184,6 +224,19 @@ bool TwaFieldCombo::eventFilter(QObject* watched, QEvent* event) {
 // the closed drop-down, with the drop-down as sender. Returns true when the view must not see
 // the key.
 bool TwaFieldCombo::ListKeyPress(QKeyEvent* event) {
+    // A plain Tab is the window's navigation, as on the closed drop-down: the list closes with
+    // the highlighted item chosen, and the focus moves on in the form's order.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool backward =
+            event->key() == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier);
+        wa::DropAbort([&] {
+            CloseList();
+            host_->PostTab(this, backward);
+        });
+        return true;
+    }
     bool eaten = true;
     wa::DropAbort([&] {
         const TwaFieldHost::RoutedKey routed = host_->RouteKey(this, *event);

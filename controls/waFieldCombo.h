@@ -1,12 +1,14 @@
 // A drop-down list of the controls: items cannot be typed into or searched by letter, and
 // both the closed face and the items of the open list are painted by the owning control's
 // ComboDrawItem. Only the user's choices notify the control (click, then change); selections
-// made by program code do not.
+// made by program code do not. The mouse wheel changes a drop-down only while it has the focus.
 #pragma once
 
 #include <QColor>
 #include <QComboBox>
 #include <QRect>
+
+#include "waControlsExport.h"
 
 class QPainter;
 
@@ -20,7 +22,7 @@ struct TwaComboItemState {
     bool face = false;
 };
 
-class TwaFieldCombo : public QComboBox {
+class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     Q_OBJECT
 
   public:
@@ -30,9 +32,14 @@ class TwaFieldCombo : public QComboBox {
     QColor Color() const;
     void SetColor(const QColor& value);
 
-    // The height of one item of the open list; default the font's line height.
+    // The height of one item of the open list; default the font's line height. A new value
+    // lays the list's items out again.
     int ItemHeight() const { return itemHeight_; }
-    void SetItemHeight(int value) { itemHeight_ = value; }
+    void SetItemHeight(int value);
+
+    // How much higher the closed drop-down is than the face its item is drawn in: the frame
+    // around the face, at the height the drop-down asks for.
+    int FaceFrameHeight() const;
 
     bool ListOpen() const { return listOpen_; }
     // Closes the open list, taking the item highlighted in it as the user's choice.
@@ -48,6 +55,7 @@ class TwaFieldCombo : public QComboBox {
     void hidePopup() override;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -59,6 +67,9 @@ class TwaFieldCombo : public QComboBox {
     friend class TwaFieldHost;
     bool ListKeyPress(QKeyEvent* event);
     void Activated();
+    // The list places its items by the heights they had when it last laid them out; after a
+    // change of their height or font it must lay them out again.
+    void RelayList();
 
     // Null once the control is being destroyed: from then on nothing reaches its handlers.
     TwaFieldHost* host_;

@@ -1,6 +1,11 @@
 #include "waFieldEdit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -14,7 +19,8 @@
 // the text before it comes from the edit's own record. A change written by program code leaves
 // the edit unmodified and is taken as it is. Rather than refusing a change, which would leave
 // the line edit no longer undoing later bad ones, the guard rewrites it: an insertion with a
-// non-digit is dropped, and digits are cut to the room left.
+// non-digit is dropped, a "元" (era year 1) in the field gives way to inserted digits, and
+// digits are cut to the room left.
 class TwaDigitGuard : public QValidator {
   public:
     explicit TwaDigitGuard(TwaFieldEdit* edit) : QValidator(edit), edit_(edit) {}
@@ -36,6 +42,18 @@ class TwaDigitGuard : public QValidator {
         const bool digits = std::all_of(inserted.begin(), inserted.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         });
+        if (digits) {
+            // Typing over era year 1: the "元" goes, the digits stay.
+            const qsizetype before = input.left(prefix).count(kGannen);
+            const qsizetype after = input.right(suffix).count(kGannen);
+            if (before + after > 0) {
+                input = input.left(prefix).remove(kGannen) + inserted +
+                        input.right(suffix).remove(kGannen);
+                prefix -= before;
+                suffix -= after;
+                pos = static_cast<int>(prefix + inserted.size());
+            }
+        }
         const qsizetype room =
             std::max<qsizetype>(0, edit_->maxLength_ - (input.size() - inserted.size()));
         if (digits && inserted.size() <= room)
@@ -47,6 +65,7 @@ class TwaDigitGuard : public QValidator {
     }
 
   private:
+    static constexpr QChar kGannen{0x5143};  // 元
     TwaFieldEdit* edit_;
 };
 
@@ -98,7 +117,13 @@ void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {
                 insert(QString(c));
             return true;
         },
-        [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
+        [this](QKeyEvent* key) {
+            // Erasing a word is no character a handler let through.
+            if (key->matches(QKeySequence::DeleteStartOfWord) ||
+                key->matches(QKeySequence::DeleteEndOfWord))
+                return;
+            QLineEdit::keyPressEvent(key);
+        });
 }
 
 void TwaFieldEdit::focusInEvent(QFocusEvent* event) {
@@ -117,4 +142,26 @@ void TwaFieldEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (host_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         wa::DropAbort([&] { host_->FieldClick(this); });
+}
+
+void TwaFieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (host_ && host_->CopiesWholeValue()) {
+        // The standard menu's items are known by their texts only.
+        for (QAction* action : menu->actions()) {
+            const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+            const bool copy = text == QLineEdit::tr("&Copy");
+            if (!copy && text != QLineEdit::tr("&Paste"))
+                continue;
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            action->setEnabled(
+                copy || (!host_->ReadOnly() && !QGuiApplication::clipboard()->text().isEmpty()));
+            connect(action, &QAction::triggered, this, [this, copy] {
+                if (host_)
+                    wa::DropAbort([&] { copy ? host_->CopyFrom(this) : host_->PasteInto(this); });
+            });
+        }
+    }
+    menu->popup(event->globalPos());
 }

@@ -1,16 +1,19 @@
 // A numeric field of the controls: one line, right-aligned, no input method. Whatever way the
 // user enters text (keys, paste, the context menu, the middle button, drag and drop), only
 // ASCII digits go in, and no more than MaxLength of them; text written by program code is
-// taken as it is. Keys and focus changes go to the owning control's field handlers.
+// taken as it is. Keys and focus changes go to the owning control's field handlers; so do the
+// context menu's Copy and Paste of a control that keeps its whole value on the clipboard.
 #pragma once
 
 #include <QColor>
 #include <QLineEdit>
 #include <QString>
 
+#include "waControlsExport.h"
+
 class TwaFieldHost;
 
-class TwaFieldEdit : public QLineEdit {
+class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     Q_OBJECT
 
   public:
@@ -31,6 +34,7 @@ class TwaFieldEdit : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     friend class TwaDigitGuard;

@@ -1,14 +1,18 @@
 #include "waFieldHost.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWheelEvent>
 
 #include "abort.h"
+#include "era_calendar.h"
 #include "waDateEditLabel.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
@@ -70,6 +74,13 @@ QString TypedCharacters(const QKeyEvent& event) {
     }
 }
 
+// Whether a key with its modifiers is one of the platform's bindings of a standard action.
+bool IsStandardKey(int key, Qt::KeyboardModifiers modifiers, QKeySequence::StandardKey action) {
+    const QKeySequence pressed(
+        QKeyCombination(modifiers & ~Qt::KeypadModifier, static_cast<Qt::Key>(key)));
+    return QKeySequence::keyBindings(action).contains(pressed);
+}
+
 bool InsideComboBox(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (qobject_cast<QComboBox*>(w))
@@ -126,6 +137,16 @@ void TwaFieldHost::SetTabStop(bool value) {
     FTabStop = value;
     setFocusPolicy(Qt::NoFocus);
     SetFieldsTabStop(value);
+}
+
+void TwaFieldHost::SetReadOnly(bool value) {
+    FReadOnly = value;
+    for (const Field& f : fields_) {
+        if (auto* edit = qobject_cast<TwaFieldEdit*>(f.widget))
+            edit->setReadOnly(value);
+        else if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget); box && value)
+            box->hidePopup();
+    }
 }
 
 void TwaFieldHost::SetFieldsTabStop(bool value) {
@@ -237,7 +258,9 @@ TwaFieldCombo* TwaFieldHost::InitCombo(int field, const QString& name, bool colo
     box->setFont(Detached(font()));
     box->move(0, box->y());
     RegisterField(field, box, coloured);
-    DefHeightItemHeightCombo = box->sizeHint().height() - box->ItemHeight();
+    // The item is drawn in the closed drop-down's face, so the drop-down is higher than an
+    // item by the face's frame.
+    DefHeightItemHeightCombo = box->FaceFrameHeight();
     return box;
 }
 
@@ -270,6 +293,8 @@ void TwaFieldHost::SetCommonDefaults() {
     FExitCheck = false;
     FFocusedColor = QColor(0, 255, 255);
     FTabStop = true;
+    FSpinKeys = false;
+    FReadOnly = false;
 }
 
 // ---- layout ----
@@ -518,8 +543,11 @@ void TwaFieldHost::HandleFieldKey(QWidget* field, QKeyEvent* event,
     wa::DropAbort([&] {
         const RoutedKey routed = RouteKey(field, *event);
         if (routed.typed) {
-            for (QChar c : routed.passed)
-                passOn = !typeChar(c) || passOn;
+            for (QChar c : routed.passed) {
+                // A read-only field takes no character; Escape still goes on to the window.
+                if (!FReadOnly || c == QChar(27))
+                    passOn = !typeChar(c) || passOn;
+            }
         } else if (routed.key == event->key()) {
             widgetKey(event);
             passOn = !event->isAccepted();
@@ -556,9 +584,26 @@ void TwaFieldHost::FieldKeyPress(QWidget* Sender, QChar& Key) {
     } else if (qobject_cast<TwaFieldEdit*>(Sender)) {
         if (!((c >= u'0' && c <= u'9') || c == 8 || c == 27))
             Key = QChar(0);
-    } else if (qobject_cast<TwaFieldCombo*>(Sender)) {
-        if (c != 8 && c != 27)
+    } else if (auto* box = qobject_cast<TwaFieldCombo*>(Sender)) {
+        if (c != 8 && c != 27) {
             Key = QChar(0);
+            SelectEraOfInitial(box, QChar(c));
+        }
+    }
+}
+
+void TwaFieldHost::SelectEraOfInitial(TwaFieldCombo* box, QChar c) {
+    if (FReadOnly || !FEraInitials || box != FieldWidget(traits_.eraField))
+        return;
+    const int current = box->ListOpen() ? box->view()->currentIndex().row() : box->currentIndex();
+    const std::optional<int> item = wa::EraItemOfInitial(c.unicode(), current);
+    if (!item || *item >= box->count())
+        return;
+    if (box->ListOpen()) {
+        box->view()->setCurrentIndex(box->model()->index(*item, box->modelColumn()));
+    } else if (*item != box->currentIndex()) {
+        box->setCurrentIndex(*item);
+        emit box->activated(*item);
     }
 }
 
@@ -566,6 +611,27 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
     if (FOnKeyDown)
         FOnKeyDown(Sender, Key, Shift);
     auto* box = qobject_cast<TwaFieldCombo*>(Sender);
+    auto* edit = qobject_cast<TwaFieldEdit*>(Sender);
+    // A field of a read-only control still copies its selection.
+    if ((CopiesWholeValue() || (FReadOnly && edit)) &&
+        IsStandardKey(Key, Shift, QKeySequence::Copy)) {
+        Key = 0;
+        CopyFrom(Sender);
+        return;
+    }
+    if (CopiesWholeValue() && IsStandardKey(Key, Shift, QKeySequence::Paste)) {
+        Key = 0;
+        PasteInto(Sender);
+        return;
+    }
+    const bool plain = !(Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (FSpinKeys && edit && plain && (Key == Qt::Key_Up || Key == Qt::Key_Down)) {
+        const int delta = Key == Qt::Key_Up ? 1 : -1;
+        Key = 0;
+        if (!FReadOnly)
+            StepField(edit, delta);
+        return;
+    }
     switch (Key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -576,7 +642,10 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
             break;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            // Only Ctrl+Tab gets here: Qt's own navigation takes a plain Tab first.
+            // Only Ctrl+Tab gets here: Qt's own navigation takes a plain Tab first. An open
+            // list closes with the drop-down losing the focus.
+            if (box)
+                box->CloseList();
             FocusNextField(Sender, Key == Qt::Key_Tab && !Shift.testFlag(Qt::ShiftModifier));
             break;
         case Qt::Key_Down:
@@ -587,7 +656,7 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
             }
             break;
         case Qt::Key_Delete:
-            if (box) {
+            if (box && !FReadOnly) {
                 const bool shown = !box->currentText().isEmpty();
                 box->SetIndexQuietly(-1);
                 if (shown && traits_.deleteFiresChange && FOnChange)
@@ -597,6 +666,48 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
         default:
             break;
     }
+}
+
+void TwaFieldHost::CopyFrom(QWidget* field) {
+    if (!CopiesWholeValue()) {
+        if (auto* edit = qobject_cast<TwaFieldEdit*>(field))
+            edit->copy();
+        return;
+    }
+    const QString text = WholeValueText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void TwaFieldHost::PasteInto(QWidget* field) {
+    if (FReadOnly)
+        return;
+    std::vector<std::pair<TwaFieldCombo*, int>> boxes;
+    for (const Field& f : fields_) {
+        if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget))
+            boxes.emplace_back(box, box->currentIndex());
+    }
+    if (!PasteWholeValue(QGuiApplication::clipboard()->text()))
+        return;
+    // The edits told of their new texts themselves; a drop-down is told as for a choice.
+    for (const auto& [box, before] : boxes) {
+        if (box->currentIndex() != before)
+            FieldChange(box);
+    }
+    if (auto* edit = qobject_cast<TwaFieldEdit*>(field))
+        edit->selectAll();
+}
+
+void TwaFieldHost::StepField(TwaFieldEdit* edit, int delta) {
+    int field = 0;
+    while (field < static_cast<int>(fields_.size()) && fields_[field].widget != edit)
+        ++field;
+    const std::optional<std::string> text = valueCore_.SteppedText(field, delta);
+    if (!text)
+        return;
+    // A new text fires the change, as typing does; the same text fires nothing.
+    edit->setText(QString::fromStdString(*text));
+    edit->selectAll();
 }
 
 void TwaFieldHost::FieldChange(QWidget* Sender) {

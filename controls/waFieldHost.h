@@ -25,6 +25,7 @@
 #include "edit_fields.h"
 #include "era_edit_value.h"
 #include "field_layout.h"
+#include "waControlsExport.h"
 #include "waEnumGuard.h"
 #include "waFieldCombo.h"
 
@@ -41,9 +42,11 @@ struct TwaFieldHostTraits {
     // A wheel turn that reaches the control or a field is swallowed while a combo box has the
     // focus, so that it never changes a focused drop-down's selection.
     bool swallowWheelOnCombo = false;
+    // The field number of the era drop-down.
+    int eraField = 0;
 };
 
-class TwaFieldHost : public TwaEnumGuard, public wa::EditFields {
+class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFields {
     Q_OBJECT
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
     Q_PROPERTY(QColor DisableColor READ DisableColor WRITE SetDisableColor)
@@ -58,6 +61,10 @@ class TwaFieldHost : public TwaEnumGuard, public wa::EditFields {
     Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty)
     Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo)
     Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError)
+    Q_PROPERTY(bool ShowGannen READ ShowGannen WRITE SetShowGannen)
+    Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(bool EraInitials READ EraInitials WRITE SetEraInitials)
     Q_PROPERTY(double BaseDate READ BaseDate)
     Q_PROPERTY(bool IsEmpty READ IsEmpty)
 
@@ -133,6 +140,33 @@ class TwaFieldHost : public TwaEnumGuard, public wa::EditFields {
     // Faults are shown in a message box before the focus moves. Default true.
     bool DisplayError() const { return valueCore_.DisplayError(); }
     void SetDisplayError(bool value) { valueCore_.SetDisplayError(value); }
+    // Era year 1 is shown as "元" in the year field (平成元年, 令和元年度) and in GengoYearStr, and
+    // a year field holding "元" reads as 1; the user still types digits, the first of which
+    // takes the place of a "元" in the field. Western years are unaffected. Default false. A
+    // new value rewrites a year field showing era year 1 in the new form and validates nothing.
+    bool ShowGannen() const { return valueCore_.ShowGannen(); }
+    void SetShowGannen(bool value) { valueCore_.SetShowGannen(value); }
+    // Up and Down in a focused numeric field step its number by one within the field's range
+    // (wa::EraEditValue::SteppedText: the month, day, hour, minute and second wrap round, the
+    // year stops at the years the control accepts), select the new text and fire OnChange once
+    // when it changed; OnKeyDown sees the key first. Up and Down in a drop-down keep their
+    // meaning. Default false: the keys do what they always did (Up nothing; Down in a numeric
+    // field is consumed while DropDownKey is on).
+    bool SpinKeys() const { return FSpinKeys; }
+    void SetSpinKeys(bool value) { FSpinKeys = value; }
+    // The fields show the value and can be focused, selected and copied, but no key, paste,
+    // wheel turn or drop-down list changes anything (the lists do not open); the edits look as
+    // Qt's read-only line edits do, in Color, not the disabled colours. Program code still
+    // writes the value, and reading it validates as usual. Default false.
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+    // Typing an era's initial on the era drop-down, closed or open, selects that era (see
+    // wa::EraItemOfInitial): M 明治, T 大正, S 昭和, H 平成, R 令和, W or 西 for 西暦, in either
+    // case. On the closed drop-down it is the user's choice (OnClick, then OnChange, when the
+    // selection changes); in the open list it moves the highlight, which Enter then takes.
+    // Default false: letters select nothing.
+    bool EraInitials() const { return FEraInitials; }
+    void SetEraInitials(bool value) { FEraInitials = value; }
     // 1873-01-01, the earliest date the control handles.
     double BaseDate() const { return valueCore_.BaseDate(); }
     // Every field shows an empty text, hidden fields included. Does not validate.
@@ -206,9 +240,19 @@ class TwaFieldHost : public TwaEnumGuard, public wa::EditFields {
     TwaDateEditLabel* InitUnitLabel(const QString& name, const QString& text);
     // The fields FocusField tries, in order, when it is given none.
     void SetFirstFocusCandidates(std::vector<int> fields) { firstFocus_ = std::move(fields); }
-    // The defaults the controls share: the colours, DropDownKey, EnterNext, ExitCheck and
-    // TabStop (stored only).
+    // The defaults the controls share: the colours, DropDownKey, EnterNext, ExitCheck,
+    // SpinKeys, ReadOnly and TabStop (stored only).
     void SetCommonDefaults();
+
+    // A control that keeps its whole value on the clipboard: a copy in any field (the copy keys,
+    // the context menu's Copy) puts WholeValueText there instead of the selection, and a paste
+    // (the paste keys, the context menu's Paste) gives the clipboard's text to PasteWholeValue,
+    // which fills the fields or, returning false, changes nothing. WholeValueText may end in
+    // wa::EAbort, which leaves the clipboard alone; an empty text is not copied. By default a
+    // control does not.
+    virtual bool CopiesWholeValue() const { return false; }
+    virtual QString WholeValueText() { return {}; }
+    virtual bool PasteWholeValue(const QString&) { return false; }
 
     // Marks the layout running (fgResize); only then does SetLayoutSize change the size.
     class ResizeScope {
@@ -244,7 +288,8 @@ class TwaFieldHost : public TwaEnumGuard, public wa::EditFields {
 
     int DefHeightItemHeightCombo = 0;
     bool fgResize = false;
-    bool fgTabStop = true;
+    // TabStop as it was when a field was last entered; false until one is.
+    bool fgTabStop = false;
 
   private:
     friend class TwaFieldEdit;
@@ -266,12 +311,18 @@ class TwaFieldHost : public TwaEnumGuard, public wa::EditFields {
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
     bool SwallowsWheel() const;
+    // The clipboard operations of a field, for its keys and its context menu.
+    void CopyFrom(QWidget* field);
+    void PasteInto(QWidget* field);
+    void StepField(TwaFieldEdit* edit, int delta);
     void FocusChanged(QWidget* old, QWidget* now);
     void FocusNextField(QWidget* from, bool forward);
     void PostTab(QWidget* from, bool backward);
     void SetFieldsTabStop(bool value);
     void RegisterField(int field, QWidget* widget, bool coloured);
     static bool CanTakeFocus(const QWidget* widget);
+    // With EraInitials on, selects the era of initial c in box when box is the era drop-down.
+    void SelectEraOfInitial(TwaFieldCombo* box, QChar c);
 
     const TwaFieldHostTraits traits_;
     wa::EraEditValue& valueCore_;
@@ -296,6 +347,9 @@ class TwaFieldHost : public TwaEnumGuard, public wa::EditFields {
     bool FTabStop = false;
     QColor FColor;
     bool FFocused = false;
+    bool FSpinKeys = false;
+    bool FReadOnly = false;
+    bool FEraInitials = false;
     KeyPressEvent FOnKeyPress;
     KeyDownEvent FOnKeyDown;
     NotifyEvent FOnChange;

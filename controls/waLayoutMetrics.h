@@ -7,8 +7,9 @@
 #include <QFontMetrics>
 
 #include "field_layout.h"
+#include "waControlsExport.h"
 
-class TwaFontLayoutMetrics : public wa::LayoutMetrics {
+class WA_CONTROLS_EXPORT TwaFontLayoutMetrics : public wa::LayoutMetrics {
   public:
     explicit TwaFontLayoutMetrics(const QFont& font);
 

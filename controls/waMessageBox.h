@@ -3,12 +3,13 @@
 #pragma once
 
 #include "message_box.h"
+#include "waControlsExport.h"
 
-class TwaMessageBoxSink : public wa::MessageSink {
+class WA_CONTROLS_EXPORT TwaMessageBoxSink : public wa::MessageSink {
   public:
     void ShowInformation(const std::string& caption, const std::string& text) override;
 };
 
 // Installs a TwaMessageBoxSink for the rest of the program unless a sink is installed already,
 // so that a test's recording sink stays in place.
-void InstallDefaultMessageSink();
+WA_CONTROLS_EXPORT void InstallDefaultMessageSink();

@@ -9,9 +9,11 @@
 //     }
 #pragma once
 
+#include "waControlsExport.h"
+
 class TwaFieldHost;
 
-class TwaReadingScope {
+class WA_CONTROLS_EXPORT TwaReadingScope {
   public:
     explicit TwaReadingScope(TwaFieldHost& control);
     ~TwaReadingScope();

@@ -9,8 +9,10 @@ using wa::ShihanField;
 
 namespace {
 
-constexpr TwaFieldHostTraits kShihanTraits{
-    .enterSetsFocused = false, .deleteFiresChange = false, .swallowWheelOnCombo = true};
+constexpr TwaFieldHostTraits kShihanTraits{.enterSetsFocused = false,
+                                           .deleteFiresChange = false,
+                                           .swallowWheelOnCombo = true,
+                                           .eraField = FieldId(ShihanField::GengoCombo)};
 
 std::string ItemText(const TwaFieldCombo& box, int index) {
     return index < box.count() ? box.itemText(index).toStdString() : std::string();

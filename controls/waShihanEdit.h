@@ -20,12 +20,13 @@
 #include <QString>
 
 #include "shihan_edit_value.h"
+#include "waControlsExport.h"
 #include "waDateEditLabel.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
 #include "waFieldHost.h"
 
-class TwaShihanEdit : public TwaFieldHost {
+class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaFieldHost {
     Q_OBJECT
     Q_PROPERTY(TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle)
     Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo)

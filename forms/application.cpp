@@ -1,8 +1,11 @@
 #include "application.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include "abort.h"
 #include "waMessageBox.h"
@@ -15,6 +18,14 @@ bool IsGothic(const QString& family) {
     return family.contains(u"Gothic", Qt::CaseInsensitive) || family.contains(u"ゴシック");
 }
 
+// The designed face has half-width digits (11 pixels at a 21-pixel cell): a gothic with wider
+// ones widens every field and caption run of the controls.
+bool HasHalfWidthDigits(const QString& family) {
+    QFont font(family);
+    font.setPixelSize(20);
+    return QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) <= 10.5;
+}
+
 // Runs before QApplication exists: the forms are laid out in pixels at 96 dots per inch and are
 // not scaled to the screen.
 int& BeforeStart(int& argc) {
@@ -23,20 +34,32 @@ int& BeforeStart(int& argc) {
     return argc;
 }
 
+// Qt's own texts (dialogs, context menus, standard buttons) in Japanese, from Qt's translations
+// folder; without the file they stay in English.
+void InstallQtTranslations(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 }  // namespace
 
 void InstallFormFontSubstitutions() {
     const QString designed = QString::fromUtf8(kFormFontFamily);
-    QStringList substitutes{QStringLiteral("IPAPGothic")};
-    // Proportional gothics first: the designed face is proportional, and a fixed-pitch one
-    // would widen every caption.
-    QStringList fixedPitch;
+    // VL Gothic has the designed metrics: a 21-pixel cell at 21 pixels, digits half as wide
+    // and kanji as wide as the cell. The other gothics with half-width digits follow, then
+    // the rest.
+    QStringList substitutes{QStringLiteral("VL Gothic")};
+    QStringList wideDigits;
     for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
         if (!IsGothic(family) || substitutes.contains(family))
             continue;
-        (QFontDatabase::isFixedPitch(family) ? fixedPitch : substitutes).append(family);
+        (HasHalfWidthDigits(family) ? substitutes : wideDigits).append(family);
     }
-    substitutes.append(fixedPitch);
+    substitutes.append(wideDigits);
     QFont::removeSubstitutions(designed);
     QFont::insertSubstitutions(designed, substitutes);
 }
@@ -50,6 +73,7 @@ QFont FormFont(int pixelHeight) {
 Application::Application(int& argc, char** argv) : QApplication(BeforeStart(argc), argv) {
     InstallFormFontSubstitutions();
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    InstallQtTranslations(*this);
     InstallDefaultMessageSink();
 }
 

@@ -10,20 +10,20 @@ namespace wa {
 // makes Qt draw it with a Japanese gothic that is.
 inline constexpr const char* kFormFontFamily = "ＭＳ Ｐゴシック";
 
-// Maps kFormFontFamily to IPAPGothic, then to every other installed Japanese gothic, so that
-// the forms show Japanese text in a proportional gothic whichever of them the system has.
-// Harmless to call more than once. Needs a QGuiApplication.
+// Maps kFormFontFamily to VL Gothic, then to every other installed Japanese gothic, those with
+// half-width digits first, so that the forms keep their designed widths as far as the system's
+// gothics allow. Harmless to call more than once. Needs a QGuiApplication.
 void InstallFormFontSubstitutions();
 
 // kFormFontFamily at a character height of pixelHeight pixels (dots, not points, so that the
 // forms keep their pixel layout at any screen resolution).
 QFont FormFont(int pixelHeight);
 
-// The program's QApplication. Construction installs the form font substitutions and a Japanese
-// default locale, and, unless one is installed already, the message sink that shows the modal
-// information box. notify() is the last net for the silent abort: an EAbort that reaches it
-// is dropped without a message. Every handler still catches the abort itself (wa::DropAbort);
-// the net only keeps a missed one from ending the program.
+// The program's QApplication. Construction installs the form font substitutions, a Japanese
+// default locale, Qt's own Japanese translations and, unless one is installed already, the
+// message sink that shows the modal information box. notify() is the last net for the silent
+// abort: an EAbort that reaches it is dropped without a message. Every handler still catches
+// the abort itself (wa::DropAbort); the net only keeps a missed one from ending the program.
 class Application : public QApplication {
   public:
     Application(int& argc, char** argv);

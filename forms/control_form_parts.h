@@ -5,16 +5,20 @@
 // Form derives from MainForm and from ControlFormParts<Form, Control>, whose friend it makes,
 // and names the member that holds its Control in a public static kControl. Its constructor
 // calls LoadForm, which runs its CreateComponents (creating them in its own tab order, with
-// CreateReadoutColumn and CreatePropertySwitches for the shared ones), LoadDesignSettings and
-// BindHandlers. Control has ExitCheck, EnterNext,
+// CreateReadoutColumn, CreatePropertySwitches and CreateExtensionSwitches for the shared ones),
+// LoadDesignSettings and BindHandlers. Control has ExitCheck, EnterNext,
 // Gengo, DisplayError, CanEmpty, Yeardigit (yddigit2 or yddigit4), AutoSelect, EditGengo and
 // SetEditEmpty.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <Qt>
+#include <span>
 
+#include "anchors.h"
 #include "check_box.h"
+#include "extension_switches.h"
 #include "form_components.h"
 #include "panel.h"
 #include "speed_button.h"
@@ -50,6 +54,7 @@ class ControlFormParts {
     CheckBox* CheckBox8 = nullptr;
     CheckBox* CheckBox20 = nullptr;
     RadioGroup* RadioGroup1 = nullptr;
+    ExtensionSwitches* GroupBox1 = nullptr;
     FontDialog* FontDialog1 = nullptr;
 
     // Each switch writes its box's new state.
@@ -107,6 +112,13 @@ class ControlFormParts {
         CheckBox4 = MakeSwitch(Panel7, "CheckBox4", QRect(1, 72, 100, 17), "エラー表示");
         CheckBox5 = MakeSwitch(Panel7, "CheckBox5", QRect(1, 95, 100, 17), "空白許可");
         CheckBox6 = MakeSwitch(Panel7, "CheckBox6", QRect(1, 118, 100, 17), "年2桁表示");
+    }
+
+    // GroupBox1, the switches of the control's opt-in properties, in free space of the form at
+    // topLeft; it keeps its distance to the form's left and bottom edges, as the switch panel.
+    void CreateExtensionSwitches(QPoint topLeft, int width, std::span<const ExtensionSwitch> rows) {
+        GroupBox1 = new ExtensionSwitches(&Self(), topLeft, width, &Switched(), rows);
+        SetAnchors(GroupBox1, Anchor::Left | Anchor::Bottom);
     }
 
     // Binds the components to the handlers above; the form binds the rest.

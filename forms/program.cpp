@@ -1,6 +1,10 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -44,11 +48,45 @@ void TakePictureAndClose(MainForm& form, const QString& path, int& status) {
     poll->start();
 }
 
+// Ends the event loop once the form has painted for the first time: a start-up measure.
+class QuitAfterFirstPaint : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+QIcon ProgramIcon(const QString& desktopId) {
+    QIcon icon;
+    const QDir theme(QStringLiteral(":/icons/hicolor"));
+    for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString file = theme.filePath(size + QStringLiteral("/apps/") + desktopId + ".png");
+        if (QFileInfo::exists(file))
+            icon.addFile(file);
+    }
+    return icon;
+}
+
+void ApplyProgramIdentity(const ProgramIdentity& identity) {
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity.name));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopId));
+    QApplication::setWindowIcon(ProgramIcon(QString::fromUtf8(identity.desktopId)));
+}
 
 int RunMainForm(MainForm& form) {
     const QString picturePath = qEnvironmentVariable("WA_SCREENSHOT");
     int pictureStatus = 0;
+    if (qEnvironmentVariableIsSet("WA_EXIT_AFTER_FIRST_PAINT"))
+        form.installEventFilter(new QuitAfterFirstPaint(&form));
     form.show();
     form.activateWindow();
     if (!picturePath.isEmpty())

@@ -1,11 +1,9 @@
 #include "KibetsuUnit.h"
 
-#include <QFont>
 #include <optional>
 #include <string>
 
 #include "abort.h"
-#include "application.h"
 #include "check_box.h"
 #include "date_time.h"
 #include "form_components.h"
@@ -28,6 +26,14 @@ constexpr wa::StyleItems<Style, 4> kStyleItems{{
     {"暦年・半期", TwaShihanEdit::NenHanki},
 }};
 
+// The control's opt-in properties, switched in GroupBox1.
+constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
+    {"ShowGannen", "元年表示"},
+    {"EraInitials", "元号頭文字"},
+    {"SpinKeys", "矢印増減"},
+    {"ReadOnly", "読取専用"},
+};
+
 // A panel's text for one end of the period: an ideographic space, the word, two ideographic
 // spaces, then the date without leading zeros. The last unit word's quote is never closed; the
 // picture's literal runs to its end, so the text still ends in "日".
@@ -39,17 +45,6 @@ QString PeriodDayText(const char* word, wa::TDateTime day) {
     if (!text)
         throw wa::EAbort();
     return QString::fromStdString(*text);
-}
-
-// The panels show dates. The designed face has half-width digits, but the proportional gothic
-// standing in for it has wider ones, so that even "　開始日　　2013年4月1日" would have to be
-// condensed to fit the designed width; the fixed-pitch gothic has the designed widths for
-// digits and full-width characters alike, and only the longest dates ("12月31日") are
-// condensed, slightly. Without it the panels keep the form font.
-QFont ReadoutFont() {
-    QFont font = wa::FormFont(12);
-    font.setFamilies({QStringLiteral("IPAGothic"), font.family()});
-    return font;
 }
 
 }  // namespace
@@ -64,8 +59,6 @@ void TForm1::CreateComponents() {
     SpeedButton1 =
         wa::MakeSpeedButton(this, "SpeedButton1", QRect(23, 16, 127, 25), "現在の日付をセット");
     CreateReadoutColumn(this, "期間を表示");
-    for (wa::Panel* readout : {Panel1, Panel2})
-        readout->setFont(ReadoutFont());
 
     // Unlike the date-time form's, this panel lets the form's background show through.
     Panel3 = wa::MakeControlPanel(this, QRect(165, 11, 355, 66), false);
@@ -83,6 +76,7 @@ void TForm1::CreateComponents() {
                              QRect(108, 49, 139, 112));
     RadioGroup1->SetItems(wa::StyleItemTexts(kStyleItems));
     RadioGroup1->SetItemIndex(0);
+    CreateExtensionSwitches(QPoint(423, 80), 98, kExtensionSwitches);
 
     FontDialog1 = wa::MakeFontDialog(this);
 
@@ -114,6 +108,7 @@ void TForm1::FormShow(QObject*) {
     CheckBox8->SetState(waShihanEdit1->AutoSelect());
     CheckBox20->SetState(waShihanEdit1->EditGengo());
     wa::SelectStyleItem(RadioGroup1, kStyleItems, waShihanEdit1->EditStyle());
+    GroupBox1->ShowProperties();
 }
 
 void TForm1::RadioGroup1Click(QObject*) {

@@ -62,6 +62,16 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
     {wa::derChangeGengo, " [和暦オーバ]"},
 }};
 
+// The control's opt-in properties, switched in GroupBox1.
+constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
+    {"ShowGannen", "元年表示"},
+    {"EraInitials", "元号頭文字"},
+    {"CalendarButton", "カレンダー"},
+    {"PasteDate", "日付貼り付け"},
+    {"SpinKeys", "矢印増減"},
+    {"ReadOnly", "読取専用"},
+};
+
 using wa::Placed;
 
 QString Q(const char* utf8) {
@@ -128,6 +138,7 @@ void TForm1::CreateComponents() {
     QPalette white = ComboBox3->palette();
     white.setColor(QPalette::Base, Qt::white);
     ComboBox3->setPalette(white);
+    CreateExtensionSwitches(QPoint(575, 119), 160, kExtensionSwitches);
 
     FontDialog1 = wa::MakeFontDialog(this);
 
@@ -177,6 +188,7 @@ void TForm1::FormShow(QObject*) {
     ComboBox1->SetText(waDateEdit1->LabelYear());
     ComboBox2->SetText(waDateEdit1->LabelMonth());
     ComboBox3->SetText(waDateEdit1->LabelDay());
+    GroupBox1->ShowProperties();
 }
 
 // Unchecked gives 10, not the designed 7: the form offers a wider gap than the design's.
@@ -270,8 +282,13 @@ QString TForm1::ValueReadout() {
     const auto n = [](int value) { return QString::number(value); };
     QString readout;
     if (waDateEdit1->Gengo()) {
-        readout = waDateEdit1->GengoStr() + n(waDateEdit1->GengoYear()) + Q("年") +
-                  n(waDateEdit1->Month()) + Q("月") + n(waDateEdit1->Day()) + Q("日") + Q(" ");
+        const QString era = waDateEdit1->GengoStr();
+        // The era year as the control shows it: 元年 under ShowGannen.
+        const int eraYear = waDateEdit1->GengoYear();
+        const QString eraYearText =
+            eraYear == 1 && waDateEdit1->ShowGannen() ? Q("元") : n(eraYear);
+        readout = era + eraYearText + Q("年") + n(waDateEdit1->Month()) + Q("月") +
+                  n(waDateEdit1->Day()) + Q("日") + Q(" ");
     } else {
         readout = n(waDateEdit1->Year()) + Q("年") + n(waDateEdit1->Month()) + Q("月") +
                   n(waDateEdit1->Day()) + Q("日") + Q("  ");

@@ -16,9 +16,9 @@ class ComboBox;
 
 // The components and handlers it shares with the period form come from wa::ControlFormParts:
 // SpeedButton1, Panel1, Panel2, SpeedButton3 to SpeedButton6, Panel3, StatusBar1, Panel7,
-// CheckBox1 to CheckBox6, CheckBox8, CheckBox20, RadioGroup1 and FontDialog1; CheckBox1Click to
-// CheckBox6Click, CheckBox8Click, CheckBox20Click, SpeedButton3Click, SpeedButton4Click and
-// SpeedButton6Click.
+// CheckBox1 to CheckBox6, CheckBox8, CheckBox20, RadioGroup1, GroupBox1 and FontDialog1;
+// CheckBox1Click to CheckBox6Click, CheckBox8Click, CheckBox20Click, SpeedButton3Click,
+// SpeedButton4Click and SpeedButton6Click.
 class TForm1 : public wa::MainForm, public wa::ControlFormParts<TForm1, TwaDateEdit> {
     Q_OBJECT
 

@@ -10,9 +10,11 @@
 #include <exception>
 #include <utility>
 
+#include "wa_core_export.h"
+
 namespace wa {
 
-class EAbort : public std::exception {
+class WA_CORE_EXPORT EAbort : public std::exception {
   public:
     const char* what() const noexcept override { return "silent abort"; }
 };

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "date_time.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
 // Always writes gAge and gMonth; on false both are 0. Never throws.
-bool GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int& gAge, int& gMonth);
+WA_CORE_EXPORT bool GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int& gAge, int& gMonth);
 
 }  // namespace wa

@@ -173,6 +173,13 @@ DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input, const LayoutMetr
     const bool gengo = input.editGengo;
     const bool ampm = input.editAmpm;
     auto eraStart = [&] { return gengo ? placer.At(DateChild::GengoCombo).width - d : 0; };
+    // The calendar button goes after the day caption; returns the new end of the date run.
+    auto placeCalendarButton = [&](int dateEnd) {
+        if (!input.calendarButton || style > desYearMonthDay)
+            return dateEnd;
+        out.calendarButton = Bounds{dateEnd, 0, out.singleHeight, out.singleHeight};
+        return out.calendarButton->Right();
+    };
 
     if (ShowsDate(style) && ShowsTime(style)) {
         const int space = ClampSpaceWidth(input.spaceWidth);
@@ -184,7 +191,7 @@ DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input, const LayoutMetr
         for (DateChild edit : {DateChild::YearEdit, DateChild::MonthEdit, DateChild::DayEdit})
             PlacePair(placer, edit, 0, true);
         PlaceTimeFields(placer, style, timeTop);
-        const int dateEnd = placer.Run(kDateRun, eraStart(), 0);
+        const int dateEnd = placeCalendarButton(placer.Run(kDateRun, eraStart(), 0));
         placer.Place(DateChild::AmpmCombo, timeTop, ampm);
         int x = twoRows ? 0 : dateEnd + space;
         if (ampm) {
@@ -204,7 +211,7 @@ DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input, const LayoutMetr
         PlacePair(placer, DateChild::DayEdit, 0, style == desYearMonthDay);
         HideTimeFields(placer);
         const int captionOverlap = style == desYearMonthDay ? 0 : 2;
-        out.width = placer.Run(kDateRun, eraStart(), captionOverlap);
+        out.width = placeCalendarButton(placer.Run(kDateRun, eraStart(), captionOverlap));
     } else {
         placer.Place(DateChild::GengoCombo, 0, false);
         for (DateChild edit : {DateChild::YearEdit, DateChild::MonthEdit, DateChild::DayEdit})

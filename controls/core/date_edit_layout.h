@@ -11,6 +11,7 @@
 #include "date_edit_value.h"
 #include "era_calendar.h"
 #include "field_layout.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -52,6 +53,8 @@ struct DateEditLayoutInput {
     // that show date and time use it; beyond ±kMaxSpaceWidth it counts as ±kMaxSpaceWidth.
     int spaceWidth = 7;
     TwaYeardigitSet yeardigit = yddigit4;
+    // A calendar button follows the day caption in the styles that show a day.
+    bool calendarButton = false;
     // Year, month, day, hour, minute and second caption texts, UTF-8.
     std::array<std::string, 6> captions{"年", "月", "日", "時", "分", "秒"};
     // The children's bounds before this layout: a hidden child keeps its left, top and height.
@@ -69,10 +72,14 @@ struct DateEditLayout {
     // month or day.
     bool monthTextOne = false;
     bool dayTextOne = false;
+    // The calendar button, a square of the row height right after the day caption; nullopt
+    // when it is not shown.
+    std::optional<Bounds> calendarButton;
 };
 
 // Lays the children out by style. A hidden child gets width 0 and keeps its other bounds; the
 // era drop-down keeps its left edge.
-DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input, const LayoutMetrics& metrics);
+WA_CORE_EXPORT DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input,
+                                             const LayoutMetrics& metrics);
 
 }  // namespace wa

@@ -1,6 +1,10 @@
 #include "date_edit_value.h"
 
 #include <array>
+#include <vector>
+
+#include "date_text.h"
+#include "field_step.h"
 
 namespace wa {
 
@@ -14,7 +18,11 @@ constexpr const char* kTwentyFourHourMessage = "時刻の入力可能な値は23
 constexpr const char* kDateErrorMessage = "日付に変換できない値です.　　　";
 constexpr const char* kBeforeBaseDateMessage =
     "1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　";
-constexpr const char* kChangeGengoMessage = "2088年(平成100年)以降は元号に変換できません．　　";
+// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era file.
+std::string ChangeGengoMessage(const EraDisplayLimitOf& limit) {
+    return std::to_string(limit.lastYear + 1) + "年(" + std::string(limit.era) +
+           "100年)以降は元号に変換できません．　　";
+}
 constexpr const char* kSetDateTimeMessage = "正しくない日付時刻型の値がセットされました．　　";
 constexpr const char* kDefaultDialogCaption = "日付時刻入力";
 
@@ -24,6 +32,21 @@ constexpr std::array<TwaDateEditError, kDateFieldCount> kBlankKinds = {
     derAMPMEmpty, derHourEmpty, derMinuteEmpty, derSecondEmpty};
 
 constexpr int kPmItem = 1;
+
+static_assert(FieldId(DateField::GengoCombo) == EraEditValue::kEraField &&
+              FieldId(DateField::YearEdit) == EraEditValue::kYearField);
+
+int LastDayOfMonth(int year, int month) {
+    if (month < 1 || month > 12)
+        return 31;
+    // A month without a year that has a calendar date: as long as it can be.
+    if (!EncodeDate(year, month, 1))
+        year = 2000;
+    int day = 31;
+    while (!EncodeDate(year, month, day))
+        --day;
+    return day;
+}
 
 }  // namespace
 
@@ -205,10 +228,7 @@ void DateEditValue::ValidateInput() {
     }
     FIsEmpty = false;
 
-    const int itemIndex = FEditGengo ? EraIndexOfText(text(DateField::GengoCombo)) : 0;
-    // The clock is read only for a two-digit Western year.
-    const TDateTime now = (itemIndex == 0 && FYeardigit == yddigit2) ? Now() : 0;
-    const int year = GregorianYearOf(itemIndex, text(DateField::YearEdit), FYeardigit, now);
+    const int year = TypedYear(text(DateField::GengoCombo), text(DateField::YearEdit));
     const int month = StrToIntDef(text(DateField::MonthEdit), 1);
     const int day = StrToIntDef(text(DateField::DayEdit), 1);
     int hour = StrToIntDef(text(DateField::HourEdit), 0);
@@ -247,9 +267,12 @@ void DateEditValue::ValidateInput() {
             FErrorKinds = {derBeforeBaseDate};
             ReportError(kBeforeBaseDateMessage, DateField::YearEdit);
         }
-        if (year > kEraDisplayLimit && FGengo) {
-            FErrorKinds = {derChangeGengo};
-            ReportError(kChangeGengoMessage, DateField::YearEdit);
+        if (FGengo) {
+            const EraDisplayLimitOf limit = EraDisplayLimit();
+            if (year > limit.lastYear) {
+                FErrorKinds = {derChangeGengo};
+                ReportError(ChangeGengoMessage(limit), DateField::YearEdit);
+            }
         }
         date = encoded.value();
     }
@@ -275,26 +298,10 @@ void DateEditValue::ShowValue() {
             FGengoStr = era.era ? era.era->name : std::string();
             FGengoYear = era.era ? era.year : 0;
             FYearStr = std::to_string(FYear);
-            FGengoYearStr = std::to_string(FGengoYear);
-            // A day whose era has no item is shown as a Western year, so that the value reads
-            // back the same; an era item of its own cannot be chosen for it. So is a year past
-            // the last one era form shows, whose era year would not fit the field.
-            const auto slot =
-                FGengo && FYear <= kEraDisplayLimit ? EraSlotOfName(FGengoStr) : std::nullopt;
-            if (slot) {
-                fields_.SetItemIndex(FieldId(DateField::GengoCombo), *slot);
-                fields_.SetText(FieldId(DateField::YearEdit), FGengoYearStr);
-            } else {
-                fields_.SetItemIndex(FieldId(DateField::GengoCombo), 0);
-                fields_.SetText(FieldId(DateField::YearEdit),
-                                FYeardigit == yddigit2 && FYearStr.size() >= 2
-                                    ? FYearStr.substr(FYearStr.size() - 2)
-                                    : FYearStr);
-            }
+            FGengoYearStr = EraYearText(FGengoYear);
             FMonthStr = std::to_string(FMonth);
             FDayStr = std::to_string(FDay);
-            fields_.SetText(FieldId(DateField::MonthEdit), FMonthStr);
-            fields_.SetText(FieldId(DateField::DayEdit), FDayStr);
+            WriteDateFields(*civil, era);
         }
     }
 
@@ -323,12 +330,197 @@ void DateEditValue::ShowValue() {
     }
 }
 
+std::pair<int, std::string> DateEditValue::YearFieldsOf(const CivilDate& date,
+                                                        const EraOfDay& era) const {
+    // A day whose era has no item is shown as a Western year, so that the value reads back the
+    // same; an era item of its own cannot be chosen for it. So is a year past the last one era
+    // form shows, whose era year would not fit the field.
+    const bool eraForm = FGengo && era.era && date.year <= EraDisplayLimit().lastYear;
+    const auto slot = eraForm ? EraSlotOfName(era.era->name) : std::nullopt;
+    if (slot)
+        return {*slot, EraYearText(era.year)};
+    const std::string year = std::to_string(date.year);
+    return {0, FYeardigit == yddigit2 && year.size() >= 2 ? year.substr(year.size() - 2) : year};
+}
+
+void DateEditValue::WriteDateFields(const CivilDate& date, const EraOfDay& era) {
+    const auto [item, year] = YearFieldsOf(date, era);
+    fields_.SetItemIndex(FieldId(DateField::GengoCombo), item);
+    fields_.SetText(FieldId(DateField::YearEdit), year);
+    fields_.SetText(FieldId(DateField::MonthEdit), std::to_string(date.month));
+    fields_.SetText(FieldId(DateField::DayEdit), std::to_string(date.day));
+}
+
+int DateEditValue::TypedYear(const std::string& eraText, const std::string& yearText) const {
+    const int itemIndex = FEditGengo ? EraIndexOfText(eraText) : 0;
+    // The clock is read only for a two-digit Western year.
+    const TDateTime now = (itemIndex == 0 && FYeardigit == yddigit2) ? Now() : 0;
+    return GregorianYearOf(itemIndex, YearReading(yearText), FYeardigit, now);
+}
+
+std::optional<CivilDate> DateEditValue::TypedDate() const {
+    if (!built_)
+        return std::nullopt;
+    const std::string yearText = TrimmedText(FieldId(DateField::YearEdit));
+    const std::string monthText = TrimmedText(FieldId(DateField::MonthEdit));
+    const std::string dayText = TrimmedText(FieldId(DateField::DayEdit));
+    if (yearText.empty() || monthText.empty() || dayText.empty())
+        return std::nullopt;
+    const int year = TypedYear(TrimmedText(FieldId(DateField::GengoCombo)), yearText);
+    const auto day = EncodeDate(year, StrToIntDef(monthText, 1), StrToIntDef(dayText, 1));
+    if (!day || *day < FBaseDate)
+        return std::nullopt;
+    return DecodeDate(*day);
+}
+
+void DateEditValue::TypeDate(CivilDate day) {
+    if (!built_)
+        return;
+    const auto value = EncodeDate(day.year, day.month, day.day);
+    if (!value || *value < FBaseDate)
+        return;
+    WriteDateFields(day, EraOfDate(*value));
+}
+
 void DateEditValue::ReportError(const std::string& message, std::optional<DateField> field) {
     ReportAt(message, field ? std::optional<int>(FieldId(*field)) : std::nullopt);
 }
 
 bool DateEditValue::Visible(DateField field) const {
     return fields_.IsVisible(FieldId(field));
+}
+
+std::optional<std::string> DateEditValue::SteppedText(int field, int delta) const {
+    StepRange range;
+    range.wraps = true;
+    switch (static_cast<DateField>(field)) {
+        case DateField::YearEdit:
+            return SteppedYearText(FieldId(DateField::GengoCombo), field, delta);
+        case DateField::MonthEdit:
+            range.low = 1;
+            range.high = 12;
+            break;
+        case DateField::DayEdit: {
+            const int year = TypedYear(TrimmedText(FieldId(DateField::GengoCombo)),
+                                       TrimmedText(FieldId(DateField::YearEdit)));
+            range.low = 1;
+            range.high =
+                LastDayOfMonth(year, StrToIntDef(TrimmedText(FieldId(DateField::MonthEdit)), 0));
+            break;
+        }
+        case DateField::HourEdit:
+            range.high = Visible(DateField::AmpmCombo) ? 11 : 23;
+            break;
+        case DateField::MinuteEdit:
+        case DateField::SecondEdit:
+            range.high = 59;
+            break;
+        default:
+            return std::nullopt;
+    }
+    return StepNumberText(fields_.Text(field), delta, range);
+}
+
+bool DateEditValue::PasteText(std::string_view text) {
+    if (!built_)
+        return false;
+    const auto pasted = ParseDateText(text, EraTable());
+    if (!pasted)
+        return false;
+    const bool hasDate = Visible(DateField::YearEdit);
+    const bool hasMonth = Visible(DateField::MonthEdit);
+    const bool hasDay = Visible(DateField::DayEdit);
+    if (hasDate ? (pasted->year == 0 || (hasMonth && pasted->month == 0) ||
+                   (hasDay && pasted->day == 0))
+                : !pasted->time)
+        return false;
+
+    std::vector<std::pair<DateField, std::string>> texts;
+    std::optional<int> eraItem;
+    if (hasDate) {
+        const int year = pasted->year;
+        if (year < kLowestYear || (FGengo && year > EraDisplayLimit().lastYear))
+            return false;
+        // The era is that of the day the fields will name, hidden parts as they stand.
+        const int month =
+            hasMonth ? pasted->month : StrToIntDef(TrimmedText(FieldId(DateField::MonthEdit)), 1);
+        const int day =
+            hasDay ? pasted->day : StrToIntDef(TrimmedText(FieldId(DateField::DayEdit)), 1);
+        const auto named = EncodeDate(year, month, day);
+        const EraOfDay era = EraOfDate(named ? *named : EncodeDate(year, 1, 1).value());
+        const auto [item, yearText] = YearFieldsOf({year, month, day}, era);
+        // A two-digit Western year must read back as the year pasted.
+        if (item == 0 && FYeardigit == yddigit2 && GregorianYearOf(0, yearText, yddigit2, Now()) != year)
+            return false;
+        eraItem = item;
+        texts.emplace_back(DateField::YearEdit, yearText);
+        if (hasMonth)
+            texts.emplace_back(DateField::MonthEdit, std::to_string(pasted->month));
+        if (hasDay)
+            texts.emplace_back(DateField::DayEdit, std::to_string(pasted->day));
+    }
+    std::optional<int> ampmItem;
+    if (Visible(DateField::HourEdit)) {
+        const TimeOfDay time = pasted->time.value_or(TimeOfDay{});
+        int hour = time.hour;
+        if (Visible(DateField::AmpmCombo)) {
+            ampmItem = hour < 12 ? 0 : kPmItem;
+            hour %= 12;
+        }
+        texts.emplace_back(DateField::HourEdit, std::to_string(hour));
+        if (Visible(DateField::MinuteEdit))
+            texts.emplace_back(DateField::MinuteEdit, std::to_string(time.minute));
+        if (Visible(DateField::SecondEdit))
+            texts.emplace_back(DateField::SecondEdit, std::to_string(time.second));
+    }
+
+    if (eraItem && Visible(DateField::GengoCombo))
+        fields_.SetItemIndex(FieldId(DateField::GengoCombo), *eraItem);
+    if (ampmItem)
+        fields_.SetItemIndex(FieldId(DateField::AmpmCombo), *ampmItem);
+    for (const auto& [field, fieldText] : texts)
+        fields_.SetText(FieldId(field), fieldText);
+    return true;
+}
+
+std::string DateEditValue::ValueText() {
+    if (!built_)
+        return {};
+    ValidateInput();
+    if (FIsEmpty)
+        return {};
+    std::string out;
+    if (Visible(DateField::YearEdit)) {
+        if (const auto civil = DecodeDate(FDateTime)) {
+            const EraOfDay era = EraOfDate(FDateTime);
+            if (FGengo && era.era && EraSlotOfName(era.era->name))
+                out = era.era->name + EraYearText(era.year);
+            else
+                out = std::to_string(civil->year);
+            out += "年";
+            if (Visible(DateField::MonthEdit))
+                out += std::to_string(civil->month) + "月";
+            if (Visible(DateField::DayEdit))
+                out += std::to_string(civil->day) + "日";
+        }
+    }
+    if (Visible(DateField::HourEdit)) {
+        if (const auto time = DecodeTime(FDateTime)) {
+            if (!out.empty())
+                out += ' ';
+            int hour = time->hour;
+            if (Visible(DateField::AmpmCombo)) {
+                out += kAmpmItems[hour < 12 ? 0 : kPmItem];
+                hour %= 12;
+            }
+            out += std::to_string(hour) + "時";
+            if (Visible(DateField::MinuteEdit))
+                out += std::to_string(time->minute) + "分";
+            if (Visible(DateField::SecondEdit))
+                out += std::to_string(time->second) + "秒";
+        }
+    }
+    return out;
 }
 
 }  // namespace wa

@@ -7,11 +7,14 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "date_time.h"
 #include "edit_fields.h"
 #include "era_calendar.h"
 #include "era_edit_value.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -50,7 +53,7 @@ enum TwaDateEditError {
 inline constexpr int kDateEditErrorCount = 16;
 
 // A set of TwaDateEditError held in 16 bits: bit n is the member of ordinal n.
-class TwaDateEditErrors {
+class WA_CORE_EXPORT TwaDateEditErrors {
   public:
     constexpr TwaDateEditErrors() = default;
     constexpr explicit TwaDateEditErrors(std::uint16_t bits) : bits_(bits) {}
@@ -91,9 +94,9 @@ constexpr int FieldId(DateField field) {
 inline constexpr const char* kAmpmItems[] = {"午前", "午後"};
 
 // Fields laid out for a control: kinds in DateField order, era items and AM/PM items filled.
-InMemoryEditFields MakeDateEditFields();
+WA_CORE_EXPORT InMemoryEditFields MakeDateEditFields();
 
-class DateEditValue : public EraEditValue {
+class WA_CORE_EXPORT DateEditValue : public EraEditValue {
   public:
     explicit DateEditValue(EditFields& fields);
 
@@ -143,6 +146,35 @@ class DateEditValue : public EraEditValue {
     // day is on or after the base date, the time only when the hour field is visible and the
     // time is not midnight. A part that cannot be decoded is left as it was.
     void ShowValue();
+    // Month 1-12, day 1 to the last of the month the year and month fields name (31 while
+    // they name none), hour 0-23 or 0-11 on the 12-hour clock, minute and second 0-59, each
+    // wrapping; the year as YearStepRange gives it for the era item shown.
+    std::optional<std::string> SteppedText(int field, int delta) const override;
+
+    // Fills every shown field from a text that ParseDateText reads (a paste of a whole value):
+    // the date in the form ShowValue writes it (era form while Gengo is on) and the time on the
+    // clock in use. The text must give every shown part of the date; a time it lacks, or the
+    // part of one, is 0; a style without a date needs a time. A date the control refuses (before
+    // 1873-01-01, after 2087 while Gengo is on) or one a two-digit Western year would read as
+    // another is refused. Hidden fields keep their texts. False, with nothing changed, when the
+    // text is refused; nothing before the build.
+    bool PasteText(std::string_view text);
+    // The value in the form of the fields: "平成25年12月27日" ("2013年12月27日" without era
+    // display, the four-digit year also with yddigit2), only the shown parts of the date
+    // ("平成25年12月"), then after a blank the time, "午後3時5分3秒", to the shown part. Reads
+    // the value first, as DateTime does (may throw EAbort); an empty text while the control is
+    // empty. ParseDateText reads the text back as the same value.
+    std::string ValueText();
+
+    // The day the era drop-down and the year, month and day fields name as they stand, read as
+    // validation reads them but without checking or reporting anything: nullopt when one of the
+    // three edits is blank or they name no day from the base date to 9999-12-31.
+    std::optional<CivilDate> TypedDate() const;
+    // Writes a day into the era drop-down and the year, month and day fields the way ShowValue
+    // writes a date (the year in the form Gengo asks for), as a person could have typed it: the
+    // value, its parts and the time fields stay as they are. A day before the base date or
+    // without a calendar date writes nothing.
+    void TypeDate(CivilDate day);
     // Shows message (when DisplayError), focuses field (none: the first field), throws EAbort.
     [[noreturn]] void ReportError(const std::string& message, std::optional<DateField> field);
 
@@ -153,6 +185,12 @@ class DateEditValue : public EraEditValue {
 
   private:
     bool Visible(DateField field) const;
+    // The Gregorian year of the trimmed era and year texts, as validation computes it.
+    int TypedYear(const std::string& eraText, const std::string& yearText) const;
+    // The era item and the year text of a day in the era it is in, as the fields show it.
+    std::pair<int, std::string> YearFieldsOf(const CivilDate& date, const EraOfDay& era) const;
+    // The era drop-down and the year, month and day texts of a day in the era it is in.
+    void WriteDateFields(const CivilDate& date, const EraOfDay& era);
 
     TDateTime FDateTime = 0;
     TDateTime FDate = 0;

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "wa_core_export.h"
+
 namespace wa {
 
 enum class FieldKind { Edit, Combo };
 
-class EditFields {
+class WA_CORE_EXPORT EditFields {
   public:
     virtual ~EditFields() = default;
     virtual std::string Text(int field) const = 0;
@@ -30,7 +32,7 @@ class EditFields {
     virtual void FocusField(std::optional<int> field) = 0;
 };
 
-class InMemoryEditFields : public EditFields {
+class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
   public:
     struct Field {
         FieldKind kind = FieldKind::Edit;
@@ -56,7 +58,8 @@ class InMemoryEditFields : public EditFields {
 
 // The one way faults travel in both controls: show the message when displayError is set,
 // move the focus, then end the current action with the silent abort (EAbort).
-[[noreturn]] void ReportFault(EditFields& fields, bool displayError, const std::string& caption,
-                              const std::string& message, std::optional<int> field);
+[[noreturn]] WA_CORE_EXPORT void ReportFault(EditFields& fields, bool displayError,
+                                             const std::string& caption, const std::string& message,
+                                             std::optional<int> field);
 
 }  // namespace wa

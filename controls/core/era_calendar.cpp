@@ -10,7 +10,10 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <iostream>
 #include <memory>
+
+#include "era_file.h"
 
 namespace wa {
 
@@ -20,6 +23,8 @@ namespace {
 struct Table {
     std::vector<Era> eras;
     std::vector<int> firstDays;
+    // Set when the newest era comes from the era file: the era display limit is its year 99.
+    bool limitFromFile = false;
 };
 
 int FirstDaySerial(const Era& era) {
@@ -39,12 +44,13 @@ Table Prepare(std::vector<Era> eras) {
     Table table;
     for (const Era& era : eras)
         table.firstDays.push_back(FirstDaySerial(era));
+    table.limitFromFile = !eras.empty() && eras.front().fromFile;
     table.eras = std::move(eras);
     return table;
 }
 
 const Table& IcuTable() {
-    static const Table table = Prepare(LoadEraTableFromIcu());
+    static const Table table = Prepare(WithEraFile(LoadEraTableFromIcu(), std::cerr));
     return table;
 }
 
@@ -91,6 +97,23 @@ const Era* InForceOn(const Table& table, int day) {
             return &table.eras[i];
     }
     return nullptr;
+}
+
+// The upper-case ASCII letter of c, half- or full-width, or 0.
+char LetterOf(char16_t c) {
+    if (c >= u'ａ' && c <= u'ｚ')
+        c = static_cast<char16_t>(c - u'ａ' + u'a');
+    if (c >= u'Ａ' && c <= u'Ｚ')
+        c = static_cast<char16_t>(c - u'Ａ' + u'A');
+    if (c >= u'a' && c <= u'z')
+        c = static_cast<char16_t>(c - u'a' + u'A');
+    return c >= u'A' && c <= u'Z' ? static_cast<char>(c) : 0;
+}
+
+// The initial of a romanised name: its first letter, upper case; 0 when it does not start
+// with an ASCII letter.
+char InitialOfRomanised(const icu::UnicodeString& name) {
+    return name.isEmpty() ? 0 : LetterOf(name.charAt(0));
 }
 
 int Saturate(long long value) {
@@ -142,6 +165,12 @@ std::vector<Era> LoadEraTableFromIcu() {
     const icu::UnicodeString* names = symbols.getEraNames(nameCount);
     int32_t shortCount = 0;
     const icu::UnicodeString* shortNames = symbols.getEras(shortCount);
+    // The romanised names give the initials; without them the eras have none.
+    UErrorCode englishStatus = U_ZERO_ERROR;
+    const icu::DateFormatSymbols english(icu::Locale("en"), "japanese", englishStatus);
+    int32_t romanisedCount = 0;
+    const icu::UnicodeString* romanised =
+        U_SUCCESS(englishStatus) ? english.getEras(romanisedCount) : nullptr;
 
     // The oldest era listed is the one in force on the base date; the newest is the one in force
     // today, so that an era added to ICU's data appears as soon as it has begun.
@@ -172,6 +201,8 @@ std::vector<Era> LoadEraTableFromIcu() {
         name.toUTF8String(entry.name);
         entry.firstYear = date->year;
         entry.firstDay = *date;
+        if (era < romanisedCount)
+            entry.initial = InitialOfRomanised(romanised[era]);
         table.push_back(std::move(entry));
     }
     return table;
@@ -179,6 +210,15 @@ std::vector<Era> LoadEraTableFromIcu() {
 
 const std::vector<Era>& EraTable() {
     return ActiveTable().eras;
+}
+
+EraDisplayLimitOf EraDisplayLimit() {
+    const Table& table = ActiveTable();
+    if (!table.limitFromFile)
+        return {};
+    // An era year has at most two digits.
+    const Era& newest = table.eras.front();
+    return {newest.firstYear + 98, newest.name};
 }
 
 void InstallEraTable(std::optional<std::vector<Era>> table) {
@@ -238,6 +278,23 @@ std::optional<int> EraSlotOfName(std::string_view name) {
     for (std::size_t i = 0; i < eras.size(); ++i) {
         if (eras[i].name == name)
             return static_cast<int>(i + 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> EraItemOfInitial(char16_t c, int current) {
+    const char letter = LetterOf(c);
+    const auto& eras = EraTable();
+    const int count = static_cast<int>(eras.size()) + 1;
+    const auto answers = [&](int item) {
+        if (item == 0)
+            return letter == 'W' || c == u'西';
+        return letter != 0 && eras[item - 1].initial == letter;
+    };
+    for (int step = 1; step <= count; ++step) {
+        const int item = ((current + step) % count + count) % count;
+        if (answers(item))
+            return item;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "era_edit_value.h"
 
+#include "field_step.h"
+
 namespace wa {
 
 void EraEditValue::StoreEditGengo(bool value) {
@@ -38,6 +40,42 @@ bool EraEditValue::IsEmpty() const {
             return false;
     }
     return true;
+}
+
+void EraEditValue::SetShowGannen(bool value) {
+    if (value == FShowGannen)
+        return;
+    FShowGannen = value;
+    if (!built_ || fields_.ItemIndex(kEraField) < 1)
+        return;
+    const std::string shown = TrimmedText(kYearField);
+    if (shown == (value ? "1" : kGannenText))
+        fields_.SetText(kYearField, value ? std::string(kGannenText) : "1");
+}
+
+std::string EraEditValue::EraYearText(int eraYear) const {
+    return FShowGannen && eraYear == 1 ? std::string(kGannenText) : std::to_string(eraYear);
+}
+
+std::string EraEditValue::YearReading(std::string trimmed) const {
+    if (FShowGannen && trimmed == kGannenText)
+        return "1";
+    return trimmed;
+}
+
+std::optional<std::string> EraEditValue::SteppedYearText(int eraField, int yearField,
+                                                         int delta) const {
+    // The era item the validation reads the year with: "西暦" while EditGengo is off.
+    const int item = FEditGengo ? EraIndexOfText(TrimmedText(eraField)) : 0;
+    const auto range = YearStepRange(item, FYeardigit, FGengo, Now());
+    if (!range)
+        return std::nullopt;
+    const std::string stepped =
+        StepNumberText(YearReading(TrimmedText(yearField)), delta, *range);
+    // Era year 1 in the form it is shown in.
+    if (item >= 1 && StrToIntDef(stepped, 0) == 1)
+        return EraYearText(1);
+    return stepped;
 }
 
 void EraEditValue::ReportAt(const std::string& message, std::optional<int> field) {

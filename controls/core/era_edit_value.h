@@ -8,10 +8,11 @@
 #include "date_time.h"
 #include "edit_fields.h"
 #include "era_calendar.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
-class EraEditValue {
+class WA_CORE_EXPORT EraEditValue {
   public:
     EraEditValue(const EraEditValue&) = delete;
     EraEditValue& operator=(const EraEditValue&) = delete;
@@ -51,6 +52,12 @@ class EraEditValue {
     virtual void SetGengo(bool value) = 0;
     // 1873-01-01, the earliest date handled.
     TDateTime BaseDate() const { return FBaseDate; }
+    // ShowGannen (default false): era year 1 is shown as "元" (平成元年), in the year field and
+    // in the era-year text, and a year field holding "元" reads as 1. Western years are shown
+    // as before. A new value rewrites a year field that shows era year 1 under an era item
+    // ("1" or "元") in the new form, and changes nothing else; it never validates.
+    bool ShowGannen() const { return FShowGannen; }
+    void SetShowGannen(bool value);
 
     // True when every field shows an empty text (raw, not trimmed, hidden ones included);
     // never validates. True before the build.
@@ -59,6 +66,14 @@ class EraEditValue {
     virtual void SetEditEmpty() = 0;
     // Reads, checks and converts the fields; a fault is reported and ends in EAbort.
     virtual void ValidateInput() = 0;
+    // The text one step up (delta +1) or down (-1) from the number a numeric field holds, within
+    // the field's range (StepNumberText); nullopt for a field that has none, or a year field
+    // whose range holds no year that can be typed. Reads the fields, changes nothing.
+    virtual std::optional<std::string> SteppedText(int field, int delta) const = 0;
+
+    // Both controls number their era drop-down and year field alike.
+    static constexpr int kEraField = 0;
+    static constexpr int kYearField = 1;
 
   protected:
     EraEditValue(EditFields& fields, int fieldCount) : fields_(fields), fieldCount_(fieldCount) {}
@@ -73,6 +88,12 @@ class EraEditValue {
     // Built, and neither reading nor designing: the value may be validated.
     bool Live() const { return built_ && !reading_ && !designing_; }
     std::string TrimmedText(int field) const { return Trim(fields_.Text(field)); }
+    // The text of an era year, for the year field and the era-year text.
+    std::string EraYearText(int eraYear) const;
+    // A trimmed year text as the year rules read it: "元" is "1" while ShowGannen is on.
+    std::string YearReading(std::string trimmed) const;
+    // SteppedText of a year field, in the form of the era item eraField shows.
+    std::optional<std::string> SteppedYearText(int eraField, int yearField, int delta) const;
     [[noreturn]] void ReportAt(const std::string& message, std::optional<int> field);
 
     EditFields& fields_;
@@ -88,6 +109,7 @@ class EraEditValue {
     bool FEditGengo = false;
     TwaYeardigitSet FYeardigit = yddigit2;
     bool FDisplayError = false;
+    bool FShowGannen = false;
     std::string FDialogCaption;
 };
 

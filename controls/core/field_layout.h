@@ -4,10 +4,12 @@
 
 #include <string_view>
 
+#include "wa_core_export.h"
+
 namespace wa {
 
 // What the platform measures.
-class LayoutMetrics {
+class WA_CORE_EXPORT LayoutMetrics {
   public:
     virtual ~LayoutMetrics() = default;
     // The cell height of the control's font (ascent plus descent), in pixels.

@@ -7,19 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "wa_core_export.h"
+
 namespace wa {
 
-class MessageSink {
+class WA_CORE_EXPORT MessageSink {
   public:
     virtual ~MessageSink() = default;
     virtual void ShowInformation(const std::string& caption, const std::string& text) = 0;
 };
 
 // Shows the box through the installed sink and returns when it has been closed.
-void ShowInformationBox(const std::string& caption, const std::string& text);
+WA_CORE_EXPORT void ShowInformationBox(const std::string& caption, const std::string& text);
 // Installs sink (not owned) and returns the previous one; nullptr removes it.
-MessageSink* SetMessageSink(MessageSink* sink);
-MessageSink* CurrentMessageSink();
+WA_CORE_EXPORT MessageSink* SetMessageSink(MessageSink* sink);
+WA_CORE_EXPORT MessageSink* CurrentMessageSink();
 
 // A sink that records what would have been shown; installs itself for its lifetime.
 class RecordingMessageSink : public MessageSink {

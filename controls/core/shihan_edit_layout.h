@@ -9,6 +9,7 @@
 
 #include "field_layout.h"
 #include "shihan_edit_value.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -43,6 +44,7 @@ struct ShihanEditLayout {
 
 // The era drop-down is hidden with width 0 while editGengo is off, and the row then starts
 // with the year field at 0.
-ShihanEditLayout LayoutShihanEdit(const ShihanEditLayoutInput& input, const LayoutMetrics& metrics);
+WA_CORE_EXPORT ShihanEditLayout LayoutShihanEdit(const ShihanEditLayoutInput& input,
+                                                 const LayoutMetrics& metrics);
 
 }  // namespace wa

@@ -6,6 +6,9 @@ namespace wa {
 
 namespace {
 
+static_assert(FieldId(ShihanField::GengoCombo) == EraEditValue::kEraField &&
+              FieldId(ShihanField::YearEdit) == EraEditValue::kYearField);
+
 constexpr const char* kSetDateError = "正しくない日付がセットされました．　　";
 constexpr const char* kAllEmptyError = "入力欄が全て空白です．　　";
 constexpr const char* kBlankFieldError = "空白の入力欄があります．　　";
@@ -176,13 +179,13 @@ void ShihanEditValue::ValidateInput() {
     }
 
     const int era = FEditGengo ? EraIndexOfText(TrimmedText(FieldId(ShihanField::GengoCombo))) : 0;
-    const int year =
-        GregorianYearOf(era, TrimmedText(FieldId(ShihanField::YearEdit)), FYeardigit, Now());
+    const int year = GregorianYearOf(era, YearReading(TrimmedText(FieldId(ShihanField::YearEdit))),
+                                     FYeardigit, Now());
     const auto start = YearStart(FEditStyle, year);
     if (!start)
         ReportError(kYearError, ShihanField::YearEdit);
     BeginDate = *start;
-    if (year < kLowestYear || (FGengo && year > kEraDisplayLimit))
+    if (year < kLowestYear || (FGengo && year > EraDisplayLimit().lastYear))
         ReportError(kYearError, ShihanField::YearEdit);
     // The last fiscal quarter or half-year of 9999 ends in the year 10000, which has no date.
     const int k = PeriodIndex();
@@ -207,18 +210,18 @@ bool ShihanEditValue::ShowValue() {
     FGengoYear = era.era ? era.year : 0;
     // A year past the last one era form shows is shown as a Western year: its era year would
     // not fit the field.
-    if (FGengo && FYear <= kEraDisplayLimit) {
+    if (FGengo && FYear <= EraDisplayLimit().lastYear) {
         const auto slot = EraSlotOfName(FGengoStr);
         if (!slot)
             return false;
         fields_.SetItemIndex(FieldId(ShihanField::GengoCombo), *slot);
-        fields_.SetText(FieldId(ShihanField::YearEdit), std::to_string(FGengoYear));
+        fields_.SetText(FieldId(ShihanField::YearEdit), EraYearText(FGengoYear));
     } else {
         fields_.SetItemIndex(FieldId(ShihanField::GengoCombo), 0);
         fields_.SetText(FieldId(ShihanField::YearEdit),
                         FYeardigit == yddigit4 ? FYearStr : FYearStr.substr(FYearStr.size() - 2));
     }
-    FGengoYearStr = std::to_string(FGengoYear);
+    FGengoYearStr = EraYearText(FGengoYear);
     return true;
 }
 
@@ -235,6 +238,12 @@ bool ShihanEditValue::Blank(ShihanField field) const {
 
 int ShihanEditValue::PeriodIndex() const {
     return built_ ? fields_.ItemIndex(FieldId(ShihanField::ShihanCombo)) : -1;
+}
+
+std::optional<std::string> ShihanEditValue::SteppedText(int field, int delta) const {
+    if (field != FieldId(ShihanField::YearEdit))
+        return std::nullopt;
+    return SteppedYearText(FieldId(ShihanField::GengoCombo), field, delta);
 }
 
 }  // namespace wa

@@ -12,6 +12,7 @@
 #include "edit_fields.h"
 #include "era_calendar.h"
 #include "era_edit_value.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -26,19 +27,19 @@ constexpr int FieldId(ShihanField field) {
 }
 
 // "第１四半期" … "第４四半期" for the quarter styles, "上半期", "下半期" for the half-years.
-std::vector<std::string> ShihanEntries(TwaShihanEditStyle style);
+WA_CORE_EXPORT std::vector<std::string> ShihanEntries(TwaShihanEditStyle style);
 // "年度" for the fiscal styles, "年" for the calendar ones.
-std::string ShihanYearCaption(TwaShihanEditStyle style);
-bool IsFiscal(TwaShihanEditStyle style);
-int MonthsPerPeriod(TwaShihanEditStyle style);
+WA_CORE_EXPORT std::string ShihanYearCaption(TwaShihanEditStyle style);
+WA_CORE_EXPORT bool IsFiscal(TwaShihanEditStyle style);
+WA_CORE_EXPORT int MonthsPerPeriod(TwaShihanEditStyle style);
 
 // Fields for a control: kinds in ShihanField order, era items filled, no period entries yet.
-InMemoryEditFields MakeShihanEditFields();
+WA_CORE_EXPORT InMemoryEditFields MakeShihanEditFields();
 
 // Before Build every member only stores or returns what it holds: nothing reads or writes the
 // fields, nothing validates and nothing reports (the widget has no children yet). Until then the
 // value is that of an empty control: Date and the period start are 1872-12-31.
-class ShihanEditValue : public EraEditValue {
+class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
   public:
     explicit ShihanEditValue(EditFields& fields);
 
@@ -80,6 +81,8 @@ class ShihanEditValue : public EraEditValue {
     // Reads, checks and converts the fields, stores the value and shows it again; a fault is
     // reported through ReportError (throws EAbort).
     void ValidateInput() override;
+    // The year field only, as YearStepRange gives its range for the era item shown.
+    std::optional<std::string> SteppedText(int field, int delta) const override;
     // Writes the stored value into the fields; false when it is before the base date (nothing
     // written) or its era cannot be shown.
     bool ShowValue();

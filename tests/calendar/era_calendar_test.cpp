@@ -84,6 +84,8 @@ class EraCalendarTest : public QObject {
     void eraWithoutFirstDay();
     void slotOfName_data();
     void slotOfName();
+    void itemOfInitial_data();
+    void itemOfInitial();
     void valuesWithoutDate_data();
     void valuesWithoutDate();
     void icuTableHoldsTheModernEras();
@@ -345,6 +347,42 @@ void EraCalendarTest::slotOfName() {
     QCOMPARE(wa::EraSlotOfName(name.toStdString()), slot ? std::optional(slot) : std::nullopt);
 }
 
+void EraCalendarTest::itemOfInitial_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("current");  // the item selected before, -1 for none
+    QTest::addColumn<int>("item");     // -1: none
+    // Items: 西暦, 平成 H, 星野 H, 昭和 S, 名無 (no initial).
+    QTest::newRow("H, nothing selected") << "H" << -1 << 1;
+    QTest::newRow("h") << "h" << 0 << 1;
+    QTest::newRow("full-width Ｈ") << "Ｈ" << 0 << 1;
+    QTest::newRow("full-width ｓ") << "ｓ" << 0 << 3;
+    QTest::newRow("H again steps to the next H") << "H" << 1 << 2;
+    QTest::newRow("H wraps round") << "H" << 2 << 1;
+    QTest::newRow("H from below wraps round") << "h" << 3 << 1;
+    QTest::newRow("W") << "W" << 3 << 0;
+    QTest::newRow("w on 西暦 keeps it") << "w" << 0 << 0;
+    QTest::newRow("西") << "西" << -1 << 0;
+    QTest::newRow("no era has T") << "T" << 0 << -1;
+    QTest::newRow("digit") << "1" << 0 << -1;
+    QTest::newRow("the name's first character") << "平" << 0 << -1;
+}
+
+void EraCalendarTest::itemOfInitial() {
+    QFETCH(QString, typed);
+    QFETCH(int, current);
+    QFETCH(int, item);
+    auto eras = calendar_test::FourEras();
+    eras[0].initial = 'H';
+    eras[1] = calendar_test::MakeEra("星野", 1950, 1, 1);
+    eras[1].initial = 'H';
+    eras[2] = calendar_test::MakeEra("昭和", 1926, 12, 25);
+    eras[2].initial = 'S';
+    eras[3] = calendar_test::MakeEra("名無", 1900, 1, 1);
+    ScopedEraTable table(eras);
+    QCOMPARE(wa::EraItemOfInitial(typed.at(0).unicode(), current),
+             item >= 0 ? std::optional(item) : std::nullopt);
+}
+
 void EraCalendarTest::valuesWithoutDate_data() {
     QTest::addColumn<double>("value");
     for (const auto& [name, value] : calendar_test::ValuesWithoutDate())
@@ -368,12 +406,13 @@ void EraCalendarTest::icuTableHoldsTheModernEras() {
     struct Known {
         const char* name;
         wa::CivilDate firstDay;
+        char initial;
     };
-    const Known known[] = {{"令和", {2019, 5, 1}},
-                           {"平成", {1989, 1, 8}},
-                           {"昭和", {1926, 12, 25}},
-                           {"大正", {1912, 7, 30}},
-                           {"明治", {1868, 9, 8}}};
+    const Known known[] = {{"令和", {2019, 5, 1}, 'R'},
+                           {"平成", {1989, 1, 8}, 'H'},
+                           {"昭和", {1926, 12, 25}, 'S'},
+                           {"大正", {1912, 7, 30}, 'T'},
+                           {"明治", {1868, 9, 8}, 'M'}};
     const auto& table = wa::EraTable();
     QVERIFY(table.size() <= static_cast<std::size_t>(wa::kMaxEras));
     // Eras that a later ICU adds stand before 令和 and push the oldest out beyond seven.
@@ -387,6 +426,7 @@ void EraCalendarTest::icuTableHoldsTheModernEras() {
         QCOMPARE(QString::fromStdString(table[i].name), QString::fromUtf8(era.name));
         QCOMPARE(std::optional(table[i].firstDay), std::optional(era.firstDay));
         QCOMPARE(table[i].firstYear, era.firstDay.year);
+        QCOMPARE(table[i].initial, era.initial);
     }
 }
 

@@ -1,5 +1,5 @@
 // A window holding the date-time control between two line edits, in that tab order, with the
-// control in IPAPGothic at 21 pixels.
+// control in VL Gothic (the forms' gothic) at 21 pixels.
 #pragma once
 
 #include <QFont>
@@ -14,7 +14,7 @@
 namespace wa::test {
 
 inline QFont ControlFont(int pixels = 21) {
-    QFont font(QStringLiteral("IPAPGothic"));
+    QFont font(QStringLiteral("VL Gothic"));
     font.setPixelSize(pixels);
     return font;
 }

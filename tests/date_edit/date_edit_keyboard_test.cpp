@@ -14,6 +14,7 @@
 #include "abort.h"
 #include "date_edit_form.h"
 #include "message_box.h"
+#include "wheel_turn.h"
 
 using namespace wa;
 using namespace wa::test;
@@ -59,6 +60,8 @@ class DateEditKeyboardTest : public QObject {
 
     void characterFilter_data();
     void characterFilter();
+    void wordErasingKeysChangeNothing_data();
+    void wordErasingKeysChangeNothing();
     void keyPressHandlerChangesTheCharacter();
     void pasteGuard_data();
     void pasteGuard();
@@ -68,7 +71,11 @@ class DateEditKeyboardTest : public QObject {
     void downOpensTheList();
     void downWithoutDropDownKeySelects();
     void lettersSelectNoItem();
+    void eraInitialsSelectTheEra();
+    void typedDigitsReplaceGannen();
     void deleteClearsTheSelection();
+    void mouseWheel_data();
+    void mouseWheel();
     void tabStopOff();
     void setFocusPassesToAField_data();
     void setFocusPassesToAField();
@@ -163,6 +170,32 @@ void DateEditKeyboardTest::characterFilter() {
     edit->end(false);
     SendKey(edit, key, Qt::KeyboardModifiers(modifiers), text);
     QCOMPARE(edit->text(), expected);
+}
+
+void DateEditKeyboardTest::wordErasingKeysChangeNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "12";
+    QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier) << "12";
+    // The plain keys erase one character, as the field's own editing does.
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "2";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "1";
+}
+
+// With the caret between the digits, the keys that erase a word leave the field as it was.
+void DateEditKeyboardTest::wordErasingKeysChangeNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+    DateEditForm form;
+    QVERIFY(form.Show());
+    TwaFieldEdit* month = form.edit->MonthEdit();
+    month->setText(QStringLiteral("12"));
+    month->setFocus();
+    month->setCursorPosition(1);
+    QTest::keyClick(month, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(month->text(), expected);
 }
 
 void DateEditKeyboardTest::keyPressHandlerChangesTheCharacter() {
@@ -419,6 +452,82 @@ void DateEditKeyboardTest::lettersSelectNoItem() {
     QCOMPARE(era->currentIndex(), -1);
 }
 
+// With EraInitials on, an era's initial (or W, or 西) on the closed drop-down is the user's
+// choice of that era; in the open list it moves the highlight, which Enter takes. Off, the
+// same keys select nothing.
+void DateEditKeyboardTest::eraInitialsSelectTheEra() {
+    DateEditForm form;
+    EventLog log(*form.edit);
+    QVERIFY(form.Show());
+    TwaFieldCombo* era = form.edit->GengoCombo();
+    era->setFocus();
+    log.entries.clear();
+    QTest::keyClick(era, Qt::Key_H);
+    QCOMPARE(era->currentIndex(), -1);
+
+    form.edit->SetEraInitials(true);
+    QTest::keyClick(era, Qt::Key_H);
+    QCOMPARE(era->currentText(), QStringLiteral("平成"));
+    QCOMPARE(log.entries, (QStringList{"click:GengoCombo", "change:GengoCombo"}));
+    // The same era again is no change; a letter no era has selects nothing.
+    QTest::keyClick(era, Qt::Key_H, Qt::ShiftModifier);
+    QTest::keyClick(era, Qt::Key_X);
+    QCOMPARE(era->currentText(), QStringLiteral("平成"));
+    QCOMPARE(log.entries.size(), 2);
+    QTest::keyClick(era, Qt::Key_R, Qt::ShiftModifier);
+    QCOMPARE(era->currentText(), QStringLiteral("令和"));
+    QTest::keyClick(era, Qt::Key_W);
+    QCOMPARE(era->currentText(), QStringLiteral("西暦"));
+    SendKey(era, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ｍ"));
+    QCOMPARE(era->currentText(), QStringLiteral("明治"));
+    SendKey(era, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("西"));
+    QCOMPARE(era->currentText(), QStringLiteral("西暦"));
+
+    log.entries.clear();
+    QTest::keyClick(era, Qt::Key_Down);
+    QTRY_VERIFY(era->view()->isVisible());
+    QTest::keyClick(era->view(), Qt::Key_S);
+    QCOMPARE(era->model()->index(era->view()->currentIndex().row(), 0).data().toString(),
+             QStringLiteral("昭和"));
+    QCOMPARE(era->currentText(), QStringLiteral("西暦"));
+    QVERIFY(log.entries.isEmpty());
+    QTest::keyClick(era->view(), Qt::Key_T);
+    QTest::keyClick(era->view(), Qt::Key_Return);
+    QVERIFY(!era->ListOpen());
+    QCOMPARE(era->currentText(), QStringLiteral("大正"));
+    QCOMPARE(log.entries, (QStringList{"click:GengoCombo", "change:GengoCombo"}));
+}
+
+// A year field showing 元 still takes digits only; the first digit typed, wherever the caret
+// is, takes the place of the 元, and Backspace erases it like any character.
+void DateEditKeyboardTest::typedDigitsReplaceGannen() {
+    DateEditForm form;
+    form.edit->SetShowGannen(true);
+    QVERIFY(form.Show());
+    form.edit->SetDate(*EncodeDate(2019, 5, 1));
+    TwaFieldEdit* year = form.edit->YearEdit();
+    QCOMPARE(year->text(), QStringLiteral("元"));
+    year->setFocus();
+    for (int caret : {0, 1}) {
+        year->setText(QStringLiteral("元"));
+        year->setCursorPosition(caret);
+        QTest::keyClick(year, Qt::Key_2);
+        QCOMPARE(year->text(), QStringLiteral("2"));
+        QCOMPARE(year->cursorPosition(), 1);
+        QTest::keyClick(year, Qt::Key_5);
+        QCOMPARE(year->text(), QStringLiteral("25"));
+    }
+    year->setText(QStringLiteral("元"));
+    year->end(false);
+    QTest::keyClick(year, Qt::Key_A);
+    QCOMPARE(year->text(), QStringLiteral("元"));
+    QTest::keyClick(year, Qt::Key_Backspace);
+    QCOMPARE(year->text(), QString());
+    QTest::keyClick(year, Qt::Key_1);
+    QCOMPARE(form.edit->GengoYearStr(), QStringLiteral("元"));
+    QCOMPARE(year->text(), QStringLiteral("元"));
+}
+
 void DateEditKeyboardTest::deleteClearsTheSelection() {
     DateEditForm form;
     form.edit->SetEditAmpm(true);
@@ -435,6 +544,41 @@ void DateEditKeyboardTest::deleteClearsTheSelection() {
     QCOMPARE(log.entries, QStringList{"change:AmpmCombo"});
     QTest::keyClick(ampm, Qt::Key_Delete);
     QCOMPARE(log.entries, QStringList{"change:AmpmCombo"});
+}
+
+void DateEditKeyboardTest::mouseWheel_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("over the focused era") << "GengoCombo"
+                                          << "GengoCombo" << 2;
+    QTest::newRow("over the era, year focused") << "YearEdit"
+                                                << "GengoCombo" << 1;
+    QTest::newRow("over the AM/PM, era focused") << "GengoCombo"
+                                                 << "AmpmCombo" << 1;
+    QTest::newRow("over the era, a line edit outside focused") << "before"
+                                                               << "GengoCombo" << 1;
+}
+
+// The focused drop-down follows the wheel; one without the focus keeps its item, and the turn
+// goes on to the window.
+void DateEditKeyboardTest::mouseWheel() {
+    QFETCH(QString, focus);
+    QFETCH(QString, over);
+    QFETCH(int, index);
+    DateEditForm form;
+    form.edit->SetEditAmpm(true);
+    form.edit->SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    QVERIFY(form.Show());
+    form.edit->GengoCombo()->SetIndexQuietly(1);
+    form.edit->AmpmCombo()->SetIndexQuietly(1);
+    form.window.findChild<QWidget*>(focus)->setFocus();
+    QCOMPARE(FocusName(), focus);
+
+    auto* box = form.edit->findChild<TwaFieldCombo*>(over);
+    QCOMPARE(wheel_test::Wheel(box), focus == over);
+    QCOMPARE(box->currentIndex(), index);
 }
 
 void DateEditKeyboardTest::tabStopOff() {
@@ -472,25 +616,27 @@ void DateEditKeyboardTest::setFocusPassesToAField_data() {
     QTest::addColumn<bool>("yearEnabled");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("afterTab");
+    QTest::addColumn<bool>("tabStopAfterLeaving");
     QTest::newRow("time with AM/PM")
         << TwaDateEdit::desHourMinute << true << true << true << true << "AmpmCombo"
-        << "HourEdit";
+        << "HourEdit" << true;
     QTest::newRow("time") << TwaDateEdit::desHourMinute << true << false << true << true
                           << "HourEdit"
-                          << "MinuteEdit";
+                          << "MinuteEdit" << true;
     QTest::newRow("date with era")
         << TwaDateEdit::desYearMonthDay << true << true << true << true << "GengoCombo"
-        << "YearEdit";
+        << "YearEdit" << true;
     QTest::newRow("date") << TwaDateEdit::desYearMonthDay << false << false << true << true
                           << "YearEdit"
-                          << "MonthEdit";
+                          << "MonthEdit" << true;
     QTest::newRow("disabled control")
         << TwaDateEdit::desYearMonthDay << true << false << false << true << "before"
-        << "after";
-    // The control keeps the focus itself, and Tab does not move it on.
+        << "after" << true;
+    // The control keeps the focus itself, and Tab does not move it on. No field was entered,
+    // so no TabStop was saved: leaving restores the unset one, false.
     QTest::newRow("no field to take it")
         << TwaDateEdit::desYearMonthDay << false << false << true << false << "waDateEdit1"
-        << "waDateEdit1";
+        << "waDateEdit1" << false;
 }
 
 void DateEditKeyboardTest::setFocusPassesToAField() {
@@ -501,6 +647,7 @@ void DateEditKeyboardTest::setFocusPassesToAField() {
     QFETCH(bool, yearEnabled);
     QFETCH(QString, expected);
     QFETCH(QString, afterTab);
+    QFETCH(bool, tabStopAfterLeaving);
     DateEditForm form;
     form.edit->SetEditStyle(style);
     form.edit->SetEditGengo(gengo);
@@ -514,6 +661,8 @@ void DateEditKeyboardTest::setFocusPassesToAField() {
     QCOMPARE(form.edit->Focused(), enabled);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(FocusName(), afterTab);
+    form.after->setFocus();
+    QCOMPARE(form.edit->TabStop(), tabStopAfterLeaving);
 }
 
 void DateEditKeyboardTest::autoSelect_data() {

@@ -82,6 +82,8 @@ class DateEditLayoutTest : public QObject {
     void yearDigits();
     void emptyCaptionIsMarginWide();
     void fontHeightReachesEveryRow();
+    void calendarButton_data();
+    void calendarButton();
 };
 
 void DateEditLayoutTest::workedExample() {
@@ -290,6 +292,62 @@ void DateEditLayoutTest::fontHeightReachesEveryRow() {
         QCOMPARE(p.bounds.height, 46);
     }
     QCOMPARE(layout.children[ChildId(DateChild::SecondLabel)].bounds.top, 51);
+}
+
+void DateEditLayoutTest::calendarButton_data() {
+    QTest::addColumn<TwaDateEditStyle>("style");
+    QTest::addColumn<bool>("gengo");
+    QTest::addColumn<bool>("ampm");
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("buttonLeft");  // -1: no button
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("timeShift");  // how far the time part moves right
+
+    QTest::newRow("date: after the day caption")
+        << desYearMonthDay << true << false << 7 << 279 << 279 + 29 << 0;
+    QTest::newRow("date without era") << desYearMonthDay << false << false << 7 << 211 << 240 << 0;
+    QTest::newRow("date and time: the time part moves by the button")
+        << desYearMonthDayHM << true << false << 7 << 279 << 412 + 29 << 29;
+    QTest::newRow("gap 0 with AM/PM")
+        << desYearMonthDayH << true << true << 0 << 279 << 410 + 29 << 29;
+    QTest::newRow("two rows: the wider time row keeps the width")
+        << desYearMonthDayHMS << false << true << -4 << 211 << 257 << 0;
+    QTest::newRow("two rows: the date row grows")
+        << desYearMonthDayHM << true << false << -4 << 279 << 308 << 0;
+    QTest::newRow("year and month: no day, no button")
+        << desYearMonth << true << false << 7 << -1 << 212 << 0;
+    QTest::newRow("year only") << desYear << true << false << 7 << -1 << 151 << 0;
+    QTest::newRow("time only") << desHourMinuteSecond << true << true << 7 << -1 << 257 << 0;
+}
+
+void DateEditLayoutTest::calendarButton() {
+    QFETCH(TwaDateEditStyle, style);
+    QFETCH(bool, gengo);
+    QFETCH(bool, ampm);
+    QFETCH(int, space);
+    QFETCH(int, buttonLeft);
+    QFETCH(int, timeShift);
+    DateEditLayoutInput input = Input(style, gengo, ampm, space);
+    const DateEditLayout without = LayoutDateEdit(input, FakeMetrics{});
+    QCOMPARE(without.calendarButton, std::nullopt);
+    input.calendarButton = true;
+    const DateEditLayout with = LayoutDateEdit(input, FakeMetrics{});
+
+    if (buttonLeft < 0)
+        QCOMPARE(with.calendarButton, std::nullopt);
+    else
+        QCOMPARE(with.calendarButton, std::optional<Bounds>(Bounds{buttonLeft, 0, 29, 29}));
+    QTEST(with.width, "width");
+    QCOMPARE(with.height, without.height);
+    // The date part stays where it was; every shown time child moves by the same amount.
+    for (int i = 0; i < kDateChildCount; ++i) {
+        const bool time = i >= ChildId(DateChild::AmpmCombo);
+        Bounds moved = without.children[i].bounds;
+        if (time && without.children[i].visible)
+            moved.left += timeShift;
+        QCOMPARE(with.children[i].bounds, moved);
+        QCOMPARE(with.children[i].visible, without.children[i].visible);
+    }
 }
 
 QTEST_APPLESS_MAIN(DateEditLayoutTest)

@@ -1,9 +1,12 @@
-// Renders the date-time control in every edit style, enabled, disabled and with a focused
-// field, to PNG files for looking at: <build>/screenshots/date_edit_<style>_<state>.png.
+// Renders the date-time control in every edit style, enabled, disabled, with a focused field
+// and read-only with a focused field, to PNG files for looking at:
+// <build>/screenshots/date_edit_<style>_<state>.png.
 #include <QDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMetaEnum>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "date_edit_form.h"
@@ -21,13 +24,15 @@ class DateEditScreenshots : public QObject {
     void initTestCase();
     void render_data();
     void render();
+    void gannen_data();
+    void gannen();
 };
 
 void DateEditScreenshots::initTestCase() {
-    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("IPAPGothic")),
-             "the IPAPGothic font is not installed");
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("VL Gothic")),
+             "the VL Gothic font is not installed");
     const QFontMetrics metrics(ControlFont());
-    for (QChar c : QStringLiteral("西暦平成令和年月日時分秒午前後"))
+    for (QChar c : QStringLiteral("西暦平成令和年月日時分秒午前後元"))
         QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for ") + c));
     QVERIFY(QDir().mkpath(QStringLiteral(WA_SCREENSHOT_DIR)));
 }
@@ -37,7 +42,7 @@ void DateEditScreenshots::render_data() {
     QTest::addColumn<QString>("state");
     const QMetaEnum styles = QMetaEnum::fromType<TwaDateEdit::TwaDateEditStyle>();
     for (int i = 0; i < styles.keyCount(); ++i) {
-        for (const char* state : {"enabled", "disabled", "focused"}) {
+        for (const char* state : {"enabled", "disabled", "focused", "readonly"}) {
             const QString name = QStringLiteral("%1_%2").arg(styles.key(i), state);
             QTest::newRow(qPrintable(name))
                 << static_cast<TwaDateEdit::TwaDateEditStyle>(styles.value(i)) << state;
@@ -54,8 +59,9 @@ void DateEditScreenshots::render() {
     edit.SetEditStyle(style);
     edit.SetDateTime(CombineDateTime(*EncodeDate(2013, 12, 27), *EncodeTime(15, 4, 5)));
     edit.setEnabled(state != "disabled");
+    edit.SetReadOnly(state == "readonly");
     QVERIFY(form.Show());
-    if (state == "focused")
+    if (state == "focused" || state == "readonly")
         edit.setFocus();
 
     const QImage image = edit.grab().toImage();
@@ -64,6 +70,36 @@ void DateEditScreenshots::render() {
         QStringLiteral(WA_SCREENSHOT_DIR "/date_edit_%1_%2.png")
             .arg(QMetaEnum::fromType<TwaDateEdit::TwaDateEditStyle>().valueToKey(style), state);
     QVERIFY(image.save(file));
+}
+
+void DateEditScreenshots::gannen_data() {
+    QTest::addColumn<TwaDateEdit::TwaDateEditStyle>("style");
+    QTest::addColumn<TDateTime>("date");
+    QTest::newRow("heisei") << TwaDateEdit::desYearMonthDay << *EncodeDate(1989, 1, 8);
+    QTest::newRow("reiwa") << TwaDateEdit::desYearMonth << *EncodeDate(2019, 5, 1);
+}
+
+// Era year 1 as 元, in the year field of its usual width: the whole character shows.
+void DateEditScreenshots::gannen() {
+    QFETCH(TwaDateEdit::TwaDateEditStyle, style);
+    QFETCH(TDateTime, date);
+    DateEditForm form;
+    TwaDateEdit& edit = *form.edit;
+    edit.SetShowGannen(true);
+    edit.SetEditStyle(style);
+    edit.SetDate(date);
+    QVERIFY(form.Show());
+    QCOMPARE(edit.YearEdit()->text(), QStringLiteral("元"));
+    const TwaFieldEdit* year = edit.YearEdit();
+    QStyleOptionFrame frame;
+    frame.initFrom(year);
+    frame.lineWidth = year->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, year);
+    const QRect contents = year->style()->subElementRect(QStyle::SE_LineEditContents, &frame, year);
+    // A line edit keeps two pixels free on either side of its text.
+    QVERIFY(QFontMetrics(year->font()).horizontalAdvance(year->text()) <= contents.width() - 4);
+    const QImage image = edit.grab().toImage();
+    QVERIFY(image.save(QStringLiteral(WA_SCREENSHOT_DIR "/date_edit_gannen_%1.png")
+                           .arg(QString::fromLatin1(QTest::currentDataTag()))));
 }
 
 QTEST_MAIN(DateEditScreenshots)

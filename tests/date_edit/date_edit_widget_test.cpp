@@ -15,6 +15,7 @@
 #include "date_edit_form.h"
 #include "date_time.h"
 #include "era_calendar.h"
+#include "list_rows.h"
 #include "message_box.h"
 #include "waMessageBox.h"
 #include "waReadingScope.h"
@@ -92,6 +93,8 @@ class DateEditWidgetTest : public QObject {
     void spaceWidth();
     void fontChangeRelaysOutWithoutClearing();
     void fontFaceReachesOnlyTheEdits();
+    void openListFollowsTheFontAndItemHeight_data();
+    void openListFollowsTheFontAndItemHeight();
     void sizeChangesOnlyThroughTheLayout();
     void enabledColours();
     void colourWrittenWhileDisabled();
@@ -540,6 +543,40 @@ void DateEditWidgetTest::fontFaceReachesOnlyTheEdits() {
     QCOMPARE(edit.YearLabel()->font().family(), original);
     QVERIFY(!edit.YearLabel()->font().bold());
     QCOMPARE(edit.YearLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void DateEditWidgetTest::openListFollowsTheFontAndItemHeight_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("era") << "GengoCombo";
+    QTest::newRow("AM/PM") << "AmpmCombo";
+}
+
+// A list opened once keeps its rows laid out; a font of the control set later, and an item
+// height set later, lay them out again. The drop-downs keep the face they were built in, the
+// window's, which is the control's.
+void DateEditWidgetTest::openListFollowsTheFontAndItemHeight() {
+    QFETCH(QString, list);
+    QWidget window;
+    window.setFont(ControlFont(12));
+    TwaDateEdit edit(&window);
+    edit.SetEditAmpm(true);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* box = edit.findChild<TwaFieldCombo*>(list);
+    const auto openAndCheck = [box] {
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        list_test::CheckListRows(box);
+        box->hidePopup();
+    };
+    openAndCheck();
+    edit.setFont(ControlFont(40));
+    QCOMPARE(box->ItemHeight(), box->height() - box->FaceFrameHeight());
+    openAndCheck();
+    box->SetItemHeight(box->ItemHeight() + 10);
+    openAndCheck();
 }
 
 void DateEditWidgetTest::sizeChangesOnlyThroughTheLayout() {

@@ -107,12 +107,21 @@ class DateEditValueTest : public QObject {
     void gengoWriterOnEmptyControl();
 
     void settingsRewriteTheFields();
+    void gannen_data();
+    void gannen();
+    void gannenSwitchRewritesOnlyEraYearOne();
+    void gannenInSteppingAndCopying();
 
     void valueParts_data();
     void valueParts();
 
     void reports_data();
     void reports();
+
+    void typedDate_data();
+    void typedDate();
+    void typeDate_data();
+    void typeDate();
 };
 
 // A control with no parent has no children: nothing may reach them before Build.
@@ -920,6 +929,98 @@ void DateEditValueTest::settingsRewriteTheFields() {
     QCOMPARE(f.value.DateTime(), At(2013, 12, 27, 15, 5, 3));
 }
 
+void DateEditValueTest::gannen_data() {
+    QTest::addColumn<bool>("gannen");
+    QTest::addColumn<bool>("gengo");
+    QTest::addColumn<QStringList>("typed");  // era, year, month, day
+    QTest::addColumn<TDateTime>("value");
+    QTest::addColumn<QStringList>("shown");  // era, year
+    QTest::addColumn<QString>("eraYearText");
+
+    QTest::newRow("平成1 shown as 元") << true << true << QStringList{"平成", "1", "5", "1"}
+                                       << At(1989, 5, 1) << QStringList{"平成", "元"} << "元";
+    QTest::newRow("元 reads as 1") << true << true << QStringList{"平成", "元", "5", "1"}
+                                   << At(1989, 5, 1) << QStringList{"平成", "元"} << "元";
+    QTest::newRow("令和元年, its first day")
+        << true << true << QStringList{"令和", " 元 ", "5", "1"} << At(2019, 5, 1)
+        << QStringList{"令和", "元"} << "元";
+    QTest::newRow("令和元年 before its first day is 平成31")
+        << true << true << QStringList{"令和", "元", "4", "30"} << At(2019, 4, 30)
+        << QStringList{"平成", "31"} << "31";
+    QTest::newRow("other years stay digits") << true << true << QStringList{"昭和", "2", "1", "1"}
+                                             << At(1927, 1, 1) << QStringList{"昭和", "2"} << "2";
+    QTest::newRow("Western form shows the Western year")
+        << true << false << QStringList{"西暦", "1989", "5", "1"} << At(1989, 5, 1)
+        << QStringList{"西暦", "1989"} << "元";
+    QTest::newRow("off: 1 stays 1") << false << true << QStringList{"平成", "1", "5", "1"}
+                                    << At(1989, 5, 1) << QStringList{"平成", "1"} << "1";
+    QTest::newRow("off: 元 reads as a non-number, 0")
+        << false << true << QStringList{"平成", "元", "5", "1"} << At(1988, 5, 1)
+        << QStringList{"昭和", "63"} << "63";
+}
+
+// With ShowGannen, era year 1 is shown and read as 元; the value stays what the digits give.
+void DateEditValueTest::gannen() {
+    QFETCH(bool, gannen);
+    QFETCH(bool, gengo);
+    QFETCH(QStringList, typed);
+    QFETCH(TDateTime, value);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, eraYearText);
+
+    RecordingMessageSink boxes;
+    DateEditFixture f(desYearMonthDay);
+    f.value.SetShowGannen(gannen);
+    f.value.SetGengo(gengo);
+    QVERIFY(!Validate(f, typed));
+    QVERIFY(boxes.shown.empty());
+    QCOMPARE(f.value.StoredDateTime(), value);
+    QCOMPARE(QString::fromStdString(f.Text(DateField::GengoCombo)), shown[0]);
+    QCOMPARE(QString::fromStdString(f.Text(DateField::YearEdit)), shown[1]);
+    QCOMPARE(QString::fromStdString(f.value.StrValue(1)), eraYearText);
+    QCOMPARE(f.value.DateTime(), value);
+}
+
+// Switching rewrites a year field showing era year 1 under an era, and nothing else; a 元
+// under 西暦 reads as year 1, before the base date.
+void DateEditValueTest::gannenSwitchRewritesOnlyEraYearOne() {
+    RecordingMessageSink boxes;
+    DateEditFixture f(desYearMonthDay);
+    f.value.SetDateTime(At(2019, 5, 1));
+    QCOMPARE(f.Text(DateField::YearEdit), std::string("1"));
+    f.value.SetShowGannen(true);
+    QCOMPARE(f.Text(DateField::YearEdit), std::string("元"));
+    QCOMPARE(f.Text(DateField::MonthEdit), std::string("5"));
+    f.value.SetShowGannen(false);
+    QCOMPARE(f.Text(DateField::YearEdit), std::string("1"));
+    QVERIFY(boxes.shown.empty());
+
+    f.Enter(Texts(QStringList{"令和", "2", "5", "1"}));
+    f.value.SetShowGannen(true);
+    QCOMPARE(f.Text(DateField::YearEdit), std::string("2"));
+    f.Enter(Texts(QStringList{"西暦", "1", "5", "1"}));
+    f.value.SetShowGannen(false);
+    f.value.SetShowGannen(true);
+    QCOMPARE(f.Text(DateField::YearEdit), std::string("1"));
+    f.SetText(DateField::YearEdit, "元");
+    QVERIFY(Aborts([&] { f.value.ValidateInput(); }));
+    QCOMPARE(Bits(f.value.ErrorKinds()), Bits({derBeforeBaseDate}));
+}
+
+// The stepping keys and the copied text show era year 1 as the year field does.
+void DateEditValueTest::gannenInSteppingAndCopying() {
+    DateEditFixture f(desYearMonthDay);
+    f.value.SetShowGannen(true);
+    const int year = FieldId(DateField::YearEdit);
+    f.Enter(Texts(QStringList{"令和", "元", "5", "1"}));
+    QCOMPARE(f.value.SteppedText(year, 1), std::optional<std::string>("2"));
+    QCOMPARE(f.value.ValueText(), std::string("令和元年5月1日"));
+    f.Enter(Texts(QStringList{"令和", "2", "5", "1"}));
+    QCOMPARE(f.value.SteppedText(year, -1), std::optional<std::string>("元"));
+    f.Enter(Texts(QStringList{"西暦", "2", "5", "1"}));
+    QCOMPARE(f.value.SteppedText(year, -1), std::optional<std::string>("1873"));
+}
+
 void DateEditValueTest::valueParts_data() {
     QTest::addColumn<bool>("isString");
     QTest::addColumn<int>("index");
@@ -986,6 +1087,100 @@ void DateEditValueTest::reports() {
     f.SetText(DateField::YearEdit, "1900");
     QCOMPARE(f.value.DateTime(), At(1900, 1, 1));
     QVERIFY(f.value.ErrorKinds().Empty());
+}
+
+// The day the fields name, read without a report: what a calendar opens on.
+void DateEditValueTest::typedDate_data() {
+    QTest::addColumn<bool>("editGengo");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("day");  // empty: none
+
+    QTest::newRow("era year") << true << int(yddigit4) << QStringList{"令和", "8", "12", "20"}
+                              << "2026-12-20";
+    QTest::newRow("western year") << true << int(yddigit4) << QStringList{"西暦", "1989", "1", "7"}
+                                  << "1989-01-07";
+    QTest::newRow("blank era: western")
+        << true << int(yddigit4) << QStringList{"", "2013", "2", "3"} << "2013-02-03";
+    QTest::newRow("era off reads western")
+        << false << int(yddigit4) << QStringList{"平成", "2013", "2", "3"} << "2013-02-03";
+    QTest::newRow("two digits in this century")
+        << true << int(yddigit2) << QStringList{"西暦", "05", "6", "7"} << "2005-06-07";
+    QTest::newRow("blank day") << true << int(yddigit4) << QStringList{"西暦", "2013", "2", " "}
+                               << "";
+    QTest::newRow("blank year") << true << int(yddigit4) << QStringList{"平成", "", "2", "3"} << "";
+    QTest::newRow("no such day") << true << int(yddigit4) << QStringList{"西暦", "2013", "2", "30"}
+                                 << "";
+    QTest::newRow("month 13") << true << int(yddigit4) << QStringList{"西暦", "2013", "13", "1"}
+                              << "";
+    QTest::newRow("before the base date")
+        << true << int(yddigit4) << QStringList{"西暦", "1872", "12", "31"} << "";
+    QTest::newRow("base date") << true << int(yddigit4) << QStringList{"明治", "6", "1", "1"}
+                               << "1873-01-01";
+}
+
+void DateEditValueTest::typedDate() {
+    QFETCH(bool, editGengo);
+    QFETCH(int, digits);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, day);
+    RecordingMessageSink boxes;
+    DateEditFixture f(desYearMonthDay);
+    f.SetEditGengo(editGengo);
+    f.SetYeardigit(static_cast<TwaYeardigitSet>(digits));
+    f.Enter(Texts(texts));
+    const auto before = f.Texts();
+    const auto found = f.value.TypedDate();
+    QCOMPARE(found ? QStringLiteral("%1-%2-%3")
+                         .arg(found->year, 4, 10, QChar('0'))
+                         .arg(found->month, 2, 10, QChar('0'))
+                         .arg(found->day, 2, 10, QChar('0'))
+                   : QString(),
+             day);
+    // Nothing reported, nothing rewritten.
+    QVERIFY(boxes.shown.empty());
+    QVERIFY(f.fields.focusCalls.empty());
+    QVERIFY(f.Texts() == before);
+}
+
+// A day written as if typed: the era and year in the form of the settings, the time kept.
+void DateEditValueTest::typeDate_data() {
+    QTest::addColumn<bool>("gengo");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("era form") << true << int(yddigit4) << "2026-12-20"
+                              << QStringList{"令和", "8", "12", "20", "", "9", "5", "3"};
+    QTest::newRow("first day of an era") << true << int(yddigit4) << "1989-01-08"
+                                         << QStringList{"平成", "1", "1", "8", "", "9", "5", "3"};
+    QTest::newRow("last day of the era before")
+        << true << int(yddigit4) << "1989-01-07"
+        << QStringList{"昭和", "64", "1", "7", "", "9", "5", "3"};
+    QTest::newRow("western form") << false << int(yddigit4) << "1873-01-01"
+                                  << QStringList{"西暦", "1873", "1", "1", "", "9", "5", "3"};
+    QTest::newRow("two digits") << false << int(yddigit2) << "2005-06-07"
+                                << QStringList{"西暦", "05", "6", "7", "", "9", "5", "3"};
+    QTest::newRow("before the base date: nothing")
+        << true << int(yddigit4) << "1872-12-31"
+        << QStringList{"平成", "25", "12", "27", "", "9", "5", "3"};
+}
+
+void DateEditValueTest::typeDate() {
+    QFETCH(bool, gengo);
+    QFETCH(int, digits);
+    QFETCH(QString, day);
+    QFETCH(QStringList, texts);
+    DateEditFixture f(desYearMonthDayHMS);
+    f.SetYeardigit(static_cast<TwaYeardigitSet>(digits));
+    f.value.SetDateTime(At(2013, 12, 27, 9, 5, 3));
+    f.value.SetGengo(gengo);
+    const TDateTime stored = f.value.StoredDateTime();
+    const QStringList parts = day.split(QChar('-'));
+    f.value.TypeDate({parts[0].toInt(), parts[1].toInt(), parts[2].toInt()});
+    QVERIFY(f.Texts() == Texts(texts));
+    // Typing changes only the fields; the value follows at the next read.
+    QCOMPARE(f.value.StoredDateTime(), stored);
 }
 
 QTEST_GUILESS_MAIN(DateEditValueTest)

@@ -1,33 +1,71 @@
-# cmake -DBUILD_DIR=... -DBUILD_TARGETS=a,b -DBUILD_TYPE=... -DCXX_COMPILER=...
-#       [-DCXX_FLAGS=... -DLINKER_FLAGS=...] (the build's own, so that a sanitized build links)
-#       -DCONSUMER_DIR=... -DWORK_DIR=... -P install_consumer.cmake
-foreach(var BUILD_DIR BUILD_TARGETS CXX_COMPILER CONSUMER_DIR WORK_DIR)
-    if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
-        message(FATAL_ERROR "install_consumer.cmake: ${var} is not set")
-    endif()
-endforeach()
-
-function(run step)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
-        ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${step} failed (${result}):\n${output}")
-    endif()
-    message(STATUS "${step}: ok")
-    set(last_output "${output}" PARENT_SCOPE)
-endfunction()
+# cmake -DKIND=static|shared -DSOURCE_DIR=... -DBUILD_DIR=... -DBUILD_TARGETS=a,b
+#       -DBUILD_TYPE=... -DCXX_COMPILER=... -DCONSUMER_DIR=... -DWORK_DIR=...
+#       [-DCXX_FLAGS=... -DLINKER_FLAGS=...] -P install_consumer.cmake
+# With KIND=shared, BUILD_DIR is configured here with shared libraries and no tests. The
+# libraries and the consumers are built with the build's own compiler and linker flags, so that
+# a sanitized build links.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
+wa_require_variables(KIND SOURCE_DIR BUILD_DIR BUILD_TARGETS CXX_COMPILER CONSUMER_DIR WORK_DIR)
 
 set(prefix ${WORK_DIR}/prefix)
 set(consumer_build ${WORK_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK_DIR})
 
+if(KIND STREQUAL "shared")
+    run("configure of the shared libraries" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR}
+        -DBUILD_SHARED_LIBS=ON -DWA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+        -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+        "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}")
+endif()
 string(REPLACE "," ";" targets "${BUILD_TARGETS}")
-run("build of the installed libraries" ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${targets})
-run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+run("build of the installed libraries" ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel 2
+    --target ${targets})
+run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+    --component Development)
+
+# What a consumer gets: the public headers under WaControls/, and no test double among them.
+file(GLOB headers RELATIVE ${prefix}/include/WaControls ${prefix}/include/WaControls/*.h)
+foreach(header waDateEdit.h waShihanEdit.h wa_core_export.h waControlsExport.h)
+    if(NOT header IN_LIST headers)
+        message(FATAL_ERROR "${header} is not installed under include/WaControls/")
+    endif()
+endforeach()
+set(all_headers ${WORK_DIR}/all_headers.cpp)
+file(WRITE ${all_headers} "")
+foreach(header IN LISTS headers)
+    file(READ ${prefix}/include/WaControls/${header} text)
+    if(text MATCHES "RecordingMessageSink")
+        message(FATAL_ERROR "the test double in ${header} is installed")
+    endif()
+    file(APPEND ${all_headers} "#include <WaControls/${header}>\n")
+endforeach()
+file(GLOB_RECURSE libraries ${prefix}/lib*/libWaControls.*)
+if(KIND STREQUAL "shared" AND NOT libraries MATCHES "libWaControls\\.so")
+    message(FATAL_ERROR "no shared library installed: ${libraries}")
+elseif(KIND STREQUAL "static" AND NOT libraries MATCHES "libWaControls\\.a")
+    message(FATAL_ERROR "no static library installed: ${libraries}")
+endif()
+list(GET libraries 0 library)
+get_filename_component(libdir "${library}" DIRECTORY)
+
 run("consumer configure" ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${consumer_build}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
-    -DCMAKE_BUILD_TYPE=${BUILD_TYPE})
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 run("consumer build" ${CMAKE_COMMAND} --build ${consumer_build})
 run("consumer run" ${consumer_build}/wa_consumer)
 message(STATUS "consumer said: ${last_output}")
+
+# The same program without CMake, from the pkg-config file alone; every installed header on
+# its own include path compiles.
+set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
+run("pkg-config" pkg-config --cflags --libs WaControls)
+string(STRIP "${last_output}" flags)
+separate_arguments(flags UNIX_COMMAND "${flags}")
+separate_arguments(build_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
+run("headers compile" ${CXX_COMPILER} -std=c++20 -fPIC -fsyntax-only ${flags} ${all_headers})
+run("pkg-config consumer build" ${CXX_COMPILER} -std=c++20 -fPIC ${build_flags}
+    ${CONSUMER_DIR}/main.cpp ${flags} -o ${WORK_DIR}/wa_pkgconfig_consumer)
+set(ENV{LD_LIBRARY_PATH} ${libdir})
+run("pkg-config consumer run" ${WORK_DIR}/wa_pkgconfig_consumer)

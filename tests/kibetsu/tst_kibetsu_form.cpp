@@ -48,6 +48,7 @@ class KibetsuFormTest : public QObject {
     void firstShowSwitches();
     void componentsSitWhereDesigned_data();
     void componentsSitWhereDesigned();
+    void extensionSwitchesSitInFreeSpace();
     void panelLooks();
     void tabOrderFollowsTheDesign();
 
@@ -81,6 +82,7 @@ class KibetsuFormTest : public QObject {
     void focusButtonFocusesTheFirstField();
     void fontButton_data();
     void fontButton();
+    void qtTextsAreJapanese();
 
     void anchorsOnResize();
 
@@ -177,6 +179,10 @@ void KibetsuFormTest::componentsSitWhereDesigned() {
     forms_test::CheckComponent(form.get());
 }
 
+void KibetsuFormTest::extensionSwitchesSitInFreeSpace() {
+    forms_test::CheckExtensionSwitchesInFreeSpace(form.get());
+}
+
 void KibetsuFormTest::panelLooks() {
     // The control sizes itself; only its place is the designed one.
     QCOMPARE(edit->parentWidget(), form->Panel3);
@@ -203,10 +209,11 @@ void KibetsuFormTest::panelLooks() {
 
 void KibetsuFormTest::tabOrderFollowsTheDesign() {
     forms_test::CheckTabOrder(
-        form.get(),
-        {edit->GengoCombo(), edit->YearEdit(), edit->ShihanCombo(), form->CheckBox1,
-         form->CheckBox2, form->CheckBox3, form->CheckBox4, form->CheckBox5, form->CheckBox6,
-         form->CheckBox8, form->CheckBox20, form->RadioGroup1->Item(0)});
+        form.get(), {edit->GengoCombo(), edit->YearEdit(), edit->ShihanCombo(), form->CheckBox1,
+                     form->CheckBox2, form->CheckBox3, form->CheckBox4, form->CheckBox5,
+                     form->CheckBox6, form->CheckBox8, form->CheckBox20, form->RadioGroup1->Item(0),
+                     form->GroupBox1->Switch("ShowGannen"), form->GroupBox1->Switch("EraInitials"),
+                     form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly")});
 }
 
 void KibetsuFormTest::switchesWriteTheirProperty_data() {
@@ -539,6 +546,10 @@ void KibetsuFormTest::fontButton_data() {
 
 void KibetsuFormTest::fontButton() {
     forms_test::CheckFontButton(this, form->SpeedButton6, edit);
+}
+
+void KibetsuFormTest::qtTextsAreJapanese() {
+    forms_test::CheckQtTextsAreJapanese(this, form->SpeedButton6, edit->YearEdit());
 }
 
 void KibetsuFormTest::anchorsOnResize() {

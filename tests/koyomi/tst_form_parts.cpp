@@ -17,6 +17,7 @@
 #include "application.h"
 #include "check_box.h"
 #include "combo_box.h"
+#include "extension_switches.h"
 #include "font_dialog.h"
 #include "font_picture.h"
 #include "forms_test_main.h"
@@ -61,6 +62,38 @@ class AbortingObject : public QObject {
     }
 };
 
+// A control with properties of every kind an opt-in switch row may name.
+class SwitchedControl : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool First READ First WRITE SetFirst)
+    Q_PROPERTY(bool Second READ Second WRITE SetSecond)
+    Q_PROPERTY(int Number READ Number WRITE SetNumber)
+    Q_PROPERTY(bool Fixed READ Fixed)
+
+  public:
+    bool First() const { return first; }
+    void SetFirst(bool value) {
+        first = value;
+        ++writes;
+    }
+    bool Second() const { return second; }
+    void SetSecond(bool value) {
+        second = value;
+        ++writes;
+    }
+    int Number() const { return 0; }
+    void SetNumber(int) { ++writes; }
+    bool Fixed() const { return true; }
+
+    bool first = false;
+    bool second = false;
+    int writes = 0;
+};
+
+constexpr wa::ExtensionSwitch kSwitchRows[] = {
+    {"First", "一番"}, {"Number", "数"}, {"Fixed", "固定"}, {"Missing", "無し"}, {"Second", "二番"},
+};
+
 QImage Picture(QWidget& w) {
     return w.grab().toImage();
 }
@@ -76,6 +109,10 @@ class FormPartsTest : public QObject {
     void checkBoxUserClickRunsTheHandlerWithTheNewState();
     void checkBoxAbortReachesTheCodeThatSetIt();
     void checkBoxAbortFromUserClickIsDropped();
+
+    void extensionSwitchesOnlyForWritableBools();
+    void extensionSwitchesWriteAndShowTheirProperty();
+    void extensionSwitchOfAGoneControlWritesNothing();
 
     void radioGroupSelection_data();
     void radioGroupSelection();
@@ -185,6 +222,65 @@ void FormPartsTest::checkBoxAbortFromUserClickIsDropped() {
     box.click();
     QCOMPARE(calls, 1);
     QVERIFY(box.isChecked());
+}
+
+// Rows naming a property that is not a writable bool get no box; the others keep their order
+// and the group grows by one row for each.
+void FormPartsTest::extensionSwitchesOnlyForWritableBools() {
+    QWidget form;
+    SwitchedControl control;
+    wa::ExtensionSwitches all(&form, QPoint(10, 20), 120, &control, kSwitchRows);
+    QCOMPARE(all.objectName(), Q("GroupBox1"));
+    QCOMPARE(all.title(), Q("拡張"));
+    QCOMPARE(all.pos(), QPoint(10, 20));
+    QCOMPARE(all.width(), 120);
+    const QList<wa::CheckBox*> boxes = all.findChildren<wa::CheckBox*>();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[0], all.Switch("First"));
+    QCOMPARE(boxes[0]->objectName(), Q("FirstSwitch"));
+    QCOMPARE(boxes[0]->text(), Q("一番"));
+    QCOMPARE(boxes[1], all.Switch("Second"));
+    QCOMPARE(boxes[1]->text(), Q("二番"));
+    QVERIFY(boxes[1]->y() > boxes[0]->geometry().bottom());
+    for (const char* none : {"Number", "Fixed", "Missing"})
+        QVERIFY(!all.Switch(none));
+
+    wa::ExtensionSwitches one(&form, QPoint(0, 0), 120, &control, std::span(kSwitchRows, 1));
+    QCOMPARE(all.height() - one.height(), wa::ExtensionSwitches::kRowPitch);
+    QCOMPARE(control.writes, 0);
+}
+
+// A click writes the box's state; showing the properties checks the boxes of those set and
+// writes only where a box changed.
+void FormPartsTest::extensionSwitchesWriteAndShowTheirProperty() {
+    QWidget form;
+    SwitchedControl control;
+    wa::ExtensionSwitches group(&form, QPoint(0, 0), 120, &control, kSwitchRows);
+    wa::CheckBox* first = group.Switch("First");
+    first->click();
+    QVERIFY(control.first);
+    first->click();
+    QVERIFY(!control.first);
+
+    control.second = true;
+    control.writes = 0;
+    group.ShowProperties();
+    QVERIFY(group.Switch("Second")->isChecked());
+    QVERIFY(!first->isChecked());
+    QCOMPARE(control.writes, 1);
+    QVERIFY(control.second);
+    group.ShowProperties();
+    QCOMPARE(control.writes, 1);
+}
+
+void FormPartsTest::extensionSwitchOfAGoneControlWritesNothing() {
+    QWidget form;
+    auto control = std::make_unique<SwitchedControl>();
+    wa::ExtensionSwitches group(&form, QPoint(0, 0), 120, control.get(), kSwitchRows);
+    control.reset();
+    group.Switch("First")->click();
+    group.ShowProperties();
+    QVERIFY(group.Switch("First")->isChecked());
 }
 
 void FormPartsTest::radioGroupSelection_data() {
@@ -541,8 +637,8 @@ void FormPartsTest::fontPictureSize() {
 void FormPartsTest::formFontIsAJapaneseGothic() {
     const QFontInfo info(wa::FormFont(12));
     QCOMPARE(info.pixelSize(), 12);
-    if (QFontDatabase::families().contains(QStringLiteral("IPAPGothic")))
-        QCOMPARE(info.family(), QStringLiteral("IPAPGothic"));
+    if (QFontDatabase::families().contains(QStringLiteral("VL Gothic")))
+        QCOMPARE(info.family(), QStringLiteral("VL Gothic"));
     QVERIFY2(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Japanese),
              qPrintable(info.family()));
 }

@@ -46,7 +46,11 @@ class KoyomiFormTest : public QObject {
     void firstShowSwitches();
     void componentsSitWhereDesigned_data();
     void componentsSitWhereDesigned();
+    void extensionSwitchesSitInFreeSpace();
     void tabOrderFollowsTheDesign();
+    void controlHasTheDesignedSize();
+    void everyStyleFitsItsPanel_data();
+    void everyStyleFitsItsPanel();
 
     void switchesWriteTheirProperty_data();
     void switchesWriteTheirProperty();
@@ -77,6 +81,7 @@ class KoyomiFormTest : public QObject {
     void focusButtonFocusesTheFirstField();
     void fontButton_data();
     void fontButton();
+    void qtTextsAreJapanese();
 
     void anchorsOnResize();
 
@@ -153,6 +158,8 @@ void KoyomiFormTest::firstShowSwitches_data() {
     forms_test::AddSharedFirstShowRows();
     QTest::newRow("two rows") << "CheckBox7" << false;
     QTest::newRow("AM/PM") << "CheckBox21" << true;
+    QTest::newRow("calendar button") << "CalendarButtonSwitch" << false;
+    QTest::newRow("whole-date paste") << "PasteDateSwitch" << false;
 }
 
 void KoyomiFormTest::firstShowSwitches() {
@@ -185,13 +192,88 @@ void KoyomiFormTest::componentsSitWhereDesigned() {
     forms_test::CheckComponent(form.get());
 }
 
+void KoyomiFormTest::extensionSwitchesSitInFreeSpace() {
+    forms_test::CheckExtensionSwitchesInFreeSpace(form.get());
+}
+
 void KoyomiFormTest::tabOrderFollowsTheDesign() {
-    forms_test::CheckTabOrder(
-        form.get(),
-        {edit->GengoCombo(), form->CheckBox1, form->CheckBox2, form->CheckBox3, form->CheckBox4,
-         form->CheckBox5, form->CheckBox6, form->CheckBox7, form->CheckBox8, form->CheckBox20,
-         form->CheckBox21, form->RadioGroup1->Item(0), form->ComboBox1, form->ComboBox2,
-         form->ComboBox3});
+    forms_test::CheckTabOrder(form.get(), {edit->GengoCombo(),
+                                           form->CheckBox1,
+                                           form->CheckBox2,
+                                           form->CheckBox3,
+                                           form->CheckBox4,
+                                           form->CheckBox5,
+                                           form->CheckBox6,
+                                           form->CheckBox7,
+                                           form->CheckBox8,
+                                           form->CheckBox20,
+                                           form->CheckBox21,
+                                           form->RadioGroup1->Item(0),
+                                           form->ComboBox1,
+                                           form->ComboBox2,
+                                           form->ComboBox3,
+                                           form->GroupBox1->Switch("ShowGannen"),
+                                           form->GroupBox1->Switch("EraInitials"),
+                                           form->GroupBox1->Switch("CalendarButton"),
+                                           form->GroupBox1->Switch("PasteDate"),
+                                           form->GroupBox1->Switch("SpinKeys"),
+                                           form->GroupBox1->Switch("ReadOnly")});
+}
+
+// The design places the control at 279 x 29; the form font's stand-in has the designed cell
+// height and half-width digits, so the width comes within a few pixels of it.
+void KoyomiFormTest::controlHasTheDesignedSize() {
+    QCOMPARE(edit->EditStyle(), TwaDateEdit::desYearMonthDay);
+    QVERIFY(edit->EditGengo());
+    QCOMPARE(edit->Yeardigit(), TwaDateEdit::yddigit4);
+    QCOMPARE(edit->height(), 29);
+    QVERIFY2(qAbs(edit->width() - 279) <= 279 * 25 / 1000,
+             qPrintable(QString::number(edit->width())));
+}
+
+void KoyomiFormTest::everyStyleFitsItsPanel_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("ampm");
+    QTest::addColumn<bool>("twoRows");
+    QTest::addColumn<bool>("calendar");
+    for (int item = 0; item < 9; ++item) {
+        for (const bool ampm : {false, true}) {
+            for (const bool twoRows : {false, true}) {
+                QTest::addRow("item %d%s%s", item, ampm ? ", AM/PM" : "",
+                              twoRows ? ", two rows" : "")
+                    << item << ampm << twoRows << false;
+            }
+        }
+        // The calendar button widens the widest row further.
+        QTest::addRow("item %d, AM/PM, calendar button", item) << item << true << false << true;
+    }
+}
+
+// Whatever the switches choose, the control lies inside the bevel of its panel, clear of the
+// font button, with every shown field and caption whole inside the control.
+void KoyomiFormTest::everyStyleFitsItsPanel() {
+    QFETCH(int, item);
+    QFETCH(bool, ampm);
+    QFETCH(bool, twoRows);
+    QFETCH(bool, calendar);
+    if (calendar)
+        forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(Q("CalendarButtonSwitch")));
+    QRadioButton* radio = form->RadioGroup1->Item(item);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    if (form->CheckBox21->isChecked() != ampm)
+        forms_test::ClickSwitch(form->CheckBox21);
+    if (form->CheckBox7->isChecked() != twoRows)
+        forms_test::ClickSwitch(form->CheckBox7);
+    QCOMPARE(edit->EditAmpm(), ampm);
+    QCOMPARE(edit->property("CalendarButton").toBool(), calendar);
+    const QRect inside = form->Panel3->rect().adjusted(1, 1, -1, -1);
+    QVERIFY2(inside.contains(edit->geometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(edit->width()).arg(edit->height())));
+    QVERIFY(!edit->geometry().intersects(form->SpeedButton6->geometry()));
+    for (QWidget* child : edit->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            QVERIFY2(edit->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty_data() {
@@ -199,6 +281,8 @@ void KoyomiFormTest::switchesWriteTheirProperty_data() {
     // Unchecking gives 10, so the designed 7 never comes back.
     forms_test::SwitchRow("two rows", "CheckBox7", "SpaceWidth", -5, 10);
     forms_test::SwitchRow("AM/PM", "CheckBox21", "EditAmpm", true, false);
+    forms_test::SwitchRow("calendar button", "CalendarButtonSwitch", "CalendarButton", true, false);
+    forms_test::SwitchRow("whole-date paste", "PasteDateSwitch", "PasteDate", true, false);
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty() {
@@ -285,26 +369,39 @@ void KoyomiFormTest::labelBoxesFollowEveryKeystroke() {
 void KoyomiFormTest::inputCheckReadout_data() {
     QTest::addColumn<bool>("gengo");
     QTest::addColumn<bool>("ampm");
+    QTest::addColumn<bool>("gannen");
     QTest::addColumn<double>("moment");
     QTest::addColumn<QString>("status");
     QTest::newRow("western, 24-hour clock")
-        << false << false << Moment(2013, 12, 27, 9, 5, 3)
+        << false << false << false << Moment(2013, 12, 27, 9, 5, 3)
         << Q("  2013年12月27日   09時05分03秒  ( 2013年12月27日  9時5分3秒 )");
     QTest::newRow("era, 24-hour clock")
-        << true << false << Moment(2013, 12, 27, 9, 5, 3)
+        << true << false << false << Moment(2013, 12, 27, 9, 5, 3)
         << Q("  2013年12月27日   09時05分03秒  ( 平成25年12月27日 9時5分3秒 )");
     QTest::newRow("western, afternoon on the 12-hour clock")
-        << false << true << Moment(2013, 12, 27, 21, 5, 3)
+        << false << true << false << Moment(2013, 12, 27, 21, 5, 3)
         << Q("  2013年12月27日   21時05分03秒  ( 2013年12月27日  午後9時5分3秒 )");
     QTest::newRow("era, morning on the 12-hour clock")
-        << true << true << Moment(2013, 12, 27, 9, 5, 3)
+        << true << true << false << Moment(2013, 12, 27, 9, 5, 3)
         << Q("  2013年12月27日   09時05分03秒  ( 平成25年12月27日 午前9時5分3秒 )");
+    QTest::newRow("era year 1 without 元年")
+        << true << false << false << Moment(2019, 5, 1, 9, 5, 3)
+        << Q("  2019年05月01日   09時05分03秒  ( 令和1年5月1日 9時5分3秒 )");
+    QTest::newRow("元年") << true << false << true << Moment(2019, 5, 1, 9, 5, 3)
+                          << Q("  2019年05月01日   09時05分03秒  ( 令和元年5月1日 9時5分3秒 )");
+    QTest::newRow("元年 switch on, other year")
+        << true << false << true << Moment(2020, 5, 1, 9, 5, 3)
+        << Q("  2020年05月01日   09時05分03秒  ( 令和2年5月1日 9時5分3秒 )");
+    QTest::newRow("元年 switch on, western")
+        << false << false << true << Moment(2019, 5, 1, 9, 5, 3)
+        << Q("  2019年05月01日   09時05分03秒  ( 2019年5月1日  9時5分3秒 )");
 }
 
 // The value comes in through "現在の日付時刻をセット" with the clock pinned to it.
 void KoyomiFormTest::inputCheckReadout() {
     QFETCH(bool, gengo);
     QFETCH(bool, ampm);
+    QFETCH(bool, gannen);
     QFETCH(double, moment);
     QFETCH(QString, status);
     form->RadioGroup1->Item(3)->click();
@@ -312,6 +409,8 @@ void KoyomiFormTest::inputCheckReadout() {
         form->CheckBox3->click();
     if (!ampm)
         form->CheckBox21->click();
+    if (gannen)
+        forms_test::ClickSwitch(form->GroupBox1->Switch("ShowGannen"));
     const PinnedClock clock(moment);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
     QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
@@ -494,6 +593,10 @@ void KoyomiFormTest::fontButton_data() {
 
 void KoyomiFormTest::fontButton() {
     forms_test::CheckFontButton(this, form->SpeedButton6, edit);
+}
+
+void KoyomiFormTest::qtTextsAreJapanese() {
+    forms_test::CheckQtTextsAreJapanese(this, form->SpeedButton6, edit->YearEdit());
 }
 
 void KoyomiFormTest::anchorsOnResize() {

@@ -1,6 +1,6 @@
 // The period control on a window, in the tab order "before", the control, "after" (two line
-// edits). The window's font, IPAPGothic at 21 pixels, is the one the control and its children
-// take when they are built.
+// edits). The window's font, VL Gothic (the forms' gothic) at 21 pixels, is the one the control
+// and its children take when they are built.
 #pragma once
 
 #include <QFont>
@@ -13,7 +13,7 @@
 namespace shihan_test {
 
 inline QFont Gothic(int pixels = 21) {
-    QFont font(QStringLiteral("IPAPGothic"));
+    QFont font(QStringLiteral("VL Gothic"));
     font.setPixelSize(pixels);
     return font;
 }

@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <memory>
 
 #include "message_box.h"
 #include "shihan_edit_form.h"
+#include "wheel_turn.h"
 
 using namespace wa;
 using namespace shihan_test;
@@ -32,16 +32,6 @@ void Type(QWidget* target, const QString& text) {
     }
 }
 
-// One notch of the wheel at the middle of target; true when the event was taken.
-bool Wheel(QWidget* target) {
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    event.setAccepted(false);
-    QApplication::sendEvent(target, &event);
-    return event.isAccepted();
-}
-
 QWidget* Named(const ShihanEditForm& form, const QString& name) {
     return form.window.findChild<QWidget*>(name);
 }
@@ -61,6 +51,7 @@ class ShihanEditKeyboardTest : public QObject {
     void enter_data();
     void enter();
     void downOpensTheClosedList();
+    void eraInitialsSelectOnlyInTheEraDropDown();
     void deleteRaisesNoChange_data();
     void deleteRaisesNoChange();
     void mouseWheel_data();
@@ -204,6 +195,31 @@ void ShihanEditKeyboardTest::downOpensTheClosedList() {
     QCOMPARE(period->currentIndex(), 1);
 }
 
+// EraInitials works on the era drop-down as in the date-time control; the period drop-down
+// takes no letters either way.
+void ShihanEditKeyboardTest::eraInitialsSelectOnlyInTheEraDropDown() {
+    ShihanEditForm form;
+    QStringList changes;
+    form.edit->SetOnChange([&](QWidget* sender) { changes << sender->objectName(); });
+    QVERIFY(form.Show());
+    TwaFieldCombo* era = form.edit->GengoCombo();
+    TwaFieldCombo* period = form.edit->ShihanCombo();
+    era->setFocus();
+    QTest::keyClick(era, Qt::Key_S);
+    QCOMPARE(era->currentIndex(), -1);
+
+    form.edit->SetEraInitials(true);
+    QTest::keyClick(era, Qt::Key_S);
+    QCOMPARE(era->currentText(), QStringLiteral("昭和"));
+    QCOMPARE(changes, QStringList{"GengoCombo"});
+    period->setFocus();
+    for (int key : {Qt::Key_S, Qt::Key_H, Qt::Key_W})
+        QTest::keyClick(period, key);
+    QCOMPARE(period->currentIndex(), -1);
+    QCOMPARE(era->currentText(), QStringLiteral("昭和"));
+    QCOMPARE(changes.size(), 1);
+}
+
 void ShihanEditKeyboardTest::deleteRaisesNoChange_data() {
     QTest::addColumn<QString>("field");
     QTest::newRow("period") << "ShihanCombo";
@@ -231,24 +247,26 @@ void ShihanEditKeyboardTest::deleteRaisesNoChange() {
 void ShihanEditKeyboardTest::mouseWheel_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("over");
-    QTest::addColumn<bool>("changes");
+    QTest::addColumn<bool>("taken");
 
+    // A focused drop-down, or any while a combo box is active, the control holds the turn; a
+    // drop-down without the focus is never changed, the turn goes on to the window.
     QTest::newRow("over the focused period") << "ShihanCombo"
-                                             << "ShihanCombo" << false;
+                                             << "ShihanCombo" << true;
     QTest::newRow("over the era, period focused") << "ShihanCombo"
-                                                  << "GengoCombo" << false;
+                                                  << "GengoCombo" << true;
     QTest::newRow("over the period, a combo box outside focused") << "outside"
-                                                                  << "ShihanCombo" << false;
+                                                                  << "ShihanCombo" << true;
     QTest::newRow("over the period, year focused") << "YearEdit"
-                                                   << "ShihanCombo" << true;
+                                                   << "ShihanCombo" << false;
     QTest::newRow("over the era, a line edit focused") << "before"
-                                                       << "GengoCombo" << true;
+                                                       << "GengoCombo" << false;
 }
 
 void ShihanEditKeyboardTest::mouseWheel() {
     QFETCH(QString, focus);
     QFETCH(QString, over);
-    QFETCH(bool, changes);
+    QFETCH(bool, taken);
     ShihanEditForm form;
     auto* outside = new QComboBox(&form.window);
     outside->setObjectName(QStringLiteral("outside"));
@@ -261,13 +279,12 @@ void ShihanEditKeyboardTest::mouseWheel() {
     QCOMPARE(FocusName(), focus);
 
     auto* box = qobject_cast<TwaFieldCombo*>(Named(form, over));
-    const bool taken = Wheel(box);
-    QCOMPARE(box->currentIndex() != 1, changes);
-    QVERIFY(taken);
+    QCOMPARE(wheel_test::Wheel(box), taken);
+    QCOMPARE(box->currentIndex(), 1);
 
     // A turn handed up from the year field or the caption is taken by the control only while
     // a combo box is active; otherwise it goes on to the window.
-    QCOMPARE(Wheel(form.edit), focus == "ShihanCombo" || focus == "outside");
+    QCOMPARE(wheel_test::Wheel(form.edit), focus == "ShihanCombo" || focus == "outside");
 }
 
 void ShihanEditKeyboardTest::setFocusPassesToAField_data() {

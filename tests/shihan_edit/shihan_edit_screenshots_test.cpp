@@ -49,14 +49,15 @@ class ShihanEditScreenshots : public QObject {
     void openList_data();
     void openList();
     void otherForms();
+    void gannen();
 
   private:
     std::unique_ptr<wa::RecordingMessageSink> sink_;
 };
 
 void ShihanEditScreenshots::initTestCase() {
-    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("IPAPGothic")),
-             "the IPAPGothic font is not installed");
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("VL Gothic")),
+             "the VL Gothic font is not installed");
     const QFontMetrics metrics(Gothic());
     for (QChar c : QStringLiteral("西暦平成令和年度第１２３４四半期上下"))
         QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for ") + c));
@@ -134,6 +135,16 @@ void ShihanEditScreenshots::otherForms() {
     QVERIFY(Shot(form).save(PathFor(QStringLiteral("no_era"))));
     form.edit->setFont(Gothic(32));
     QVERIFY(Shot(form).save(PathFor(QStringLiteral("font_32"))));
+}
+
+// 平成元年度, era year 1 as 元.
+void ShihanEditScreenshots::gannen() {
+    ShihanEditForm form;
+    form.edit->SetShowGannen(true);
+    form.edit->SetDate(*wa::EncodeDate(1989, 5, 1));
+    QVERIFY(form.Show());
+    QCOMPARE(form.edit->YearEdit()->text(), QStringLiteral("元"));
+    QVERIFY(Shot(form).save(PathFor(QStringLiteral("gannen"))));
 }
 
 QTEST_MAIN(ShihanEditScreenshots)

@@ -489,6 +489,49 @@ class TestShihanValue : public QObject {
         QVERIFY(c.fields.focusCalls.empty());
     }
 
+    // With ShowGannen, era year 1 shows and reads as 元 (平成元年度); other years, the Western
+    // form and the control with it off are as before.
+    void gannen_data() {
+        QTest::addColumn<bool>("gannen");
+        QTest::addColumn<bool>("gengo");
+        QTest::addColumn<QString>("yearIn");  // under 平成
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("yearShown");
+        QTest::addColumn<QString>("gengoYearStr");
+        QTest::newRow("平成元年度") << true << true << "1" << 1989 << "元"
+                                    << "元";
+        QTest::newRow("元 reads as 1") << true << true << "元" << 1989 << "元"
+                                       << "元";
+        QTest::newRow("平成2年度") << true << true << "2" << 1990 << "2"
+                                   << "2";
+        QTest::newRow("Western form") << true << false << "1" << 1989 << "1989"
+                                      << "元";
+        QTest::newRow("off") << false << true << "1" << 1989 << "1"
+                             << "1";
+        QTest::newRow("off: 元 reads as 0") << false << true << "元" << 1988 << "63"
+                                            << "63";
+    }
+    void gannen() {
+        QFETCH(bool, gannen);
+        QFETCH(bool, gengo);
+        QFETCH(QString, yearIn);
+        QFETCH(int, year);
+        Control c(wa::NendoShihanki);
+        c.value.SetShowGannen(gannen);
+        c.value.SetGengo(gengo);
+        c.Enter("平成", yearIn.toStdString(), 0);
+        int read = 0;
+        QString gengoYearStr;
+        QCOMPARE(Run([&] {
+                     read = c.value.IntValue(2);
+                     gengoYearStr = Q(c.value.StrValue(1));
+                 }),
+                 Outcome::Returned);
+        QCOMPARE(read, year);
+        QTEST(Q(c.YearText()), "yearShown");
+        QTEST(gengoYearStr, "gengoYearStr");
+    }
+
     // Each wrong entry gives its one message, one focus move and the silent abort.
     void rejectedEntries_data() {
         QTest::addColumn<wa::TwaShihanEditStyle>("style");

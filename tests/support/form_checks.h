@@ -7,11 +7,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QFontDialog>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QList>
+#include <QMenu>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -35,6 +42,7 @@ void ShowForm(std::unique_ptr<wa::RecordingMessageSink>& boxes, std::unique_ptr<
     boxes = std::make_unique<wa::RecordingMessageSink>();
     form = std::make_unique<Form>();
     form->show();
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
 
@@ -63,6 +71,10 @@ inline void AddSharedFirstShowRows() {
     QTest::newRow("two-digit year") << "CheckBox6" << false;
     QTest::newRow("AutoSelect") << "CheckBox8" << true;
     QTest::newRow("era drop-down") << "CheckBox20" << true;
+    QTest::newRow("元年") << "ShowGannenSwitch" << false;
+    QTest::newRow("era initials") << "EraInitialsSwitch" << false;
+    QTest::newRow("stepping keys") << "SpinKeysSwitch" << false;
+    QTest::newRow("read-only") << "ReadOnlySwitch" << false;
 }
 
 // The box shows the state of its row and is enabled.
@@ -115,8 +127,33 @@ inline void CheckComponent(const QWidget* form) {
         QCOMPARE(button->text(), text);
     else if (auto* panel = qobject_cast<wa::Panel*>(component))
         QCOMPARE(panel->Caption(), text);
-    else if (auto* group = qobject_cast<wa::RadioGroup*>(component))
+    else if (auto* group = qobject_cast<QGroupBox*>(component))
         QCOMPARE(group->title(), text);
+}
+
+// The group of opt-in switches, GroupBox1 「拡張」, sits in free space of the form: inside its
+// client area and clear of every other component on it, with its boxes inside its frame, one
+// below the other, each wide enough for its caption.
+inline void CheckExtensionSwitchesInFreeSpace(QWidget* form) {
+    auto* group = form->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+    QVERIFY(group);
+    QCOMPARE(group->parentWidget(), form);
+    QCOMPARE(group->title(), Q("拡張"));
+    QVERIFY(form->rect().contains(group->geometry()));
+    for (const QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != group && !other->isWindow())
+            QVERIFY2(!other->geometry().intersects(group->geometry()),
+                     qPrintable(other->objectName()));
+    }
+    const QList<wa::CheckBox*> switches = group->findChildren<wa::CheckBox*>();
+    QVERIFY(!switches.isEmpty());
+    int previousBottom = group->contentsRect().top() - 1;
+    for (const wa::CheckBox* box : switches) {
+        QVERIFY2(group->contentsRect().contains(box->geometry()), qPrintable(box->objectName()));
+        QVERIFY2(box->geometry().top() > previousBottom, qPrintable(box->objectName()));
+        QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
+        previousBottom = box->geometry().bottom();
+    }
 }
 
 // Tab reaches the widgets of order one after the other, and no speed button takes the focus.
@@ -156,6 +193,10 @@ inline void AddSharedSwitchRows(int yddigit2, int yddigit4) {
     SwitchRow("two-digit year", "CheckBox6", "Yeardigit", yddigit2, yddigit4);
     SwitchRow("AutoSelect", "CheckBox8", "AutoSelect", true, false);
     SwitchRow("era drop-down", "CheckBox20", "EditGengo", true, false);
+    SwitchRow("元年", "ShowGannenSwitch", "ShowGannen", true, false);
+    SwitchRow("era initials", "EraInitialsSwitch", "EraInitials", true, false);
+    SwitchRow("stepping keys", "SpinKeysSwitch", "SpinKeys", true, false);
+    SwitchRow("read-only", "ReadOnlySwitch", "ReadOnly", true, false);
 }
 
 // Two clicks on the box of the row, so that both states are written whatever it showed first;
@@ -209,6 +250,30 @@ inline void CheckFontButton(QObject* context, QAbstractButton* button, QWidget* 
         QCOMPARE(control->font(), before);
         QCOMPARE(control->size(), sizeBefore);
     }
+}
+
+// Qt's own texts speak Japanese: the title and buttons of the font button's dialog, and the
+// first entry of a field's context menu.
+inline void CheckQtTextsAreJapanese(QObject* context, QAbstractButton* fontButton,
+                                    QLineEdit* field) {
+    QString title;
+    QStringList buttons;
+    QTimer::singleShot(0, context, [&title, &buttons] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            buttons << button->text();
+        dialog->reject();
+    });
+    QTest::mouseClick(fontButton, Qt::LeftButton);
+    QCOMPARE(title, Q("フォントの選択"));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{Q("OK"), Q("キャンセル")}));
+    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QVERIFY(!menu->actions().isEmpty());
+    QVERIFY2(menu->actions().first()->text().startsWith(Q("元に戻す")),
+             qPrintable(menu->actions().first()->text()));
 }
 
 // The window as it first shows: caption, client size, a close box but no minimise or maximise
@@ -316,8 +381,9 @@ inline void CheckFocusButton(QWidget* form, QWidget* first) {
 }
 
 // Made size, the form keeps the anchors: the control panel, its font button and the switch
-// panel where given, the status bar along the bottom across the full width, and the button at
-// the top left and the control where they were.
+// panel where given, the group of opt-in switches moving with the switch panel, the status bar
+// along the bottom across the full width, and the button at the top left and the control where
+// they were.
 inline void CheckAnchorsOnResize(QWidget* form, QWidget* control, QSize size, QRect controlPanel,
                                  QRect fontButton, QRect switchPanel) {
     const auto place = [form](const char* name) {
@@ -326,10 +392,15 @@ inline void CheckAnchorsOnResize(QWidget* form, QWidget* control, QSize size, QR
     };
     const QRect topLeft = place("SpeedButton1");
     const QRect controlPlace = control->geometry();
+    const QRect switchBefore = place("Panel7");
+    const QRect extensionsBefore = place("GroupBox1");
     form->resize(size);
     QTRY_COMPARE(place("Panel3"), controlPanel);
     QCOMPARE(place("SpeedButton6"), fontButton);
     QCOMPARE(place("Panel7"), switchPanel);
+    QCOMPARE(place("GroupBox1").bottom() - switchPanel.bottom(),
+             extensionsBefore.bottom() - switchBefore.bottom());
+    QCOMPARE(place("GroupBox1").left(), extensionsBefore.left());
     QCOMPARE(place("StatusBar1"), QRect(0, size.height() - 25, size.width(), 25));
     auto* bar = form->findChild<wa::StatusBar*>(QStringLiteral("StatusBar1"));
     QCOMPARE(bar->PanelRect(1).right(), size.width() - 1);

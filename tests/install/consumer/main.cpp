@@ -4,10 +4,11 @@
 
 #include <cstdio>
 
-#include "date_time.h"
-#include "era_calendar.h"
-#include "waDateEdit.h"
-#include "waShihanEdit.h"
+#include <WaControls/abort.h>
+#include <WaControls/date_time.h>
+#include <WaControls/era_calendar.h>
+#include <WaControls/waDateEdit.h>
+#include <WaControls/waShihanEdit.h>
 
 namespace {
 
@@ -38,5 +39,17 @@ int main(int argc, char** argv) {
     if (periodEdit->FirstDate() != *wa::EncodeDate(2013, 10, 1))
         return Fail("the period control does not give the third quarter of fiscal 2013");
     std::printf("%s %s\n", qPrintable(dateEdit->GengoStr()), qPrintable(periodEdit->ShihanStr()));
+
+    // A wrong input ends the read in the silent abort, thrown in the library and caught here.
+    dateEdit->SetDisplayError(false);
+    dateEdit->MonthEdit()->setText(QStringLiteral("13"));
+    bool aborted = false;
+    try {
+        dateEdit->DateTime();
+    } catch (const wa::EAbort&) {
+        aborted = true;
+    }
+    if (!aborted || dateEdit->ErrorKinds() == 0)
+        return Fail("month 13 does not end the read in wa::EAbort with an error kind");
     return 0;
 }

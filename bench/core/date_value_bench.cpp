@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "date_edit_value.h"
+#include "era_entry.h"
 #include "harness.h"
 
 namespace {
@@ -15,26 +15,11 @@ namespace {
 constexpr double kGoalNanoseconds = 1000.0;
 constexpr double kGoalRatio = 5.0;
 
-void Type(wa::InMemoryEditFields& fields, wa::DateField field, const char* text) {
-    fields.SetText(wa::FieldId(field), text);
-}
-
 }  // namespace
 
 WA_BENCHMARK(date_value_validate_era_input) {
-    using wa::DateField;
-    wa::InMemoryEditFields fields = wa::MakeDateEditFields();
-    wa::DateEditValue value(fields);
-    value.Build();
-    value.SetEditEmpty();
-    fields.fields[wa::FieldId(DateField::AmpmCombo)].visible = false;
-    fields.SetItemIndex(wa::FieldId(DateField::GengoCombo), wa::EraSlotOfName("平成").value_or(0));
-    Type(fields, DateField::YearEdit, "25");
-    Type(fields, DateField::MonthEdit, "12");
-    Type(fields, DateField::DayEdit, "27");
-    Type(fields, DateField::HourEdit, "9");
-    Type(fields, DateField::MinuteEdit, "5");
-    Type(fields, DateField::SecondEdit, "3");
+    wa::bench::EraEntry entry;
+    wa::DateEditValue& value = entry.value;
     value.ValidateInput();
     const wa::TDateTime expected = value.StoredDateTime();
     const auto ours =
@@ -42,7 +27,8 @@ WA_BENCHMARK(date_value_validate_era_input) {
             value.ValidateInput();
             wa::bench::KeepAlive(value.StoredDateTime());
         });
-    if (value.StoredDateTime() != expected || fields.Text(wa::FieldId(DateField::YearEdit)) != "25")
+    if (value.StoredDateTime() != expected ||
+        entry.fields.Text(wa::FieldId(wa::DateField::YearEdit)) != "25")
         std::printf("unexpected value after validating\n");
 
     UErrorCode status = U_ZERO_ERROR;
@@ -67,8 +53,10 @@ WA_BENCHMARK(date_value_validate_era_input) {
 
     wa::bench::Report(ours);
     wa::bench::Report(theirs);
-    std::printf("%-60s %12.1f ns/call (goal: below %.0f) %s\n", "validation per call",
-                ours.nanosecondsPerCall, kGoalNanoseconds,
-                ours.nanosecondsPerCall < kGoalNanoseconds ? "met" : "NOT MET");
-    wa::bench::ReportRatio("validation against ICU parsing", ours, theirs, kGoalRatio);
+    char measured[32];
+    std::snprintf(measured, sizeof measured, "%.0f ns", ours.nanosecondsPerCall);
+    wa::bench::Goal("validate-core", measured, "< 1000 ns",
+                    ours.nanosecondsPerCall < kGoalNanoseconds);
+    wa::bench::GoalAtLeast("validate-vs-icu", theirs.nanosecondsPerCall / ours.nanosecondsPerCall,
+                           kGoalRatio);
 }

@@ -32,17 +32,7 @@ std::vector<wa::TDateTime> SampleDays() {
     return days;
 }
 
-// The best of three runs: the machine is shared, and a run that another process slowed says
-// nothing about the code.
-wa::bench::Result Best(const std::string& name, const std::function<void()>& body) {
-    wa::bench::Result best = wa::bench::Measure(name, body);
-    for (int run = 0; run < 2; ++run) {
-        const wa::bench::Result next = wa::bench::Measure(name, body);
-        if (next.nanosecondsPerCall < best.nanosecondsPerCall)
-            best = next;
-    }
-    return best;
-}
+using wa::bench::Best;
 
 }  // namespace
 
@@ -56,12 +46,6 @@ WA_BENCHMARK(era_of_date) {
         wa::bench::KeepAlive(wa::EraNameOfDate(day));
         wa::bench::KeepAlive(wa::EraYearOfDate(day));
     });
-    const auto oneLookup = Best("EraOfDate: era and year in one lookup", [&] {
-        const wa::EraOfDay found = wa::EraOfDate(days[i++ & kSampleMask]);
-        wa::bench::KeepAlive(found.era);
-        wa::bench::KeepAlive(found.year);
-    });
-
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
         icu::TimeZone::getGMT()->clone(), icu::Locale("ja_JP@calendar=japanese"), status));
@@ -73,22 +57,31 @@ WA_BENCHMARK(era_of_date) {
     int32_t nameCount = 0;
     const icu::UnicodeString* names = symbols.getEraNames(nameCount);
     std::size_t j = 0;
-    const auto theirs = Best("icu::Calendar era + year, copy of the era name", [&] {
-        const wa::TDateTime day = days[j++ & kSampleMask];
-        UErrorCode error = U_ZERO_ERROR;
-        calendar->setTime((day - 25569.0 + 0.5) * 86400000.0, error);
-        const int era = calendar->get(UCAL_ERA, error);
-        wa::bench::KeepAlive(calendar->get(UCAL_YEAR, error));
-        // An owned copy of the name, as ours returns one.
-        const icu::UnicodeString name = names[era < nameCount ? era : 0];
-        wa::bench::KeepAlive(name);
-    });
+    // The controls take the era and its year in one lookup, so that is the figure with a goal,
+    // measured in alternation with ICU so that the ratio holds still on a busy machine.
+    const auto [oneLookup, theirs] = wa::bench::Interleaved(
+        "EraOfDate: era and year in one lookup",
+        [&] {
+            const wa::EraOfDay found = wa::EraOfDate(days[i++ & kSampleMask]);
+            wa::bench::KeepAlive(found.era);
+            wa::bench::KeepAlive(found.year);
+        },
+        "icu::Calendar era + year, copy of the era name",
+        [&] {
+            const wa::TDateTime day = days[j++ & kSampleMask];
+            UErrorCode error = U_ZERO_ERROR;
+            calendar->setTime((day - 25569.0 + 0.5) * 86400000.0, error);
+            const int era = calendar->get(UCAL_ERA, error);
+            wa::bench::KeepAlive(calendar->get(UCAL_YEAR, error));
+            // An owned copy of the name, as ours returns one.
+            const icu::UnicodeString name = names[era < nameCount ? era : 0];
+            wa::bench::KeepAlive(name);
+        });
 
     wa::bench::Report(ours);
     wa::bench::Report(oneLookup);
     wa::bench::Report(theirs);
-    // The controls take the era and its year in one lookup, so that is the figure with a goal.
-    wa::bench::ReportRatio("era name and year of a date (one lookup)", oneLookup, theirs,
+    wa::bench::GoalAtLeast("era-lookup", theirs.nanosecondsPerCall / oneLookup.nanosecondsPerCall,
                            kEraGoalRatio);
 }
 

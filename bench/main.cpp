@@ -1,0 +1,5 @@
+#include "harness.h"
+
+int main() {
+    return wa::bench::RunAll();
+}

@@ -1,0 +1,100 @@
+// Start to first paint and exit of each program on the offscreen platform, against a bare Qt
+// window program doing the same, in alternation: time and peak memory.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double milliseconds = 0;
+    double peakMiB = 0;
+    bool ok = false;
+};
+
+Run Start(const char* program) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (text.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+            text.rfind("WA_EXIT_AFTER_FIRST_PAINT=", 0) != 0)
+            env.push_back(text);
+    }
+    env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    env.emplace_back("WA_EXIT_AFTER_FIRST_PAINT=1");
+    std::vector<char*> envp;
+    for (auto& text : env)
+        envp.push_back(text.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program, nullptr, nullptr, argv, envp.data()) != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return {};
+    Run run;
+    run.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+// The best time and the least peak of rounds runs each, taken in turns.
+std::vector<Run> BestOfRounds(const std::vector<const char*>& programs, int rounds) {
+    std::vector<Run> best(programs.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            const Run run = Start(programs[i]);
+            if (!run.ok) {
+                std::printf("%s did not start and exit cleanly\n", programs[i]);
+                best[i].ok = false;
+                continue;
+            }
+            if (round == 0 || run.milliseconds < best[i].milliseconds)
+                best[i].milliseconds = run.milliseconds;
+            if (round == 0 || run.peakMiB < best[i].peakMiB)
+                best[i].peakMiB = run.peakMiB;
+            best[i].ok = round == 0 ? true : best[i].ok;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+WA_BENCHMARK(program_start) {
+    const std::vector<const char*> programs = {BARE_WINDOW_BINARY, KOYOMI_BINARY, KIBETSU_BINARY};
+    const std::vector<const char*> names = {"bare", "koyomi-start", "kibetsu-start"};
+    const std::vector<Run> runs = BestOfRounds(programs, 7);
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        std::printf("%-60s %9.1f ms %9.1f MiB peak\n", names[i], runs[i].milliseconds,
+                    runs[i].peakMiB);
+    const Run& bare = runs[0];
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        const std::string name = names[i];
+        if (!runs[i].ok || !bare.ok) {
+            wa::bench::Goal(name, "failed to run", "<= 1.35", false);
+            continue;
+        }
+        wa::bench::GoalAtMost(name, runs[i].milliseconds / bare.milliseconds, 1.35);
+        char measured[48];
+        std::snprintf(measured, sizeof measured, "+%.1f MiB", runs[i].peakMiB - bare.peakMiB);
+        wa::bench::Goal(name + "-memory", measured, "<= +7.0 MiB",
+                        runs[i].peakMiB - bare.peakMiB <= 7.0);
+    }
+}

@@ -1,0 +1,178 @@
+// The date-time control against Qt's own date-time edit, side by side in one run: creating
+// many on a form, their heap, a focus move among many, a font change, and a value read through
+// the control against the core's validation alone.
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QFont>
+#include <QWidget>
+
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "era_entry.h"
+#include "harness.h"
+#include "waDateEdit.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Make = std::function<QWidget*(QWidget* form)>;
+
+QWidget* MakeDateEdit(QWidget* form) {
+    return new TwaDateEdit(form);
+}
+QWidget* MakeQtEdit(QWidget* form) {
+    return new QDateTimeEdit(form);
+}
+
+// Microseconds per control to create count of them on one form, the best of rounds.
+double CreationMicroseconds(const Make& make, int count, int rounds) {
+    double best = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QWidget form;
+        const auto start = Clock::now();
+        for (int i = 0; i < count; ++i)
+            make(&form);
+        const double micros =
+            std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        if (round == 0 || micros < best)
+            best = micros;
+    }
+    return best / count;
+}
+
+// Heap bytes that one control holds, from count of them on a form.
+double HeapPerControl(const Make& make, int count) {
+    QWidget form;
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < count; ++i)
+        make(&form);
+    QCoreApplication::processEvents();
+    const std::size_t after = mallinfo2().uordblks;
+    return static_cast<double>(after - before) / count;
+}
+
+// A shown, active form with count controls; focus targets are the widgets that take the focus.
+struct ShownForm {
+    ShownForm(const Make& make, int count, const std::function<QWidget*(QWidget*)>& target) {
+        for (int i = 0; i < count; ++i) {
+            QWidget* control = make(&form);
+            control->move((i % 10) * 320, (i / 10) * 40);
+            targets.push_back(target(control));
+        }
+        form.show();
+        form.activateWindow();
+        for (int spin = 0; spin < 1000 && QApplication::activeWindow() != &form; ++spin)
+            QCoreApplication::processEvents();
+    }
+    QWidget form;
+    std::vector<QWidget*> targets;
+};
+
+// Nanoseconds of one focus move from a control to the next one, with the queued calls it
+// leaves; the repaint that follows is the same for both and left out.
+wa::bench::Result FocusMove(const char* name, ShownForm& shown) {
+    std::size_t next = 0;
+    return wa::bench::Best(name, [&] {
+        shown.targets[next++ % shown.targets.size()]->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    });
+}
+
+QFont FontOfSize(int pixels) {
+    QFont font = QApplication::font();
+    font.setPixelSize(pixels);
+    return font;
+}
+
+}  // namespace
+
+WA_BENCHMARK(widget_creation_and_heap) {
+    constexpr int kMany = 1000;
+    constexpr int kMore = 3000;
+    const double ours = CreationMicroseconds(MakeDateEdit, kMany, 3);
+    const double qts = CreationMicroseconds(MakeQtEdit, kMany, 3);
+    const double oursMore = CreationMicroseconds(MakeDateEdit, kMore, 2);
+    std::printf("%-60s %12.1f us\n", "create one TwaDateEdit, 1000 on a form", ours);
+    std::printf("%-60s %12.1f us\n", "create one QDateTimeEdit, 1000 on a form", qts);
+    std::printf("%-60s %12.1f us\n", "create one TwaDateEdit, 3000 on a form", oursMore);
+    wa::bench::GoalAtMost("create-1000", ours / qts, 3.0);
+    wa::bench::GoalAtMost("create-3000-growth", oursMore / ours, 1.2);
+
+    const double heapOurs = HeapPerControl(MakeDateEdit, kMany);
+    const double heapQts = HeapPerControl(MakeQtEdit, kMany);
+    std::printf("%-60s %12.1f KiB\n", "heap per TwaDateEdit", heapOurs / 1024);
+    std::printf("%-60s %12.1f KiB\n", "heap per QDateTimeEdit", heapQts / 1024);
+    wa::bench::GoalAtMost("heap-per-control", heapOurs / heapQts, 4.0);
+}
+
+WA_BENCHMARK(widget_focus_move) {
+    constexpr int kMany = 1000;
+    ShownForm ours(MakeDateEdit, kMany,
+                   [](QWidget* control) { return static_cast<TwaDateEdit*>(control)->YearEdit(); });
+    const auto oursMove = FocusMove("focus move, 1000 TwaDateEdit on a form", ours);
+    ShownForm qts(MakeQtEdit, kMany, [](QWidget* control) { return control; });
+    const auto qtsMove = FocusMove("focus move, 1000 QDateTimeEdit on a form", qts);
+    wa::bench::Report(oursMove);
+    wa::bench::Report(qtsMove);
+    wa::bench::GoalAtMost("focus-move-1000",
+                          oursMove.nanosecondsPerCall / qtsMove.nanosecondsPerCall, 1.0);
+}
+
+WA_BENCHMARK(widget_font_relayout) {
+    QWidget form;
+    auto* ours = new TwaDateEdit(&form);
+    auto* qts = new QDateTimeEdit(&form);
+    const QFont small = FontOfSize(21);
+    const QFont large = FontOfSize(28);
+    bool flip = false;
+    const auto [oursChange, qtsChange] = wa::bench::Interleaved(
+        "font change, TwaDateEdit",
+        [&] {
+            flip = !flip;
+            ours->setFont(flip ? large : small);
+        },
+        "font change, QDateTimeEdit",
+        [&] {
+            flip = !flip;
+            qts->setFont(flip ? large : small);
+        });
+    wa::bench::Report(oursChange);
+    wa::bench::Report(qtsChange);
+    wa::bench::GoalAtMost("font-relayout",
+                          oursChange.nanosecondsPerCall / qtsChange.nanosecondsPerCall, 5.0);
+}
+
+WA_BENCHMARK(widget_validating_read) {
+    QWidget form;
+    auto* edit = new TwaDateEdit(&form);
+    // The same entry as the core's: every field, in era form, on the 24-hour clock.
+    edit->SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    edit->SetEditAmpm(false);
+    wa::bench::EraEntry entry;
+    entry.value.ValidateInput();
+    const wa::TDateTime moment = entry.value.StoredDateTime();
+    edit->SetDateTime(moment);
+    const auto [read, core] = wa::bench::Interleaved(
+        "DateTime read through TwaDateEdit (validates)",
+        [&] { wa::bench::KeepAlive(edit->DateTime()); }, "DateEditValue::ValidateInput alone",
+        [&] {
+            entry.value.ValidateInput();
+            wa::bench::KeepAlive(entry.value.StoredDateTime());
+        });
+    if (edit->DateTime() != moment)
+        std::printf("the control read another moment\n");
+    wa::bench::Report(read);
+    wa::bench::Report(core);
+    char measured[32];
+    std::snprintf(measured, sizeof measured, "%.2f us", read.nanosecondsPerCall / 1000);
+    wa::bench::Goal("validate-via-control", measured, "<= 1.50 us",
+                    read.nanosecondsPerCall <= 1500);
+    wa::bench::GoalAtMost("validate-via-control-vs-core",
+                          read.nanosecondsPerCall / core.nanosecondsPerCall, 3.0);
+}

@@ -1,0 +1,17 @@
+// What the month calendar of the date-time control shows beside the days: the caption of the
+// month in the control's display.
+#pragma once
+
+#include <string>
+
+#include "date_time.h"
+#include "wa_core_export.h"
+
+namespace wa {
+
+// The month of day in era form, "令和8年12月" (the era in force on that day), or in Western form,
+// "2026年12月", when gengo is false or no era of the table was in force that day. Empty for a
+// day without a calendar date.
+WA_CORE_EXPORT std::string MonthCaption(CivilDate day, bool gengo);
+
+}  // namespace wa

@@ -1,0 +1,53 @@
+// The month calendar that the date-time control's calendar button opens: a caption with the
+// month in the control's display and buttons to the month before and after, over Qt's calendar
+// grid, which starts on Sunday, marks Sundays and holidays red (a holiday's name is its day's
+// tooltip) and Saturdays blue, and takes no day before 1873-01-01.
+//
+// It is a popup window: a click outside it, or Escape, closes it with no pick. The arrows move
+// the day, Page Up and Page Down the month, and Enter, a click or a double click picks a day.
+#pragma once
+
+#include <QDate>
+#include <QFrame>
+
+#include "waControlsExport.h"
+
+class QCalendarWidget;
+class QLabel;
+class QToolButton;
+
+class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
+    Q_OBJECT
+
+  public:
+    explicit TwaCalendarPopup(QWidget* owner);
+
+    // Shows the month of day with day selected, just below the rectangle below (in global
+    // coordinates, usually the control's), or above it where the screen ends. gengo gives the
+    // caption in era form. A day before the first one it takes opens on that first day.
+    void Open(QDate day, bool gengo, const QRect& below);
+
+    QCalendarWidget* Calendar() const { return calendar_; }
+    // The month caption, e.g. "令和8年12月".
+    QString Caption() const;
+
+    static QDate FirstDay() { return QDate(1873, 1, 1); }
+
+  signals:
+    // A day was picked; the popup has closed.
+    void Picked(QDate day);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void Pick(QDate day);
+    void ShowPage(int year, int month);
+    void UpdateCaption();
+
+    QCalendarWidget* calendar_ = nullptr;
+    QLabel* caption_ = nullptr;
+    QToolButton* previous_ = nullptr;
+    QToolButton* next_ = nullptr;
+    bool gengo_ = true;
+};

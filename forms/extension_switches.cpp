@@ -1,0 +1,81 @@
+#include "extension_switches.h"
+
+#include <QMetaProperty>
+#include <QString>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include "check_box.h"
+#include "form_components.h"
+
+namespace wa {
+
+namespace {
+
+constexpr int kBoxHeight = 17;
+
+// The index of a writable bool property of object, or -1.
+int BoolProperty(const QObject& object, const char* name) {
+    const QMetaObject& meta = *object.metaObject();
+    const int index = meta.indexOfProperty(name);
+    if (index < 0)
+        return -1;
+    const QMetaProperty property = meta.property(index);
+    return property.isWritable() && property.metaType() == QMetaType::fromType<bool>() ? index : -1;
+}
+
+}  // namespace
+
+ExtensionSwitches::ExtensionSwitches(QWidget* parent, QPoint topLeft, int width, QObject* control,
+                                     std::span<const ExtensionSwitch> rows)
+    : QGroupBox(Utf8("拡張"), parent), control_(control) {
+    setObjectName(QStringLiteral("GroupBox1"));
+    // The boxes go where the style puts the contents of a frame this wide; the margins above
+    // and below them do not depend on the height.
+    setGeometry(QRect(topLeft, QSize(width, 100)));
+    const QRect contents = ContentsRect();
+    const int bottomMargin = height() - contents.bottom() - 1;
+    for (const ExtensionSwitch& row : rows) {
+        const int property = control ? BoolProperty(*control, row.property) : -1;
+        if (property < 0)
+            continue;
+        auto* box = new CheckBox(Utf8(row.caption), this);
+        box->setObjectName(QString::fromLatin1(row.property) + QStringLiteral("Switch"));
+        box->setGeometry(contents.left(),
+                         contents.top() + static_cast<int>(rows_.size()) * kRowPitch,
+                         contents.width(), kBoxHeight);
+        box->SetOnClick([this, box, property](QObject*) {
+            if (control_)
+                control_->metaObject()->property(property).write(control_, box->isChecked());
+        });
+        rows_.push_back({box, property});
+    }
+    const int boxesHeight =
+        rows_.empty() ? 0 : (static_cast<int>(rows_.size()) - 1) * kRowPitch + kBoxHeight;
+    resize(width, contents.top() + boxesHeight + bottomMargin);
+}
+
+QRect ExtensionSwitches::ContentsRect() const {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+}
+
+CheckBox* ExtensionSwitches::Switch(const char* property) const {
+    const QString name = QString::fromLatin1(property) + QStringLiteral("Switch");
+    for (const Row& row : rows_) {
+        if (row.box->objectName() == name)
+            return row.box;
+    }
+    return nullptr;
+}
+
+void ExtensionSwitches::ShowProperties() {
+    for (const Row& row : rows_) {
+        if (control_)
+            row.box->SetState(
+                control_->metaObject()->property(row.property).read(control_).toBool());
+    }
+}
+
+}  // namespace wa

@@ -1,0 +1,58 @@
+// The switches for the control's opt-in properties beyond the designed ones: a framed group
+// 「拡張」 beside the designed components, one check box per bool property, each writing its
+// property through Qt's property system. A form lists its rows; adding a property is adding a
+// row.
+#pragma once
+
+#include <QGroupBox>
+#include <QPoint>
+#include <QPointer>
+#include <span>
+#include <vector>
+
+class QObject;
+
+namespace wa {
+
+class CheckBox;
+
+// One switch: the control's bool property (a Q_PROPERTY with a WRITE) and the box's caption,
+// which must fit the group's width (five full-width characters fit the narrowest form's).
+struct ExtensionSwitch {
+    const char* property;
+    const char* caption;
+};
+
+class ExtensionSwitches : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    // The group, named "GroupBox1", at topLeft in parent, width pixels wide and as tall as its
+    // rows need: one unchecked box per row, in row order (also the tab order), each named after
+    // its property with "Switch" appended ("ShowGannenSwitch"). A row whose property control
+    // lacks, or that is not a writable bool, gets no box. control is not owned.
+    ExtensionSwitches(QWidget* parent, QPoint topLeft, int width, QObject* control,
+                      std::span<const ExtensionSwitch> rows);
+
+    // The box of property, or null.
+    CheckBox* Switch(const char* property) const;
+    // Every box shows its property; one whose state changes runs its handler, which writes
+    // the same value back. An EAbort from a property's writer ends the rest.
+    void ShowProperties();
+
+    // The distance from one box to the next.
+    static constexpr int kRowPitch = 21;
+
+  private:
+    // Where the style puts the contents of the frame.
+    QRect ContentsRect() const;
+
+    struct Row {
+        CheckBox* box;
+        int property;  // the index of the property in the control's meta-object
+    };
+    QPointer<QObject> control_;
+    std::vector<Row> rows_;
+};
+
+}  // namespace wa

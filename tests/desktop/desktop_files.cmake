@@ -1,0 +1,58 @@
+# cmake -DBUILD_DIR=... -DWORK_DIR=... -DICON_SIZES=16,22,... -P desktop_files.cmake
+# Installs the programs' component into a scratch prefix and checks what the desktop reads.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
+wa_require_variables(BUILD_DIR WORK_DIR ICON_SIZES)
+
+# Width and height from a PNG file's header.
+function(png_size file out)
+    file(READ ${file} header OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING "${header}" 0 8 width)
+    string(SUBSTRING "${header}" 8 8 height)
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    set(${out} "${width}x${height}" PARENT_SCOPE)
+endfunction()
+
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
+set(prefix ${WORK_DIR}/prefix)
+file(REMOVE_RECURSE ${WORK_DIR})
+run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Programs)
+
+file(GLOB entries ${prefix}/share/applications/*.desktop)
+list(LENGTH entries count)
+if(NOT count EQUAL 2)
+    message(FATAL_ERROR "expected a desktop entry for each of the two programs: ${entries}")
+endif()
+foreach(entry IN LISTS entries)
+    get_filename_component(id ${entry} NAME_WLE)
+    run("desktop-file-validate ${id}" desktop-file-validate ${entry})
+    run("appstreamcli validate ${id}" appstreamcli validate --no-net --pedantic
+        ${prefix}/share/metainfo/${id}.metainfo.xml)
+
+    # The program the entry starts, and the icon it names in every size of the theme.
+    file(STRINGS ${entry} exec REGEX "^Exec=")
+    string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec "${exec}")
+    if(NOT EXISTS ${prefix}/bin/${exec})
+        message(FATAL_ERROR "${id} starts ${exec}, which is not installed in bin/")
+    endif()
+    file(STRINGS ${entry} icon REGEX "^Icon=")
+    if(NOT icon STREQUAL "Icon=${id}")
+        message(FATAL_ERROR "${id} names the icon '${icon}', not its own id")
+    endif()
+    if(NOT EXISTS ${prefix}/share/icons/hicolor/scalable/apps/${id}.svg)
+        message(FATAL_ERROR "${id} has no scalable icon")
+    endif()
+    foreach(size IN LISTS ICON_SIZES)
+        set(png ${prefix}/share/icons/hicolor/${size}x${size}/apps/${id}.png)
+        if(NOT EXISTS ${png})
+            message(FATAL_ERROR "${id} has no ${size} px icon")
+        endif()
+        png_size(${png} actual)
+        if(NOT actual STREQUAL "${size}x${size}")
+            message(FATAL_ERROR "the ${size} px icon of ${id} is ${actual}")
+        endif()
+    endforeach()
+endforeach()
+# The whole tree: each metainfo file finds its desktop entry and icon.
+run("appstreamcli validate-tree" appstreamcli validate-tree --no-net --pedantic ${prefix})

@@ -1,0 +1,117 @@
+# cmake -DSOURCE_DIR=... -DWORK_DIR=... -DFONT_PACKAGE=... -P package_contents.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
+wa_require_variables(SOURCE_DIR WORK_DIR FONT_PACKAGE)
+
+function(fail_unless_listed package list)
+    foreach(path IN LISTS ARGN)
+        if(NOT "./usr/${path}" IN_LIST list)
+            message(FATAL_ERROR "${package} lacks /usr/${path}")
+        endif()
+    endforeach()
+endfunction()
+
+set(build ${WORK_DIR}/build)
+run("build of the packages" ${SOURCE_DIR}/packaging/build_packages.sh ${build} 2)
+include(${build}/CPackConfig.cmake)
+
+# Each package holds exactly what the install rules put in its components, and what must be
+# there is.
+set(groups programs development)
+set(programs_package ${CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME})
+set(development_package ${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME})
+foreach(group IN LISTS groups)
+    set(package ${${group}_package})
+    file(GLOB deb ${CPACK_PACKAGE_DIRECTORY}/${package}_*.deb)
+    if(NOT deb)
+        message(FATAL_ERROR "no package ${package} in ${CPACK_PACKAGE_DIRECTORY}")
+    endif()
+    set(${group}_deb ${deb})
+    run("contents of ${package}" dpkg-deb --contents ${deb})
+    string(REGEX MATCHALL "[^\n]+" lines "${last_output}")
+    set(listed)
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^.* (\\./[^ ]*)$" "\\1" path "${line}")
+        string(REGEX REPLACE "/$" "" path "${path}")
+        if(NOT IS_DIRECTORY "${path}" AND NOT line MATCHES "^d")
+            list(APPEND listed ${path})
+        endif()
+    endforeach()
+    set(${group}_files ${listed})
+
+    set(installed)
+    set(prefix ${WORK_DIR}/install-${group})
+    file(REMOVE_RECURSE ${prefix})
+    foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+        string(TOUPPER ${component} upper)
+        if(CPACK_COMPONENT_${upper}_GROUP STREQUAL group)
+            run("install of ${component}" ${CMAKE_COMMAND} --install ${build}
+                --component ${component} --prefix ${prefix}/usr)
+        endif()
+    endforeach()
+    file(GLOB_RECURSE files RELATIVE ${prefix} ${prefix}/*)
+    foreach(file IN LISTS files)
+        list(APPEND installed ./${file})
+    endforeach()
+    list(SORT installed)
+    list(SORT listed)
+    if(NOT installed STREQUAL listed)
+        string(REPLACE ";" "\n  " installed "${installed}")
+        string(REPLACE ";" "\n  " listed "${listed}")
+        message(FATAL_ERROR "${package} holds\n  ${listed}\nbut its components install\n  ${installed}")
+    endif()
+endforeach()
+
+set(icons)
+foreach(id org.wacontrols.koyomi org.wacontrols.kibetsu)
+    list(APPEND icons share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
+        share/icons/hicolor/scalable/apps/${id}.svg share/icons/hicolor/48x48/apps/${id}.png
+        share/icons/hicolor/256x256/apps/${id}.png)
+endforeach()
+fail_unless_listed(${programs_package} "${programs_files}" bin/koyomi bin/kibetsu ${icons}
+    share/man/man1/koyomi.1.gz share/man/man1/kibetsu.1.gz
+    share/doc/${programs_package}/copyright share/doc/${programs_package}/changelog.gz)
+fail_unless_listed(${development_package} "${development_files}"
+    include/WaControls/waDateEdit.h include/WaControls/waShihanEdit.h
+    include/WaControls/waControlsExport.h include/WaControls/wa_core_export.h
+    lib/x86_64-linux-gnu/libWaControls.a lib/x86_64-linux-gnu/libWaCore.a
+    lib/x86_64-linux-gnu/cmake/WaControls/WaControlsConfig.cmake
+    lib/x86_64-linux-gnu/cmake/WaControls/WaControlsConfigVersion.cmake
+    lib/x86_64-linux-gnu/pkgconfig/WaControls.pc
+    share/doc/${development_package}/copyright share/doc/${development_package}/changelog.gz)
+if(development_files MATCHES "/bin/|message_box\\.h")
+    message(FATAL_ERROR "${development_package} holds programs or the test double")
+endif()
+
+# Dependencies: the run-time libraries, the font and Qt's translations for the programs; the
+# Qt and ICU development packages for the development files.
+run("fields of ${programs_package}" dpkg-deb --field ${programs_deb} Depends)
+foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 "libicu[0-9]+" ${FONT_PACKAGE}
+        qt6-translations-l10n)
+    if(NOT last_output MATCHES "(^|, )${dependency}( |,|\n|$)")
+        message(FATAL_ERROR "${programs_package} does not depend on ${dependency}: ${last_output}")
+    endif()
+endforeach()
+run("fields of ${development_package}" dpkg-deb --field ${development_deb} Depends)
+foreach(dependency qt6-base-dev libicu-dev)
+    if(NOT last_output MATCHES "(^|, )${dependency}( |,|\n|$)")
+        message(FATAL_ERROR "${development_package} does not depend on ${dependency}: ${last_output}")
+    endif()
+endforeach()
+
+# The programs as the desktop finds them once the package is unpacked.
+set(unpacked ${WORK_DIR}/unpacked)
+file(REMOVE_RECURSE ${unpacked})
+run("unpacking ${programs_package}" dpkg-deb --extract ${programs_deb} ${unpacked})
+file(GLOB entries ${unpacked}/usr/share/applications/*.desktop)
+run("desktop-file-validate" desktop-file-validate ${entries})
+run("appstreamcli validate-tree" appstreamcli validate-tree --no-net --pedantic ${unpacked}/usr)
+
+# Lintian: no error; its other findings are shown.
+execute_process(COMMAND lintian --fail-on error --display-info --pedantic
+    ${programs_deb} ${development_deb}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+message(STATUS "lintian:\n${output}")
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lintian (${result}) found errors:\n${output}\n${errors}")
+endif()

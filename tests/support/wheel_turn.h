@@ -1,0 +1,22 @@
+// One notch of the mouse wheel, as the platform delivers it to the widget under the pointer.
+#pragma once
+
+#include <QApplication>
+#include <QPointF>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace wheel_test {
+
+// One notch towards the user at the middle of target; true when the event was taken, by
+// target or by a parent it was handed up to.
+inline bool Wheel(QWidget* target) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setAccepted(false);
+    QApplication::sendEvent(target, &event);
+    return event.isAccepted();
+}
+
+}  // namespace wheel_test
