@@ -82,8 +82,9 @@ TwaCalendarPopup::TwaCalendarPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
     connect(calendar_, &QCalendarWidget::activated, this, &TwaCalendarPopup::Pick);
 }
 
-void TwaCalendarPopup::Open(QDate day, bool gengo, const QRect& below) {
+void TwaCalendarPopup::Open(QDate day, bool gengo, bool gannen, const QRect& below) {
     gengo_ = gengo;
+    gannen_ = gannen;
     if (!day.isValid() || day < FirstDay())
         day = FirstDay();
     {
@@ -157,6 +158,6 @@ void TwaCalendarPopup::UpdateCaption() {
     QDate day(calendar_->yearShown(), calendar_->monthShown(), 1);
     if (selected.year() == day.year() && selected.month() == day.month())
         day = selected;
-    caption_->setText(
-        QString::fromStdString(wa::MonthCaption({day.year(), day.month(), day.day()}, gengo_)));
+    caption_->setText(QString::fromStdString(
+        wa::MonthCaption({day.year(), day.month(), day.day()}, gengo_, gannen_)));
 }

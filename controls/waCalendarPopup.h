@@ -24,8 +24,9 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
 
     // Shows the month of day with day selected, just below the rectangle below (in global
     // coordinates, usually the control's), or above it where the screen ends. gengo gives the
-    // caption in era form. A day before the first one it takes opens on that first day.
-    void Open(QDate day, bool gengo, const QRect& below);
+    // caption in era form, gannen its era year 1 as "元". A day before the first one it takes
+    // opens on that first day.
+    void Open(QDate day, bool gengo, bool gannen, const QRect& below);
 
     QCalendarWidget* Calendar() const { return calendar_; }
     // The month caption, e.g. "令和8年12月".
@@ -50,4 +51,5 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
     QToolButton* previous_ = nullptr;
     QToolButton* next_ = nullptr;
     bool gengo_ = true;
+    bool gannen_ = false;
 };

@@ -125,7 +125,7 @@ void TwaDateEdit::SetCalendarButton(bool value) {
     if (value == FCalendarButton)
         return;
     FCalendarButton = value;
-    ArrangeFields(false);
+    RunSetting([this] { ArrangeFields(false); });
 }
 
 void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
@@ -164,7 +164,7 @@ void TwaDateEdit::OpenCalendar() {
     if (!day)
         day = wa::DecodeDate(wa::Now());
     const QDate shown = day ? QDate(day->year, day->month, day->day) : QDate();
-    calendar_->Open(shown, Gengo(), QRect(mapToGlobal(QPoint(0, 0)), size()));
+    calendar_->Open(shown, Gengo(), ShowGannen(), QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 void TwaDateEdit::CalendarPicked(QDate day) {
@@ -188,7 +188,7 @@ bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
         return true;
     FEditStyle = value;
     if (!Reading())
-        ArrangeFields(true);
+        RunSetting([this] { ArrangeFields(true); });
     return true;
 }
 
@@ -196,18 +196,22 @@ void TwaDateEdit::SetEditGengo(bool value) {
     if (value == value_.EditGengo())
         return;
     value_.StoreEditGengo(value);
-    ArrangeFields(false);
-    if (!Reading())
-        value_.ShowValue();
+    RunSetting([this] {
+        ArrangeFields(false);
+        if (!Reading())
+            value_.ShowValue();
+    });
 }
 
 void TwaDateEdit::SetEditAmpm(bool value) {
     if (value == value_.EditAmpm())
         return;
     value_.StoreEditAmpm(value);
-    ArrangeFields(false);
-    if (!Reading())
-        value_.ShowValue();
+    RunSetting([this] {
+        ArrangeFields(false);
+        if (!Reading())
+            value_.ShowValue();
+    });
 }
 
 void TwaDateEdit::SetLabel(int index, const QString& value) {
@@ -216,7 +220,7 @@ void TwaDateEdit::SetLabel(int index, const QString& value) {
     if (captions[index])
         captions[index]->SetText(value);
     FLabel[index] = value;
-    ArrangeFields(false);
+    RunSetting([this] { ArrangeFields(false); });
 }
 
 void TwaDateEdit::SetSpaceWidth(int value) {
@@ -224,7 +228,7 @@ void TwaDateEdit::SetSpaceWidth(int value) {
     if (value == FSpaceWidth)
         return;
     FSpaceWidth = value;
-    ArrangeFields(false);
+    RunSetting([this] { ArrangeFields(false); });
 }
 
 bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
@@ -233,8 +237,10 @@ bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
     if (value == Yeardigit())
         return true;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
-    ArrangeFields(false);
-    value_.ShowValue();
+    RunSetting([this] {
+        ArrangeFields(false);
+        value_.ShowValue();
+    });
     return true;
 }
 

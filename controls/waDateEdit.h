@@ -13,7 +13,8 @@
 // is recorded in ErrorKinds, shown in a message box when DisplayError is set, the focus goes to
 // the field at fault, and the call ends in wa::EAbort, which the caller catches (or Qt's event
 // loop never sees, since every handler of the control drops it). The same holds for reading
-// these through the meta-object system.
+// these through the meta-object system. Validate() checks the fields the same way without the
+// abort; a host slot that reads anyway runs its body through wa::DropAbort (abort.h).
 #pragma once
 
 #include <QDate>
@@ -165,10 +166,14 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
 
     // One value under two names: reading validates and composes it from the fields (the empty
     // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
-    double DateTime() { return value_.DateTime(); }
-    void SetDateTime(double value) { value_.SetDateTime(value); }
-    double Date() { return value_.DateTime(); }
-    void SetDate(double value) { value_.SetDateTime(value); }
+    double DateTime() {
+        return RunOperation([this] { return value_.DateTime(); });
+    }
+    void SetDateTime(double value) {
+        RunOperation([&] { value_.SetDateTime(value); });
+    }
+    double Date() { return DateTime(); }
+    void SetDate(double value) { SetDateTime(value); }
 
     // The children; null before the first parent.
     TwaFieldCombo* GengoCombo() const { return FGengoCombo; }
@@ -188,13 +193,13 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
 
     // The parts of the value, each validating first (may end in wa::EAbort). The hour is 0 to
     // 11 on the 12-hour clock; the era parts are filled also while Gengo is false.
-    int GengoYear() { return value_.IntValue(1); }
-    int Year() { return value_.IntValue(2); }
-    int Month() { return value_.IntValue(3); }
-    int Day() { return value_.IntValue(4); }
-    int Hour() { return value_.IntValue(5); }
-    int Minute() { return value_.IntValue(6); }
-    int Second() { return value_.IntValue(7); }
+    int GengoYear() { return Int(1); }
+    int Year() { return Int(2); }
+    int Month() { return Int(3); }
+    int Day() { return Int(4); }
+    int Hour() { return Int(5); }
+    int Minute() { return Int(6); }
+    int Second() { return Int(7); }
     QString GengoStr() { return Str(0); }
     QString GengoYearStr() { return Str(1); }
     QString YearStr() { return Str(2); }
@@ -227,7 +232,12 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
 
   private:
     void SetLabel(int index, const QString& value);
-    QString Str(int index) { return QString::fromStdString(value_.StrValue(index)); }
+    int Int(int index) {
+        return RunOperation([&] { return value_.IntValue(index); });
+    }
+    QString Str(int index) {
+        return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
+    }
     std::array<QWidget*, wa::kDateChildCount> Children() const;
     void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
     void OpenCalendar();

@@ -96,7 +96,7 @@ void TwaFieldEdit::TextChanged(const QString& text) {
         return;
     lastText_ = text;
     if (host_)
-        wa::DropAbort([&] { host_->FieldChange(this); });
+        host_->FieldTextChanged(this);
 }
 
 void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {

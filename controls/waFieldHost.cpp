@@ -11,6 +11,8 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include <utility>
+
 #include "abort.h"
 #include "era_calendar.h"
 #include "waDateEditLabel.h"
@@ -152,6 +154,38 @@ void TwaFieldHost::SetReadOnly(bool value) {
 void TwaFieldHost::SetFieldsTabStop(bool value) {
     for (const Field& f : fields_)
         f.widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TwaFieldHost::SetGengo(bool value) {
+    RunOperation([&] { valueCore_.SetGengo(value); });
+}
+
+void TwaFieldHost::SetEditEmpty() {
+    RunOperation([this] { valueCore_.SetEditEmpty(); });
+}
+
+bool TwaFieldHost::Validate() noexcept {
+    return wa::DropAbort([this] { RunOperation([this] { valueCore_.ValidateForRead(); }); });
+}
+
+bool TwaFieldHost::LeaveOperation() {
+    --operations_;
+    const bool aborted = handlerAborted_;
+    if (operations_ == 0)
+        handlerAborted_ = false;
+    return aborted;
+}
+
+void TwaFieldHost::FieldTextChanged(QWidget* field) {
+    if (operations_ == 0) {
+        wa::DropAbort([&] { FieldChange(field); });
+        return;
+    }
+    if (handlerAborted_)
+        return;
+    const QPointer<TwaFieldHost> alive(this);
+    if (!wa::DropAbort([&] { FieldChange(field); }) && alive)
+        handlerAborted_ = true;
 }
 
 void TwaFieldHost::SetReading(bool reading) {
@@ -399,7 +433,7 @@ void TwaFieldHost::changeEvent(QEvent* e) {
     wa::DropAbort([&] {
         // The text colour of the control's font is its palette's.
         if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
-            ArrangeFields(false);
+            RunSetting([this] { ArrangeFields(false); });
         else if (e->type() == QEvent::EnabledChange)
             ApplyEnabledColors();
     });
@@ -445,6 +479,7 @@ void TwaFieldHost::FocusChanged(QWidget*, QWidget* now) {
         if (now && (now == this || isAncestorOf(now))) {
             if (!inside_) {
                 inside_ = true;
+                exitCheckPending_ = false;
                 if (FOnEnter)
                     FOnEnter(this);
             }
@@ -525,10 +560,31 @@ void TwaFieldHost::FieldExit(QWidget* Sender) {
 void TwaFieldHost::DoExit() {
     if (FOnExit)
         FOnExit(this);
-    // A failed check reports, puts the focus back on the field at fault and aborts: the
-    // control stays entered and its tab stops stay as they are.
-    if (FExitCheck)
-        valueCore_.ValidateInput();
+    if (!FExitCheck) {
+        FinishExit();
+        return;
+    }
+    // The check may show a message box, which runs the program's events: it must not run
+    // inside the focus change that brought the control here, which Qt is still delivering.
+    if (exitCheckPending_)
+        return;
+    exitCheckPending_ = true;
+    QMetaObject::invokeMethod(this, &TwaFieldHost::RunExitCheck, Qt::QueuedConnection);
+}
+
+void TwaFieldHost::RunExitCheck() {
+    // Dropped once the focus is back inside: there is nothing left to check.
+    if (!std::exchange(exitCheckPending_, false))
+        return;
+    wa::DropAbort([this] {
+        // A failed check reports, puts the focus back on the field at fault and aborts: the
+        // control stays entered and its tab stops stay as they are.
+        RunOperation([this] { valueCore_.ValidateInput(); });
+        FinishExit();
+    });
+}
+
+void TwaFieldHost::FinishExit() {
     SetTabStop(fgTabStop);
     FFocused = false;
 }

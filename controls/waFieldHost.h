@@ -20,8 +20,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "abort.h"
 #include "edit_fields.h"
 #include "era_edit_value.h"
 #include "field_layout.h"
@@ -75,6 +77,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     using KeyDownEvent =
         std::function<void(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
     using NotifyEvent = std::function<void(QWidget* Sender)>;
+    //
+    // A handler may end in wa::EAbort to end the action that fired it: Qt never sees it. When
+    // the handler is one that the control's own rewrite of its fields fires (OnChange while
+    // SetDateTime shows the new value, for example), the rewrite is not cut short, so that the
+    // fields still show the whole value: it runs to its end without firing further handlers.
+    // A call that may end in the abort anyway (a value read or write, Gengo, SetEditEmpty, the
+    // exit check) then ends in wa::EAbort to its caller; a setting that re-lays out or shows
+    // the value again (EditStyle, Yeardigit …) returns normally.
 
     ~TwaFieldHost() override;
 
@@ -94,7 +104,10 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     // Enter moves to the next tab stop, Shift+Enter to the previous one. Default true.
     bool EnterNext() const { return FEnterNext; }
     void SetEnterNext(bool value) { FEnterNext = value; }
-    // Leaving the control validates it; a fault puts the focus back. Default false.
+    // Leaving the control validates it; a fault puts the focus back. Default false. The check
+    // runs once the focus change has been delivered (queued), so that its message box never
+    // runs inside Qt's focus-change signal; it is dropped when the focus is back inside by
+    // then.
     bool ExitCheck() const { return FExitCheck; }
     void SetExitCheck(bool value) { FExitCheck = value; }
     // Background of the field that has the focus. Default aqua (0, 255, 255).
@@ -136,7 +149,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     // value validates the fields unless reading (the period control also not while empty), so
     // it may end in wa::EAbort.
     bool Gengo() const { return valueCore_.Gengo(); }
-    void SetGengo(bool value) { valueCore_.SetGengo(value); }
+    void SetGengo(bool value);
     // Faults are shown in a message box before the focus moves. Default true.
     bool DisplayError() const { return valueCore_.DisplayError(); }
     void SetDisplayError(bool value) { valueCore_.SetDisplayError(value); }
@@ -172,7 +185,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     // Every field shows an empty text, hidden fields included. Does not validate.
     bool IsEmpty() const { return valueCore_.IsEmpty(); }
     // Empties the value and the fields.
-    void SetEditEmpty() { valueCore_.SetEditEmpty(); }
+    void SetEditEmpty();
+
+    // Validates the fields as a value read does, with the same error kinds, message box (when
+    // DisplayError is set) and focus move, and answers whether the read would succeed: false
+    // where it would end in wa::EAbort. Never throws. The way for a host to check the fields
+    // before it reads them; wa::DropAbort (abort.h) runs a handler body that reads them
+    // anyway and drops the abort.
+    bool Validate() noexcept;
 
     // The children exist (from the first parent on).
     bool Built() const { return built_; }
@@ -202,6 +222,43 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     };
 
   protected:
+    // Runs op, a call of the control's interface that may rewrite its fields: a handler that
+    // the rewrite fires and that ends in wa::EAbort lets op run to its end without further
+    // handlers, and op then ends in wa::EAbort. The control may be deleted while op shows a
+    // message box: nothing of it is touched afterwards.
+    template <class Op>
+    decltype(auto) RunOperation(Op&& op) {
+        const QPointer<TwaFieldHost> alive(this);
+        ++operations_;
+        const auto run = [&]() -> decltype(auto) {
+            try {
+                return op();
+            } catch (...) {
+                if (alive)
+                    LeaveOperation();
+                throw;
+            }
+        };
+        if constexpr (std::is_void_v<decltype(run())>) {
+            run();
+            if (LeaveOperation())
+                throw wa::EAbort();
+        } else {
+            auto result = run();
+            if (LeaveOperation())
+                throw wa::EAbort();
+            return result;
+        }
+    }
+
+    // Runs op, the re-layout or re-display of a setting, as RunOperation does, except that a
+    // handler's abort ends only that handler: a setting, also one written through Qt's
+    // property system, never ends in wa::EAbort.
+    template <class Op>
+    void RunSetting(Op&& op) {
+        wa::DropAbort([&] { RunOperation(op); });
+    }
+
     // value is the control's value core, a member of the derived control: only its address is
     // taken here, it is used from the first parent on.
     TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEditValue& value);
@@ -308,6 +365,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     void HandleFieldKey(QWidget* field, QKeyEvent* event,
                         const std::function<bool(QChar)>& typeChar,
                         const std::function<void(QKeyEvent*)>& widgetKey);
+    // A field edit's text changed: fires FieldChange, unless a handler has ended the running
+    // operation (see RunOperation).
+    void FieldTextChanged(QWidget* field);
+    // Leaves an operation; true when a handler aborted during it.
+    bool LeaveOperation();
+    // The exit check DoExit queued, and what follows it when it passes.
+    void RunExitCheck();
+    void FinishExit();
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
     bool SwallowsWheel() const;
@@ -333,6 +398,10 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     // The focus is inside the control, as far as its window goes: a deactivated window or
     // another window taking the focus leaves it set.
     bool inside_ = false;
+    bool exitCheckPending_ = false;
+    // Operations running (nested ones counted) and whether a handler aborted in them.
+    int operations_ = 0;
+    bool handlerAborted_ = false;
     QPointer<QWidget> entered_;
     std::vector<Field> fields_;
     std::vector<int> firstFocus_;

@@ -7,9 +7,13 @@
 
 void TwaMessageBoxSink::ShowInformation(const std::string& caption, const std::string& text) {
     const QPointer<QWidget> active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::Ok, active);
-    box.exec();
+    // On the heap and watched: whatever runs while the box is open may delete it, or the window
+    // it belongs to, which deletes it with its children.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Information, QString::fromStdString(caption),
+                        QString::fromStdString(text), QMessageBox::Ok, active);
+    box->exec();
+    delete box.data();
     // The window the box came from takes the activation back, so that the focus a fault report
     // moved while the box was open shows at once, with or without a window manager to do it.
     if (active)

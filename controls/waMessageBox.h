@@ -1,5 +1,6 @@
 // The program's information box: modal, with the caption, the text, the information icon and
-// one OK button, over the active window.
+// one OK button, over the active window. It returns once the box is closed, and also when the
+// box or that window is deleted while it is open.
 #pragma once
 
 #include "message_box.h"

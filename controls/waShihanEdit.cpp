@@ -77,7 +77,7 @@ bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
     value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
-    ArrangeFields(true);
+    RunSetting([this] { ArrangeFields(true); });
     return true;
 }
 
@@ -85,9 +85,11 @@ void TwaShihanEdit::SetEditGengo(bool value) {
     if (value == EditGengo())
         return;
     value_.StoreEditGengo(value);
-    ArrangeFields(false);
-    if (!Reading() && !value_.StoredIsEmpty())
-        value_.ShowValue();
+    RunSetting([this] {
+        ArrangeFields(false);
+        if (!Reading() && !value_.StoredIsEmpty())
+            value_.ShowValue();
+    });
 }
 
 bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
@@ -96,8 +98,10 @@ bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
     if (value == Yeardigit())
         return true;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
-    ArrangeFields(false);
-    if (!value_.StoredIsEmpty())
-        value_.ShowValue();
+    RunSetting([this] {
+        ArrangeFields(false);
+        if (!value_.StoredIsEmpty())
+            value_.ShowValue();
+    });
     return true;
 }

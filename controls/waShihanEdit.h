@@ -15,6 +15,8 @@
 // empty caption) when DisplayError is set, the focus goes to the field at fault, and the call
 // ends in wa::EAbort, which the caller catches (or Qt's event loop never sees, since every
 // handler of the control drops it). The same holds for these through the meta-object system.
+// Validate() checks the fields the same way without the abort; a host slot that reads anyway
+// runs its body through wa::DropAbort (abort.h).
 #pragma once
 
 #include <QString>
@@ -82,15 +84,17 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaFieldHost {
     // Writing maps the date to its period and shows it (ignored while reading); a date whose
     // period has no first day reports "正しくない日付がセットされました．　　".
     double Date() const { return value_.Date(); }
-    void SetDate(double value) { value_.SetDate(value); }
+    void SetDate(double value) {
+        RunOperation([&] { value_.SetDate(value); });
+    }
     // The first and last day of the period, after validating. An empty control gives
     // 1872-09-30 (quarters) or 1872-06-30 (half-years), and 1872-12-30.
-    double FirstDate() { return value_.DateValue(1); }
-    double LastDate() { return value_.DateValue(2); }
+    double FirstDate() { return DateValue(1); }
+    double LastDate() { return DateValue(2); }
     // The parts of the value, each validating first; 0 and empty texts while empty. YearStr is
     // the four-digit Gregorian year also in era form; ShihanStr the selected period's name.
-    int GengoYear() { return value_.IntValue(1); }
-    int Year() { return value_.IntValue(2); }
+    int GengoYear() { return Int(1); }
+    int Year() { return Int(2); }
     QString GengoStr() { return Str(0); }
     QString GengoYearStr() { return Str(1); }
     QString YearStr() { return Str(2); }
@@ -107,7 +111,15 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaFieldHost {
     void ArrangeFields(bool clear) override;
 
   private:
-    QString Str(int index) { return QString::fromStdString(value_.StrValue(index)); }
+    double DateValue(int index) {
+        return RunOperation([&] { return value_.DateValue(index); });
+    }
+    int Int(int index) {
+        return RunOperation([&] { return value_.IntValue(index); });
+    }
+    QString Str(int index) {
+        return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
+    }
 
     wa::ShihanEditValue value_;
     TwaFieldCombo* FGengoCombo = nullptr;

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QPalette>
 #include <array>
-#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -247,8 +246,8 @@ void TForm1::SpeedButton5Click(QObject*) {
     try {
         StatusBar1->SetPanelText(1, ValueReadout());
         return;
-    } catch (const std::exception&) {
-        // Mostly the control's silent abort on a wrong input; handled below in every case.
+    } catch (const wa::EAbort&) {
+        // The control's silent abort on a wrong input.
     }
     if (waDateEdit1->DisplayError())
         return;

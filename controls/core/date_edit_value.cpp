@@ -114,9 +114,13 @@ void DateEditValue::SetDateTime(TDateTime value) {
     ShowValue();
 }
 
-int DateEditValue::IntValue(int index) {
+void DateEditValue::ValidateForRead() {
     if (Live())
         ValidateInput();
+}
+
+int DateEditValue::IntValue(int index) {
+    ValidateForRead();
     switch (index) {
         case 1:
             return FGengoYear;
@@ -138,8 +142,7 @@ int DateEditValue::IntValue(int index) {
 }
 
 std::string DateEditValue::StrValue(int index) {
-    if (Live())
-        ValidateInput();
+    ValidateForRead();
     switch (index) {
         case 0:
             return FGengoStr;

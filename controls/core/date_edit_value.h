@@ -115,7 +115,8 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     void SetDialogCaption(const std::string& value) { FDialogCaption = value; }
 
     // Writing a new Gengo validates unless reading or designing, so it may throw EAbort;
-    // years of 2088 and later are then refused with derChangeGengo.
+    // years after the era display limit (2087, or the era file's, see EraDisplayLimit) are then
+    // refused with derChangeGengo.
     void SetGengo(bool value) override;
 
     // Reading validates and returns the value composed from the fields (may throw EAbort); 0
@@ -142,6 +143,8 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     // Reads the fields, checks them and composes the value, then shows it; a fault is recorded
     // in ErrorKinds and reported (ReportError), the fields and the value staying as they were.
     void ValidateInput() override;
+    // ValidateInput, except before the build, while reading and while designing.
+    void ValidateForRead() override;
     // Writes the value into the fields: the date only when the year field is visible and the
     // day is on or after the base date, the time only when the hour field is visible and the
     // time is not midnight. A part that cannot be decoded is left as it was.
@@ -155,9 +158,9 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     // the date in the form ShowValue writes it (era form while Gengo is on) and the time on the
     // clock in use. The text must give every shown part of the date; a time it lacks, or the
     // part of one, is 0; a style without a date needs a time. A date the control refuses (before
-    // 1873-01-01, after 2087 while Gengo is on) or one a two-digit Western year would read as
-    // another is refused. Hidden fields keep their texts. False, with nothing changed, when the
-    // text is refused; nothing before the build.
+    // 1873-01-01, after the era display limit while Gengo is on) or one a two-digit Western
+    // year would read as another is refused. Hidden fields keep their texts. False, with
+    // nothing changed, when the text is refused; nothing before the build.
     bool PasteText(std::string_view text);
     // The value in the form of the fields: "平成25年12月27日" ("2013年12月27日" without era
     // display, the four-digit year also with yddigit2), only the shown parts of the date

@@ -54,9 +54,11 @@ void InMemoryEditFields::FocusField(std::optional<int> field) {
 
 void ReportFault(EditFields& fields, bool displayError, const std::string& caption,
                  const std::string& message, std::optional<int> field) {
+    const std::weak_ptr<const void> alive = fields.Lifetime();
     if (displayError)
         ShowInformationBox(caption, message);
-    fields.FocusField(field);
+    if (!alive.expired())
+        fields.FocusField(field);
     throw EAbort();
 }
 

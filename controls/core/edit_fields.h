@@ -6,6 +6,7 @@
 // InMemoryEditFields serves tests and any host without a window.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ enum class FieldKind { Edit, Combo };
 
 class WA_CORE_EXPORT EditFields {
   public:
+    EditFields() = default;
+    // A copy is another set of fields, with a lifetime of its own.
+    EditFields(const EditFields&) : EditFields() {}
+    EditFields& operator=(const EditFields&) { return *this; }
     virtual ~EditFields() = default;
     virtual std::string Text(int field) const = 0;
     // Edits only; a drop-down's text follows its item index.
@@ -30,6 +35,13 @@ class WA_CORE_EXPORT EditFields {
     // Moves the focus to field, or with none to the control's first focusable field; the
     // control decides what can take it (visible, enabled, control shown and enabled).
     virtual void FocusField(std::optional<int> field) = 0;
+
+    // Expires when these fields are destroyed. Code that lets the program's events run (a
+    // message box) checks it before it touches them again.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+
+  private:
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
@@ -57,7 +69,9 @@ class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
 };
 
 // The one way faults travel in both controls: show the message when displayError is set,
-// move the focus, then end the current action with the silent abort (EAbort).
+// move the focus, then end the current action with the silent abort (EAbort). The fields may
+// be destroyed while the message box is open (the program's events run meanwhile): the focus
+// then stays where it is and nothing of them is touched; the abort still follows.
 [[noreturn]] WA_CORE_EXPORT void ReportFault(EditFields& fields, bool displayError,
                                              const std::string& caption, const std::string& message,
                                              std::optional<int> field);

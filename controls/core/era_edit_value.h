@@ -66,6 +66,8 @@ class WA_CORE_EXPORT EraEditValue {
     virtual void SetEditEmpty() = 0;
     // Reads, checks and converts the fields; a fault is reported and ends in EAbort.
     virtual void ValidateInput() = 0;
+    // The validation every value read runs before it answers (may throw EAbort).
+    virtual void ValidateForRead() = 0;
     // The text one step up (delta +1) or down (-1) from the number a numeric field holds, within
     // the field's range (StepNumberText); nullopt for a field that has none, or a year field
     // whose range holds no year that can be typed. Reads the fields, changes nothing.

@@ -29,10 +29,11 @@ struct StepRange {
 std::string StepNumberText(std::string_view text, int delta, const StepRange& range);
 
 // The range of a year field with era item itemIndex selected ("西暦" or none for 0): the years
-// the control accepts, from 1873 to 9999, or 2087 while era display (gengo) is on. An era's years
-// end with the year the next era began; a Western year typed with two digits (yddigit2) steps
-// within the century of now, and an era year is at most as long as the field allows. An empty
-// field starts at the year of now. nullopt when no year of the range can be typed.
+// the control accepts, from 1873 to 9999, or to EraDisplayLimit while era display (gengo) is on
+// (2087 unless the era file moves it). An era's years end with the year the next era began; a
+// Western year typed with two digits (yddigit2) steps within the century of now, and an era
+// year is at most as long as the field allows. An empty field starts at the year of now.
+// nullopt when no year of the range can be typed.
 std::optional<StepRange> YearStepRange(int itemIndex, TwaYeardigitSet digits, bool gengo,
                                        TDateTime now);
 

@@ -4,13 +4,14 @@
 
 namespace wa {
 
-std::string MonthCaption(CivilDate day, bool gengo) {
+std::string MonthCaption(CivilDate day, bool gengo, bool gannen) {
     const auto value = EncodeDate(day.year, day.month, day.day);
     if (!value)
         return {};
     const EraOfDay era = gengo ? EraOfDate(*value) : EraOfDay{};
-    const std::string year =
-        era.era ? era.era->name + std::to_string(era.year) : std::to_string(day.year);
+    std::string year = std::to_string(era.era ? era.year : day.year);
+    if (era.era)
+        year = era.era->name + (gannen && era.year == 1 ? std::string(kGannenText) : year);
     return year + "年" + std::to_string(day.month) + "月";
 }
 

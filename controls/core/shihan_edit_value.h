@@ -81,6 +81,8 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     // Reads, checks and converts the fields, stores the value and shows it again; a fault is
     // reported through ReportError (throws EAbort).
     void ValidateInput() override;
+    // ValidateInput, also while reading.
+    void ValidateForRead() override { ValidateInput(); }
     // The year field only, as YearStepRange gives its range for the era item shown.
     std::optional<std::string> SteppedText(int field, int delta) const override;
     // Writes the stored value into the fields; false when it is before the base date (nothing

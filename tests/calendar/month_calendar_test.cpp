@@ -179,22 +179,28 @@ class MonthCalendarTest : public QObject {
         QTest::addColumn<int>("m");
         QTest::addColumn<int>("d");
         QTest::addColumn<bool>("gengo");
+        QTest::addColumn<bool>("gannen");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("era") << 2026 << 12 << 20 << true << "令和8年12月";
-        QTest::newRow("western") << 2026 << 12 << 20 << false << "2026年12月";
-        QTest::newRow("last day of an era") << 1989 << 1 << 7 << true << "昭和64年1月";
-        QTest::newRow("first day of the next") << 1989 << 1 << 8 << true << "平成1年1月";
-        QTest::newRow("base date") << 1873 << 1 << 1 << true << "明治6年1月";
-        QTest::newRow("beyond the era display") << 2088 << 1 << 1 << true << "令和70年1月";
-        QTest::newRow("before every era") << 1868 << 1 << 1 << true << "1868年1月";
-        QTest::newRow("no such day") << 2026 << 2 << 30 << true << "";
+        QTest::newRow("era") << 2026 << 12 << 20 << true << false << "令和8年12月";
+        QTest::newRow("western") << 2026 << 12 << 20 << false << false << "2026年12月";
+        QTest::newRow("last day of an era") << 1989 << 1 << 7 << true << false << "昭和64年1月";
+        QTest::newRow("first day of the next") << 1989 << 1 << 8 << true << false << "平成1年1月";
+        QTest::newRow("base date") << 1873 << 1 << 1 << true << false << "明治6年1月";
+        QTest::newRow("beyond the era display") << 2088 << 1 << 1 << true << false << "令和70年1月";
+        QTest::newRow("before every era") << 1868 << 1 << 1 << true << false << "1868年1月";
+        QTest::newRow("first year with gannen") << 2019 << 5 << 1 << true << true << "令和元年5月";
+        QTest::newRow("the year before with gannen")
+            << 2019 << 4 << 30 << true << true << "平成31年4月";
+        QTest::newRow("western with gannen") << 2019 << 5 << 1 << false << true << "2019年5月";
+        QTest::newRow("no such day") << 2026 << 2 << 30 << true << false << "";
     }
     void MonthCaptions() {
         QFETCH(int, y);
         QFETCH(int, m);
         QFETCH(int, d);
         QFETCH(bool, gengo);
-        QTEST(QString::fromStdString(wa::MonthCaption({y, m, d}, gengo)), "caption");
+        QFETCH(bool, gannen);
+        QTEST(QString::fromStdString(wa::MonthCaption({y, m, d}, gengo, gannen)), "caption");
     }
 };
 

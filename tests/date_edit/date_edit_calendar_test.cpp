@@ -66,6 +66,7 @@ class DateEditCalendarTest : public QObject {
     void escapeChangesNothing();
     void clickPicksFromOutsideTheControl();
     void pickChangesTheEra();
+    void gannen();
     void picture();
 
   private:
@@ -148,14 +149,13 @@ void DateEditCalendarTest::opensOnTheFieldsDay_data() {
     QTest::addColumn<QString>("caption");
     QTest::newRow("era year") << true << QStringList{"令和", "8", "12", "20"} << QDate(2026, 12, 20)
                               << "令和8年12月";
-    QTest::newRow("western display") << false << QStringList{"西暦", "2026", "12", "20"}
-                                     << QDate(2026, 12, 20) << "2026年12月";
+    QTest::newRow("western display")
+        << false << QStringList{"西暦", "2026", "12", "20"} << QDate(2026, 12, 20) << "2026年12月";
     QTest::newRow("a month in which an era began")
         << true << QStringList{"平成", "1", "1", "8"} << QDate(1989, 1, 8) << "平成1年1月";
-    QTest::newRow("empty: today") << true << QStringList{} << QDate(2013, 12, 27)
-                                  << "平成25年12月";
-    QTest::newRow("no such day: today") << true << QStringList{"西暦", "2013", "2", "30"}
-                                        << QDate(2013, 12, 27) << "平成25年12月";
+    QTest::newRow("empty: today") << true << QStringList{} << QDate(2013, 12, 27) << "平成25年12月";
+    QTest::newRow("no such day: today")
+        << true << QStringList{"西暦", "2013", "2", "30"} << QDate(2013, 12, 27) << "平成25年12月";
 }
 
 void DateEditCalendarTest::opensOnTheFieldsDay() {
@@ -279,8 +279,7 @@ void DateEditCalendarTest::keysMoveAndPick() {
 
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(!popup->isVisible());
-    QCOMPARE(FieldTexts(*edit_),
-             (QStringList{"令和", "8", "11", "20", "9", "5", "3"}));
+    QCOMPARE(FieldTexts(*edit_), (QStringList{"令和", "8", "11", "20", "9", "5", "3"}));
     // The change fires as typing fires it: once for the one field whose text changed.
     QCOMPARE(changes_, QStringList{"MonthEdit"});
     QTRY_COMPARE(QApplication::focusWidget(), edit_->DayEdit());
@@ -289,8 +288,7 @@ void DateEditCalendarTest::keysMoveAndPick() {
     QCOMPARE(edit_->DayEdit()->Color(), edit_->FocusedColor());
     QCOMPARE(edit_->YearEdit()->Color(), edit_->Color());
     // The value follows at the next read, with the time kept.
-    QCOMPARE(edit_->DateTime(),
-             CombineDateTime(*EncodeDate(2026, 11, 20), *EncodeTime(9, 5, 3)));
+    QCOMPARE(edit_->DateTime(), CombineDateTime(*EncodeDate(2026, 11, 20), *EncodeTime(9, 5, 3)));
 }
 
 void DateEditCalendarTest::escapeChangesNothing() {
@@ -356,6 +354,26 @@ void DateEditCalendarTest::pickChangesTheEra() {
     QTRY_VERIFY(!popup->isVisible());
     QCOMPARE(FieldTexts(*edit_).mid(0, 4), (QStringList{"平成", "31", "4", "30"}));
     QCOMPARE(changes_, (QStringList{"YearEdit", "MonthEdit", "DayEdit", "GengoCombo"}));
+}
+
+// With 元年 on, the caption and the written year show era year 1 as 元.
+void DateEditCalendarTest::gannen() {
+    edit_->SetShowGannen(true);
+    Type(*edit_, QStringLiteral("平成"), QStringLiteral("31"), QStringLiteral("4"),
+         QStringLiteral("30"));
+    TwaCalendarPopup* popup = Open();
+    QVERIFY(popup);
+    QCOMPARE(popup->Caption(), QStringLiteral("平成31年4月"));
+    QAbstractItemView* grid = Grid(popup);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(popup->Caption(), QStringLiteral("令和元年5月"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(FieldTexts(*edit_).mid(0, 4), (QStringList{"令和", "元", "5", "1"}));
+    // And the calendar opens on the day the fields name with 元.
+    popup = Open();
+    QVERIFY(popup);
+    QCOMPARE(popup->Calendar()->selectedDate(), QDate(2019, 5, 1));
 }
 
 void DateEditCalendarTest::picture() {

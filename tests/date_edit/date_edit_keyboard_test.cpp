@@ -85,6 +85,8 @@ class DateEditKeyboardTest : public QObject {
     void changeAndClickEvents();
     void exitCheck_data();
     void exitCheck();
+    void exitCheckDroppedWhenTheFocusComesBack();
+    void exitCheckLeavesTheNextControlConsistent();
     void windowDeactivationIsNoExit();
     void faultReportedWhileAnotherWindowIsActive();
     void focusLostWithinTheWindowIsAnExit_data();
@@ -765,9 +767,10 @@ void DateEditKeyboardTest::exitCheck() {
     log.entries.clear();
 
     QTest::mouseClick(form.after, Qt::LeftButton);
-    QCOMPARE(FocusName(), focus);
+    // The check runs once the focus change has been delivered.
     const bool failed = focus != "after";
-    QCOMPARE(form.edit->Focused(), failed);
+    QTRY_COMPARE(FocusName(), focus);
+    QTRY_COMPARE(form.edit->Focused(), failed);
     QCOMPARE(log.entries.value(0), QStringLiteral("exit:waDateEdit1"));
     if (message.isEmpty()) {
         QVERIFY(sink_->shown.empty());
@@ -779,6 +782,53 @@ void DateEditKeyboardTest::exitCheck() {
     QCOMPARE(form.edit->ErrorKindSet().Empty(), !failed);
     if (!failed)
         QCOMPARE(form.edit->DayEdit()->text(), QStringLiteral("27"));
+}
+
+// The exit check waits until the focus change has been delivered; the focus back inside by then
+// leaves nothing to check.
+void DateEditKeyboardTest::exitCheckDroppedWhenTheFocusComesBack() {
+    DateEditForm form;
+    form.edit->SetExitCheck(true);
+    form.edit->SetCanEmpty(false);
+    EventLog log(*form.edit);
+    QVERIFY(form.Show());
+    form.edit->YearEdit()->setFocus();
+    log.entries.clear();
+
+    form.after->setFocus();
+    form.edit->MonthEdit()->setFocus();
+    QCoreApplication::processEvents();
+    QVERIFY(sink_->shown.empty());
+    QCOMPARE(FocusName(), QStringLiteral("MonthEdit"));
+    QCOMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
+
+    // The next exit is checked, once.
+    form.after->setFocus();
+    QTRY_COMPARE(FocusName(), QStringLiteral("GengoCombo"));
+    QCOMPARE(sink_->shown.size(), std::size_t(1));
+}
+
+// The control the focus moves into sees that focus change before a failed exit check of the
+// control left takes the focus back, and then its own exit.
+void DateEditKeyboardTest::exitCheckLeavesTheNextControlConsistent() {
+    DateEditForm form;
+    auto* next = new TwaDateEdit(&form.window);
+    next->setObjectName(QStringLiteral("next"));
+    next->move(5, 90);
+    form.edit->SetExitCheck(true);
+    form.edit->SetCanEmpty(false);
+    QStringList log;
+    next->SetOnEnter([&log](QWidget*) { log << "enter:next"; });
+    next->SetOnExit([&log](QWidget*) { log << "exit:next"; });
+    QVERIFY(form.Show());
+    form.edit->YearEdit()->setFocus();
+
+    QTest::mouseClick(next->YearEdit(), Qt::LeftButton);
+    QTRY_COMPARE(FocusName(), QStringLiteral("GengoCombo"));
+    QVERIFY(form.edit->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(sink_->shown.size(), std::size_t(1));
+    QCOMPARE(log, (QStringList{"enter:next", "exit:next"}));
+    QVERIFY(!next->Focused());
 }
 
 void DateEditKeyboardTest::windowDeactivationIsNoExit() {
@@ -809,7 +859,7 @@ void DateEditKeyboardTest::windowDeactivationIsNoExit() {
 
     // Leaving within the window is an exit: the empty control is refused.
     form.after->setFocus();
-    QCOMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
+    QTRY_COMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
     QCOMPARE(sink_->shown.size(), std::size_t(1));
     QCOMPARE(FocusName(), QStringLiteral("GengoCombo"));
 }

@@ -65,7 +65,11 @@ string(STRIP "${last_output}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
 separate_arguments(build_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
 run("headers compile" ${CXX_COMPILER} -std=c++20 -fPIC -fsyntax-only ${flags} ${all_headers})
+# The consumer clicks its buttons with QtTest, which the package does not bring.
+run("pkg-config of QtTest" pkg-config --cflags --libs Qt6Test)
+string(STRIP "${last_output}" test_flags)
+separate_arguments(test_flags UNIX_COMMAND "${test_flags}")
 run("pkg-config consumer build" ${CXX_COMPILER} -std=c++20 -fPIC ${build_flags}
-    ${CONSUMER_DIR}/main.cpp ${flags} -o ${WORK_DIR}/wa_pkgconfig_consumer)
+    ${CONSUMER_DIR}/main.cpp ${flags} ${test_flags} -o ${WORK_DIR}/wa_pkgconfig_consumer)
 set(ENV{LD_LIBRARY_PATH} ${libdir})
 run("pkg-config consumer run" ${WORK_DIR}/wa_pkgconfig_consumer)

@@ -665,10 +665,12 @@ void FormPartsTest::mainFormFirstShow() {
     QCOMPARE(form.shows, 1);
 }
 
+// The programs' own net, called past the tests' one, which fails the test instead.
 void FormPartsTest::applicationDropsAnAbortReachingIt() {
     AbortingObject target;
     QEvent event(QEvent::User);
-    QVERIFY(!QCoreApplication::sendEvent(&target, &event));
+    auto* application = static_cast<wa::Application*>(QCoreApplication::instance());
+    QVERIFY(!application->wa::Application::notify(&target, &event));
 }
 
 WA_FORMS_TEST_MAIN(FormPartsTest)

@@ -372,7 +372,10 @@ void ShihanEditKeyboardTest::exitCheck() {
     QTest::mouseClick(form.edit->YearEdit(), Qt::LeftButton);
 
     QTest::mouseClick(form.after, Qt::LeftButton);
-    QCOMPARE(FocusName(), focus);
+    // The check runs once the focus change has been delivered.
+    const bool failed = focus != "after";
+    QTRY_COMPARE(FocusName(), focus);
+    QTRY_COMPARE(form.edit->ShihanCombo()->focusPolicy() == Qt::StrongFocus, failed);
     QCOMPARE(log, QStringList{"exit:waShihanEdit1"});
     if (message.isEmpty()) {
         QVERIFY(sink_->shown.empty());
@@ -381,11 +384,9 @@ void ShihanEditKeyboardTest::exitCheck() {
         QCOMPARE(QString::fromStdString(sink_->shown[0].caption), QString());
         QCOMPARE(QString::fromStdString(sink_->shown[0].text), message);
     }
-    const bool failed = focus != "after";
     // A failed check keeps the control entered: Focused set by the report, the fields still
     // tab stops. A passed one restores the saved tab stops.
     QCOMPARE(form.edit->Focused(), failed);
-    QCOMPARE(form.edit->ShihanCombo()->focusPolicy() == Qt::StrongFocus, failed);
     if (!failed)
         QCOMPARE(form.edit->YearEdit()->text(), QStringLiteral("25"));
 }

@@ -1,7 +1,7 @@
 // What the tests of the demonstration forms share: a test main that runs the suite under the
-// programs' own application object, so that the font substitutions, the locale and the abort
-// net are those of the real programs; a clock pinned for one test; and an answer to the next
-// font dialog.
+// programs' own application object, so that the font substitutions and the locale are those of
+// the real programs, with an abort net that fails the test instead of dropping the abort; a
+// clock pinned for one test; and an answer to the next font dialog.
 #pragma once
 
 #include <QApplication>
@@ -13,18 +13,36 @@
 #include <optional>
 #include <string>
 
+#include "abort.h"
 #include "application.h"
 #include "date_time.h"
 
-#define WA_FORMS_TEST_MAIN(TestClass)           \
-    int main(int argc, char** argv) {           \
-        wa::Application app(argc, argv);        \
-        TestClass test;                         \
-        QTEST_SET_MAIN_SOURCE_PATH              \
-        return QTest::qExec(&test, argc, argv); \
+#define WA_FORMS_TEST_MAIN(TestClass)            \
+    int main(int argc, char** argv) {            \
+        forms_test::Application app(argc, argv); \
+        TestClass test;                          \
+        QTEST_SET_MAIN_SOURCE_PATH               \
+        return QTest::qExec(&test, argc, argv);  \
     }
 
 namespace forms_test {
+
+// The programs' application object, except that a silent abort reaching it fails the running
+// test: every handler of the forms drops the abort itself, and one that reaches the net is a
+// missing guard.
+class Application : public wa::Application {
+  public:
+    using wa::Application::Application;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const wa::EAbort&) {
+            QTest::qFail("a silent abort reached the application object", __FILE__, __LINE__);
+            return true;
+        }
+    }
+};
 
 inline QString Q(const char* utf8) {
     return QString::fromUtf8(utf8);

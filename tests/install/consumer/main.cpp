@@ -1,5 +1,9 @@
 // Uses the installed package as another program would and fails when what it gets is wrong.
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -51,5 +55,39 @@ int main(int argc, char** argv) {
     }
     if (!aborted || dateEdit->ErrorKinds() == 0)
         return Fail("month 13 does not end the read in wa::EAbort with an error kind");
+
+    // A wrong input, met by the host's own slots as a user's click runs them: one checks the
+    // fields first, one reads them inside wa::DropAbort. The control's message boxes are
+    // answered as a user would; the program goes on and ends normally.
+    dateEdit->SetDisplayError(true);
+    auto* check = new QPushButton(QStringLiteral("check"), &form);
+    auto* read = new QPushButton(QStringLiteral("read"), &form);
+    periodEdit->move(0, 40);
+    check->move(0, 80);
+    read->move(0, 120);
+    bool valid = true;
+    bool readAborted = false;
+    QObject::connect(check, &QPushButton::clicked, dateEdit, [&] { valid = dateEdit->Validate(); });
+    QObject::connect(read, &QPushButton::clicked, dateEdit,
+                     [&] { readAborted = !wa::DropAbort([&] { dateEdit->DateTime(); }); });
+    int boxes = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    answer.start(10);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return Fail("the form did not show");
+    QTest::mouseClick(check, Qt::LeftButton);
+    if (valid || !(dateEdit->ErrorKinds() & (1u << wa::derDateError)))
+        return Fail("Validate() did not refuse month 13 with derDateError");
+    QTest::mouseClick(read, Qt::LeftButton);
+    if (!readAborted || boxes != 2)
+        return Fail("the read of month 13 did not end in the abort after its message box");
+
     return 0;
 }
