@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace wa::bench {
 
@@ -91,7 +93,11 @@ void GoalAtLeast(const std::string& name, double ratio, double target) {
 }
 
 int RunAll() {
+    // WA_BENCH_ONLY=name runs only the cases whose name contains it, to profile one of them.
+    const char* only = std::getenv("WA_BENCH_ONLY");
     for (const auto& entry : Cases()) {
+        if (only && !std::strstr(entry.name, only))
+            continue;
         std::printf("== %s\n", entry.name);
         entry.body();
     }

@@ -42,7 +42,8 @@ void GoalAtLeast(const std::string& name, double ratio, double target);
 using Case = void (*)();
 int Register(const char* name, Case body);
 
-// Runs every registered case, then prints the goal lines; returns 0.
+// Runs every registered case (with WA_BENCH_ONLY set, those whose name contains it), then
+// prints the goal lines; returns 0.
 int RunAll();
 
 // Keeps the compiler from dropping a computation whose result is otherwise unused.

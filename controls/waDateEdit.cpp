@@ -119,6 +119,21 @@ void TwaDateEdit::ArrangeFields(bool clear) {
         FYearEdit->SetMaxLength(*layout.yearMaxLength);
     PlaceCalendarButton(layout.calendarButton);
     SetLayoutSize(QSize(layout.width, layout.height));
+
+    // A field is named by its caption, or by what it holds while its caption is empty.
+    static const QString kHolds[] = {QStringLiteral("年"), QStringLiteral("月"),
+                                     QStringLiteral("日"), QStringLiteral("時"),
+                                     QStringLiteral("分"), QStringLiteral("秒")};
+    const auto caption = [&](int i) { return FLabel[i].isEmpty() ? kHolds[i] : FLabel[i]; };
+    const NamedField named[] = {{FGengoCombo, QStringLiteral("元号")},
+                                {FYearEdit, caption(0)},
+                                {FMonthEdit, caption(1)},
+                                {FDayEdit, caption(2)},
+                                {FAmpmCombo, QStringLiteral("午前午後")},
+                                {FHourEdit, caption(3)},
+                                {FMinuteEdit, caption(4)},
+                                {FSecondEdit, caption(5)}};
+    NameFields(named, QStringLiteral("日付時刻入力"));
 }
 
 void TwaDateEdit::SetCalendarButton(bool value) {
@@ -126,6 +141,7 @@ void TwaDateEdit::SetCalendarButton(bool value) {
         return;
     FCalendarButton = value;
     RunSetting([this] { ArrangeFields(false); });
+    emit CalendarButtonChanged();
 }
 
 void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
@@ -171,12 +187,15 @@ void TwaDateEdit::CalendarPicked(QDate day) {
     // The control may have become read-only while its calendar was open.
     if (ReadOnly())
         return;
+    // One change: the value signals tell the picked day, not each field on the way.
     wa::DropAbort([&] {
-        // The era drop-down changes as a selection in its list would: with OnChange.
-        const int era = FGengoCombo->currentIndex();
-        value_.TypeDate({day.year(), day.month(), day.day()});
-        if (FGengoCombo->currentIndex() != era)
-            FieldChange(FGengoCombo);
+        Changing([&] {
+            // The era drop-down changes as a selection in its list would: with OnChange.
+            const int era = FGengoCombo->currentIndex();
+            value_.TypeDate({day.year(), day.month(), day.day()});
+            if (FGengoCombo->currentIndex() != era)
+                FieldChange(FGengoCombo);
+        });
         FocusField(FieldId(DateField::DayEdit));
     });
 }
@@ -189,18 +208,23 @@ bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
     FEditStyle = value;
     if (!Reading())
         RunSetting([this] { ArrangeFields(true); });
+    emit EditStyleChanged();
     return true;
 }
 
 void TwaDateEdit::SetEditGengo(bool value) {
     if (value == value_.EditGengo())
         return;
+    const bool gengo = Gengo();
     value_.StoreEditGengo(value);
     RunSetting([this] {
         ArrangeFields(false);
         if (!Reading())
             value_.ShowValue();
     });
+    emit EditGengoChanged();
+    if (Gengo() != gengo)
+        emit GengoChanged();
 }
 
 void TwaDateEdit::SetEditAmpm(bool value) {
@@ -212,15 +236,23 @@ void TwaDateEdit::SetEditAmpm(bool value) {
         if (!Reading())
             value_.ShowValue();
     });
+    emit EditAmpmChanged();
 }
 
 void TwaDateEdit::SetLabel(int index, const QString& value) {
     TwaDateEditLabel* captions[] = {FYearLabel, FMonthLabel,  FDayLabel,
                                     FHourLabel, FMinuteLabel, FSecondLabel};
+    static constexpr void (TwaDateEdit::*kChanged[])() = {
+        &TwaDateEdit::LabelYearChanged,   &TwaDateEdit::LabelMonthChanged,
+        &TwaDateEdit::LabelDayChanged,    &TwaDateEdit::LabelHourChanged,
+        &TwaDateEdit::LabelMinuteChanged, &TwaDateEdit::LabelSecondChanged};
+    const bool changed = value != FLabel[index];
     if (captions[index])
         captions[index]->SetText(value);
     FLabel[index] = value;
     RunSetting([this] { ArrangeFields(false); });
+    if (changed)
+        emit(this->*kChanged[index])();
 }
 
 void TwaDateEdit::SetSpaceWidth(int value) {
@@ -229,6 +261,7 @@ void TwaDateEdit::SetSpaceWidth(int value) {
         return;
     FSpaceWidth = value;
     RunSetting([this] { ArrangeFields(false); });
+    emit SpaceWidthChanged();
 }
 
 bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
@@ -241,7 +274,53 @@ bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
         ArrangeFields(false);
         value_.ShowValue();
     });
+    emit YeardigitChanged();
     return true;
+}
+
+void TwaDateEdit::SetDialogCaption(const QString& value) {
+    if (value == DialogCaption())
+        return;
+    value_.SetDialogCaption(value.toStdString());
+    emit DialogCaptionChanged();
+}
+
+QDateTime TwaDateEdit::dateTimeValue() {
+    const double value = DateTime();
+    return value_.StoredIsEmpty() ? QDateTime() : QtDateTime(value);
+}
+
+void TwaDateEdit::SetDateTimeValue(const QDateTime& value) {
+    if (!value.isValid()) {
+        if (Reading())
+            return;
+        SetEditEmpty();
+        return;
+    }
+    SetDateTime(Serial(value));
+}
+
+void TwaDateEdit::AnnounceRecord() {
+    const quint16 kinds = ErrorKinds();
+    if (kinds != toldErrorKinds_) {
+        toldErrorKinds_ = kinds;
+        emit ErrorKindsChanged();
+    }
+}
+
+void TwaDateEdit::AnnounceValue() {
+    const auto probed = value_.Probe();
+    if (!probed)
+        return;
+    const wa::TDateTime value = probed->empty ? wa::kEmptyMarker : probed->value;
+    if (value == toldValue_)
+        return;
+    const QDate day = Told(toldValue_).date();
+    toldValue_ = value;
+    const QDateTime now = Told(value);
+    emit dateTimeChanged(now);
+    if (now.date() != day)
+        emit dateChanged(now.date());
 }
 
 bool TwaDateEdit::GetAge(double Date1, double Date2, int AgeType, int& gAge, int& gMonth) {

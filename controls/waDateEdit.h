@@ -15,9 +15,19 @@
 // loop never sees, since every handler of the control drops it). The same holds for reading
 // these through the meta-object system. Validate() checks the fields the same way without the
 // abort; a host slot that reads anyway runs its body through wa::DropAbort (abort.h).
+//
+// The Qt face beside these: dateTimeValue() and dateValue() read the same value as QDateTime
+// and QDate, SetDateTimeValue() writes it. dateTimeChanged() and dateChanged() tell when the
+// value that a read of DateTime would return changes, by a write or by the user's editing: an
+// edit counts as soon as the fields form a value that would validate, found without any
+// report, message box or focus move, so typing "2014" into the year of 2013-12-25 tells
+// 2014-12-25 once, at the fourth digit. Fields that would not validate tell nothing and keep
+// the last value told; an empty control tells an invalid QDateTime. Nothing is told while
+// reading or designing.
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 
@@ -36,23 +46,25 @@ class TwaCalendarPopup;
 
 class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     Q_OBJECT
-    Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle)
-    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo)
-    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm)
-    Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear)
-    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth)
-    Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay)
-    Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour)
-    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute)
-    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond)
-    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth)
-    Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit)
-    Q_PROPERTY(QString DialogCaption READ DialogCaption WRITE SetDialogCaption)
-    Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate)
-    Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton)
+    Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
+    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)
+    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm NOTIFY EditAmpmChanged)
+    Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear NOTIFY LabelYearChanged)
+    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth NOTIFY LabelMonthChanged)
+    Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay NOTIFY LabelDayChanged)
+    Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour NOTIFY LabelHourChanged)
+    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute NOTIFY LabelMinuteChanged)
+    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond NOTIFY LabelSecondChanged)
+    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth NOTIFY SpaceWidthChanged)
+    Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
+    Q_PROPERTY(
+        QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY DialogCaptionChanged)
+    Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate NOTIFY PasteDateChanged)
+    Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton NOTIFY
+                   CalendarButtonChanged)
 
-    Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime)
-    Q_PROPERTY(double Date READ Date WRITE SetDate)
+    Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime NOTIFY dateTimeChanged)
+    Q_PROPERTY(double Date READ Date WRITE SetDate NOTIFY dateTimeChanged)
     Q_PROPERTY(TwaFieldCombo* GengoCombo READ GengoCombo)
     Q_PROPERTY(TwaFieldCombo* AmpmCombo READ AmpmCombo)
     Q_PROPERTY(TwaFieldEdit* YearEdit READ YearEdit)
@@ -67,23 +79,27 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     Q_PROPERTY(TwaDateEditLabel* HourLabel READ HourLabel)
     Q_PROPERTY(TwaDateEditLabel* MinuteLabel READ MinuteLabel)
     Q_PROPERTY(TwaDateEditLabel* SecondLabel READ SecondLabel)
-    Q_PROPERTY(int GengoYear READ GengoYear)
-    Q_PROPERTY(int Year READ Year)
-    Q_PROPERTY(int Month READ Month)
-    Q_PROPERTY(int Day READ Day)
-    Q_PROPERTY(int Hour READ Hour)
-    Q_PROPERTY(int Minute READ Minute)
-    Q_PROPERTY(int Second READ Second)
-    Q_PROPERTY(QString GengoStr READ GengoStr)
-    Q_PROPERTY(QString GengoYearStr READ GengoYearStr)
-    Q_PROPERTY(QString YearStr READ YearStr)
-    Q_PROPERTY(QString MonthStr READ MonthStr)
-    Q_PROPERTY(QString DayStr READ DayStr)
-    Q_PROPERTY(QString AmpmStr READ AmpmStr)
-    Q_PROPERTY(QString HourStr READ HourStr)
-    Q_PROPERTY(QString MinuteStr READ MinuteStr)
-    Q_PROPERTY(QString SecondStr READ SecondStr)
-    Q_PROPERTY(quint16 ErrorKinds READ ErrorKinds)
+    Q_PROPERTY(int GengoYear READ GengoYear NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Year READ Year NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Month READ Month NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Day READ Day NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Hour READ Hour NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Minute READ Minute NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Second READ Second NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString GengoStr READ GengoStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString GengoYearStr READ GengoYearStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString YearStr READ YearStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString MonthStr READ MonthStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString DayStr READ DayStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString AmpmStr READ AmpmStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString HourStr READ HourStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString MinuteStr READ MinuteStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString SecondStr READ SecondStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(quint16 ErrorKinds READ ErrorKinds NOTIFY ErrorKindsChanged)
+    Q_PROPERTY(TwaDateEditErrors ErrorKindFlags READ ErrorKindFlags NOTIFY ErrorKindsChanged)
+    Q_PROPERTY(QDateTime dateTimeValue READ dateTimeValue WRITE SetDateTimeValue NOTIFY
+                   dateTimeChanged USER true)
+    Q_PROPERTY(QDate dateValue READ dateValue NOTIFY dateChanged)
 
   public:
     enum TwaDateEditStyle : int {
@@ -100,6 +116,28 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     Q_ENUM(TwaDateEditStyle)
     enum TwaYeardigitSet : int { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
     Q_ENUM(TwaYeardigitSet)
+    // The error kinds as Qt flags: each member is the bit of its ordinal in ErrorKinds, so
+    // ErrorKinds() & derYearEmpty tests the kind wa::derYearEmpty.
+    enum TwaDateEditError {
+        derAllEmpty = 1u << wa::derAllEmpty,
+        derYearEmpty = 1u << wa::derYearEmpty,
+        derMonthEmpty = 1u << wa::derMonthEmpty,
+        derDayEmpty = 1u << wa::derDayEmpty,
+        derAMPMEmpty = 1u << wa::derAMPMEmpty,
+        derHourEmpty = 1u << wa::derHourEmpty,
+        derMinuteEmpty = 1u << wa::derMinuteEmpty,
+        derSecondEmpty = 1u << wa::derSecondEmpty,
+        derBeforeBaseDate = 1u << wa::derBeforeBaseDate,
+        derDateTimeError = 1u << wa::derDateTimeError,
+        derDateError = 1u << wa::derDateError,
+        derTimeError = 1u << wa::derTimeError,
+        derSetDateTimeError = 1u << wa::derSetDateTimeError,
+        derSetDateError = 1u << wa::derSetDateError,
+        derSetTimeError = 1u << wa::derSetTimeError,
+        derChangeGengo = 1u << wa::derChangeGengo
+    };
+    Q_DECLARE_FLAGS(TwaDateEditErrors, TwaDateEditError)
+    Q_FLAG(TwaDateEditErrors)
 
     explicit TwaDateEdit(QWidget* parent = nullptr);
 
@@ -142,7 +180,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     bool SetYeardigit(TwaYeardigitSet value);
     // The caption of the message box. Default "日付時刻入力".
     QString DialogCaption() const { return QString::fromStdString(value_.DialogCaption()); }
-    void SetDialogCaption(const QString& value) { value_.SetDialogCaption(value.toStdString()); }
+    void SetDialogCaption(const QString& value);
     // The clipboard holds whole values. A paste into any field (Ctrl+V, Shift+Insert, the
     // context menu) reads the clipboard's text as a date and time (wa::ParseDateText: "2013/12/27",
     // "平成25年12月27日", "H25.12.27 9:05" …) and fills every shown field from it, firing OnChange
@@ -154,7 +192,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     // a control of the same settings gives the same value. Default false: the fields take only
     // typed digits, as without this property.
     bool PasteDate() const { return FPasteDate; }
-    void SetPasteDate(bool value) { FPasteDate = value; }
+    void SetPasteDate(bool value) { Store(FPasteDate, value, &TwaDateEdit::PasteDateChanged); }
     // A small button (objectName "CalendarButton") after the day caption opens a month
     // calendar below the control on the day the fields name (today when they name none).
     // Picking a day writes it into the era, year, month and day fields as if it had been typed,
@@ -167,13 +205,21 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     // One value under two names: reading validates and composes it from the fields (the empty
     // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
     double DateTime() {
-        return RunOperation([this] { return value_.DateTime(); });
+        return RunOperation([&] { return value_.DateTime(); });
     }
     void SetDateTime(double value) {
         RunOperation([&] { value_.SetDateTime(value); });
     }
     double Date() { return DateTime(); }
     void SetDate(double value) { SetDateTime(value); }
+    // The same value as a local date and time, read and written over the same rules (the
+    // read validates, the write may report; both may end in wa::EAbort). An empty control
+    // reads as an invalid QDateTime, a time style as a time on 1899-12-30; writing an invalid
+    // one empties the control, another one is taken in local time.
+    QDateTime dateTimeValue();
+    void SetDateTimeValue(const QDateTime& value);
+    // The day of that value; invalid while empty.
+    QDate dateValue() { return dateTimeValue().date(); }
 
     // The children; null before the first parent.
     TwaFieldCombo* GengoCombo() const { return FGengoCombo; }
@@ -212,6 +258,9 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
 
     // What the last validation or value write found: bit n for TwaDateEditError n.
     quint16 ErrorKinds() const { return value_.ErrorKinds().Bits(); }
+    TwaDateEditErrors ErrorKindFlags() const {
+        return TwaDateEditErrors::fromInt(value_.ErrorKinds().Bits());
+    }
     wa::TwaDateEditErrors ErrorKindSet() const { return value_.ErrorKinds(); }
 
     // Age in completed years and months from Date1 to Date2; AgeType 0 counts ordinarily,
@@ -221,9 +270,50 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     // The height of one row of fields, from the last layout.
     int RowHeight() const { return SingleHeight; }
 
+    // The writers under the names Qt's conventions give them (set and the property's
+    // name), which code generated by uic from a form calls.
+    void setEditStyle(TwaDateEditStyle value) { SetEditStyle(value); }
+    void setEditGengo(bool value) { SetEditGengo(value); }
+    void setEditAmpm(bool value) { SetEditAmpm(value); }
+    void setLabelYear(const QString& value) { SetLabelYear(value); }
+    void setLabelMonth(const QString& value) { SetLabelMonth(value); }
+    void setLabelDay(const QString& value) { SetLabelDay(value); }
+    void setLabelHour(const QString& value) { SetLabelHour(value); }
+    void setLabelMinute(const QString& value) { SetLabelMinute(value); }
+    void setLabelSecond(const QString& value) { SetLabelSecond(value); }
+    void setSpaceWidth(int value) { SetSpaceWidth(value); }
+    void setYeardigit(TwaYeardigitSet value) { SetYeardigit(value); }
+    void setDialogCaption(const QString& value) { SetDialogCaption(value); }
+    void setPasteDate(bool value) { SetPasteDate(value); }
+    void setCalendarButton(bool value) { SetCalendarButton(value); }
+    void setDateTime(double value) { SetDateTime(value); }
+    void setDate(double value) { SetDate(value); }
+    void setDateTimeValue(const QDateTime& value) { SetDateTimeValue(value); }
+
+  signals:
+    void EditStyleChanged();
+    void EditGengoChanged();
+    void EditAmpmChanged();
+    void LabelYearChanged();
+    void LabelMonthChanged();
+    void LabelDayChanged();
+    void LabelHourChanged();
+    void LabelMinuteChanged();
+    void LabelSecondChanged();
+    void SpaceWidthChanged();
+    void YeardigitChanged();
+    void DialogCaptionChanged();
+    void PasteDateChanged();
+    void CalendarButtonChanged();
+    void ErrorKindsChanged();
+    void dateTimeChanged(const QDateTime& value);
+    void dateChanged(const QDate& value);
+
   protected:
     void BuildChildren() override;
     void ArrangeFields(bool clear) override;
+    void AnnounceValue() override;
+    void AnnounceRecord() override;
     bool CopiesWholeValue() const override { return FPasteDate; }
     QString WholeValueText() override { return QString::fromStdString(value_.ValueText()); }
     bool PasteWholeValue(const QString& text) override {
@@ -238,6 +328,10 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     QString Str(int index) {
         return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
     }
+    // A value as the signals tell it: invalid for the empty marker.
+    static QDateTime Told(wa::TDateTime value) {
+        return value == wa::kEmptyMarker ? QDateTime() : QtDateTime(value);
+    }
     std::array<QWidget*, wa::kDateChildCount> Children() const;
     void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
     void OpenCalendar();
@@ -248,6 +342,9 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     int FSpaceWidth = 0;
     std::array<QString, 6> FLabel;
     int SingleHeight = 0;
+    // What the value signals last told, and the error kinds as last told.
+    wa::TDateTime toldValue_ = wa::kEmptyMarker;
+    quint16 toldErrorKinds_ = 0;
     bool FPasteDate = false;
     bool FCalendarButton = false;
     // Made when the button is first shown, so that a control without it has only its fields.
@@ -269,3 +366,5 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     TwaDateEditLabel* FMinuteLabel = nullptr;
     TwaDateEditLabel* FSecondLabel = nullptr;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TwaDateEdit::TwaDateEditErrors)

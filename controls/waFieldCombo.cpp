@@ -97,10 +97,7 @@ void TwaFieldCombo::Activated() {
     if (!changed_ || !host_)
         return;
     changed_ = false;
-    wa::DropAbort([&] {
-        host_->FieldClick(this);
-        host_->FieldChange(this);
-    });
+    wa::DropAbort([&] { host_->FieldChosen(this); });
 }
 
 void TwaFieldCombo::DrawItem(QPainter& painter, int index, const QRect& rect,

@@ -1,6 +1,7 @@
 #include "waFieldHost.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -11,13 +12,16 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <utility>
 
 #include "abort.h"
+#include "date_time.h"
 #include "era_calendar.h"
 #include "waDateEditLabel.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
+#include "waFocusTracker.h"
 #include "waMessageBox.h"
 
 namespace {
@@ -76,6 +80,46 @@ QString TypedCharacters(const QKeyEvent& event) {
     }
 }
 
+// The control for assistive technology: a group of its shown fields, in keyboard order, without
+// the unit captions, whose text is in the fields' names.
+class TwaFieldHostAccessible : public QAccessibleWidget {
+  public:
+    explicit TwaFieldHostAccessible(QWidget* host)
+        : QAccessibleWidget(host, QAccessible::Grouping) {}
+
+    int childCount() const override { return static_cast<int>(Fields().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> fields = Fields();
+        if (index < 0 || index >= static_cast<int>(fields.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(fields[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        const std::vector<QWidget*> fields = Fields();
+        const auto at = std::find(fields.begin(), fields.end(), child->object());
+        return at == fields.end() ? -1 : static_cast<int>(at - fields.begin());
+    }
+
+  private:
+    std::vector<QWidget*> Fields() const {
+        std::vector<QWidget*> fields;
+        for (QObject* child : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w && !w->isHidden() && !qobject_cast<TwaDateEditLabel*>(w) && !w->isWindow())
+                fields.push_back(w);
+        }
+        return fields;
+    }
+};
+
+QAccessibleInterface* HostAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TwaFieldHost") && object && object->isWidgetType())
+        return new TwaFieldHostAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 // Whether a key with its modifiers is one of the platform's bindings of a standard action.
 bool IsStandardKey(int key, Qt::KeyboardModifiers modifiers, QKeySequence::StandardKey action) {
     const QKeySequence pressed(
@@ -97,7 +141,12 @@ TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEd
     : TwaEnumGuard(parent), traits_(traits), valueCore_(value) {
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
-    connect(qApp, &QApplication::focusChanged, this, &TwaFieldHost::FocusChanged);
+    static const bool accessible = [] {
+        QAccessible::installFactory(HostAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    focusSerial_ = TwaFocusTracker::Instance().NextSerial();
     ResizeScope resizing(*this);
     SetLayoutSize(size());
 }
@@ -105,7 +154,9 @@ TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEd
 TwaFieldHost::~TwaFieldHost() {
     // The children outlive this part of the control; whatever Qt still tells them while they
     // go must not reach it.
-    disconnect(qApp, nullptr, this, nullptr);
+    built_ = false;
+    if (inside_)
+        TwaFocusTracker::Instance().SetEntered(this, false);
     for (const Field& f : fields_) {
         if (auto* edit = qobject_cast<TwaFieldEdit*>(f.widget))
             edit->host_ = nullptr;
@@ -119,6 +170,7 @@ void TwaFieldHost::SetDisableColor(const QColor& value) {
         return;
     FDisableColor = value;
     ApplyEnabledColors();
+    emit DisableColorChanged();
 }
 
 void TwaFieldHost::SetDisableFontColor(const QColor& value) {
@@ -126,6 +178,7 @@ void TwaFieldHost::SetDisableFontColor(const QColor& value) {
         return;
     FDisableFontColor = value;
     ApplyEnabledColors();
+    emit DisableFontColorChanged();
 }
 
 void TwaFieldHost::SetColor(const QColor& value) {
@@ -133,15 +186,57 @@ void TwaFieldHost::SetColor(const QColor& value) {
         return;
     FColor = value;
     ApplyEnabledColors();
+    emit ColorChanged();
 }
 
 void TwaFieldHost::SetTabStop(bool value) {
+    const bool changed = value != FTabStop;
     FTabStop = value;
     setFocusPolicy(Qt::NoFocus);
     SetFieldsTabStop(value);
+    if (changed)
+        emit TabStopChanged();
+}
+
+void TwaFieldHost::SetCanEmpty(bool value) {
+    if (value == CanEmpty())
+        return;
+    // Empty fields read as a fault or as an empty value.
+    valueCore_.SetCanEmpty(value);
+    FieldsChanged();
+    Announce();
+    emit CanEmptyChanged();
+}
+
+void TwaFieldHost::SetGengo(bool value) {
+    // The new form is stored before the validation, which may end in the abort.
+    ChangingSetting([this] { return Gengo(); }, &TwaFieldHost::GengoChanged,
+                    [&] {
+                        FieldsChanged();
+                        valueCore_.SetGengo(value);
+                    });
+}
+
+void TwaFieldHost::SetShowGannen(bool value) {
+    if (value == ShowGannen())
+        return;
+    // A year field showing era year 1 is written again; "元" reads differently.
+    RunSetting([&] {
+        valueCore_.SetShowGannen(value);
+        FieldsChanged();
+    });
+    emit ShowGannenChanged();
+}
+
+void TwaFieldHost::SetDisplayError(bool value) {
+    const bool old = DisplayError();
+    valueCore_.SetDisplayError(value);
+    if (DisplayError() != old)
+        emit DisplayErrorChanged();
 }
 
 void TwaFieldHost::SetReadOnly(bool value) {
+    const bool changed = value != FReadOnly;
     FReadOnly = value;
     for (const Field& f : fields_) {
         if (auto* edit = qobject_cast<TwaFieldEdit*>(f.widget))
@@ -149,15 +244,13 @@ void TwaFieldHost::SetReadOnly(bool value) {
         else if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget); box && value)
             box->hidePopup();
     }
+    if (changed)
+        emit ReadOnlyChanged();
 }
 
 void TwaFieldHost::SetFieldsTabStop(bool value) {
     for (const Field& f : fields_)
         f.widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-void TwaFieldHost::SetGengo(bool value) {
-    RunOperation([&] { valueCore_.SetGengo(value); });
 }
 
 void TwaFieldHost::SetEditEmpty() {
@@ -177,8 +270,13 @@ bool TwaFieldHost::LeaveOperation() {
 }
 
 void TwaFieldHost::FieldTextChanged(QWidget* field) {
+    FieldsChanged();
     if (operations_ == 0) {
+        // The user's edit, or program code writing the child itself: the value signals follow.
+        const QPointer<TwaFieldHost> alive(this);
         wa::DropAbort([&] { FieldChange(field); });
+        if (alive)
+            Announce();
         return;
     }
     if (handlerAborted_)
@@ -195,6 +293,23 @@ void TwaFieldHost::SetReading(bool reading) {
 
 void TwaFieldHost::Loaded() {
     SetReading(false);
+    FieldsChanged();
+    Announce();
+}
+
+void TwaFieldHost::Announce() {
+    if (changing_ > 0 || operations_ > 0 || !built_ || reading_ || Designing())
+        return;
+    AnnounceRecord();
+    if (!fieldsChanged_)
+        return;
+    fieldsChanged_ = false;
+    const bool empty = IsEmpty();
+    if (empty != toldEmpty_) {
+        toldEmpty_ = empty;
+        emit IsEmptyChanged();
+    }
+    AnnounceValue();
 }
 
 // ---- wa::EditFields ----
@@ -230,8 +345,13 @@ int TwaFieldHost::ItemIndex(int field) const {
 }
 
 void TwaFieldHost::SetItemIndex(int field, int index) {
-    if (auto* box = qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
-        box->SetIndexQuietly(index);
+    auto* box = qobject_cast<TwaFieldCombo*>(FieldWidget(field));
+    if (!box)
+        return;
+    const int before = box->currentIndex();
+    box->SetIndexQuietly(index);
+    if (box->currentIndex() != before)
+        FieldsChanged();
 }
 
 void TwaFieldHost::SetItems(int field, const std::vector<std::string>& items) {
@@ -243,6 +363,7 @@ void TwaFieldHost::SetItems(int field, const std::vector<std::string>& items) {
         box->addItem(QString::fromStdString(item));
     // A list that gets items selects the first by itself; the fields start with none.
     box->SetIndexQuietly(-1);
+    FieldsChanged();
 }
 
 bool TwaFieldHost::CanTakeFocus(const QWidget* widget) {
@@ -250,7 +371,7 @@ bool TwaFieldHost::CanTakeFocus(const QWidget* widget) {
 }
 
 void TwaFieldHost::FocusField(std::optional<int> field) {
-    if (!isEnabled() || isHidden())
+    if (!isEnabled() || isHidden() || Designing())
         return;
     if (field) {
         QWidget* w = FieldWidget(*field);
@@ -265,7 +386,7 @@ void TwaFieldHost::FocusField(std::optional<int> field) {
             }
         }
     }
-    FFocused = true;
+    SetFocused(true);
 }
 
 // ---- building ----
@@ -331,6 +452,25 @@ void TwaFieldHost::SetCommonDefaults() {
     FReadOnly = false;
 }
 
+// ---- Qt's date types ----
+
+QDateTime TwaFieldHost::QtDateTime(wa::TDateTime value) {
+    const auto date = wa::DecodeDate(value);
+    const auto time = wa::DecodeTime(value);
+    if (!date || !time)
+        return {};
+    return QDateTime(QDate(date->year, date->month, date->day),
+                     QTime(time->hour, time->minute, time->second, time->millisecond));
+}
+
+wa::TDateTime TwaFieldHost::Serial(const QDateTime& value) {
+    const QDateTime local = value.toLocalTime();
+    // Day 0 of the serials is 1899-12-30.
+    const double day =
+        static_cast<double>(local.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+    return wa::CombineDateTime(day, local.time().msecsSinceStartOfDay() / 86400000.0);
+}
+
 // ---- layout ----
 
 void TwaFieldHost::SetLayoutSize(QSize size) {
@@ -353,6 +493,8 @@ void TwaFieldHost::ReadBounds(std::span<QWidget* const> children, std::span<wa::
 
 void TwaFieldHost::PlaceFields(std::span<QWidget* const> children,
                                std::span<const wa::ChildPlacement> placements) {
+    // The fields shown decide how they read.
+    FieldsChanged();
     for (std::size_t i = 0; i < children.size() && i < placements.size(); ++i) {
         const wa::Bounds& b = placements[i].bounds;
         PlaceField(children[i], QRect(b.left, b.top, b.width, b.height), placements[i].visible);
@@ -391,6 +533,27 @@ void TwaFieldHost::PlaceField(QWidget* child, const QRect& bounds, bool visible)
     }
     child->setGeometry(bounds);
     child->show();
+}
+
+void TwaFieldHost::NameFields(std::span<const NamedField> fields, const QString& name) {
+    QStringList shown;
+    for (const NamedField& f : fields) {
+        if (f.field->accessibleName() != f.name)
+            f.field->setAccessibleName(f.name);
+        if (!f.field->isHidden())
+            shown << f.name;
+    }
+    const QString description = shown.join(QStringLiteral("、"));
+    if (accessibleName().isEmpty() || accessibleName() == givenName_) {
+        givenName_ = name;
+        if (accessibleName() != name)
+            setAccessibleName(name);
+    }
+    if (accessibleDescription().isEmpty() || accessibleDescription() == givenDescription_) {
+        givenDescription_ = description;
+        if (accessibleDescription() != description)
+            setAccessibleDescription(description);
+    }
 }
 
 // ---- colours ----
@@ -472,16 +635,18 @@ bool TwaFieldHost::SwallowsWheel() const {
     return traits_.swallowWheelOnCombo && InsideComboBox(QApplication::focusWidget());
 }
 
-void TwaFieldHost::FocusChanged(QWidget*, QWidget* now) {
+void TwaFieldHost::FocusChanged(QWidget* now) {
     wa::DropAbort([&] {
         if (!built_)
             return;
         if (now && (now == this || isAncestorOf(now))) {
             if (!inside_) {
                 inside_ = true;
+                TwaFocusTracker::Instance().SetEntered(this, true);
                 exitCheckPending_ = false;
                 if (FOnEnter)
                     FOnEnter(this);
+                emit entered();
             }
             return;
         }
@@ -492,6 +657,7 @@ void TwaFieldHost::FocusChanged(QWidget*, QWidget* now) {
             now ? now->window() == window() : QApplication::activeWindow() == window();
         if (inside_ && left) {
             inside_ = false;
+            TwaFocusTracker::Instance().SetEntered(this, false);
             DoExit();
         }
     });
@@ -547,7 +713,7 @@ void TwaFieldHost::FieldEnter(QWidget* Sender) {
         }
     }
     if (traits_.enterSetsFocused)
-        FFocused = true;
+        SetFocused(true);
 }
 
 void TwaFieldHost::FieldExit(QWidget* Sender) {
@@ -560,7 +726,8 @@ void TwaFieldHost::FieldExit(QWidget* Sender) {
 void TwaFieldHost::DoExit() {
     if (FOnExit)
         FOnExit(this);
-    if (!FExitCheck) {
+    emit exited();
+    if (!FExitCheck || Designing()) {
         FinishExit();
         return;
     }
@@ -586,7 +753,7 @@ void TwaFieldHost::RunExitCheck() {
 
 void TwaFieldHost::FinishExit() {
     SetTabStop(fgTabStop);
-    FFocused = false;
+    SetFocused(false);
 }
 
 // ---- keys ----
@@ -634,6 +801,8 @@ TwaFieldHost::RoutedKey TwaFieldHost::RouteKey(QWidget* field, const QKeyEvent& 
 void TwaFieldHost::FieldKeyPress(QWidget* Sender, QChar& Key) {
     if (FOnKeyPress)
         FOnKeyPress(Sender, Key);
+    if (Key != QChar(0))
+        emit keyPressed(Sender, Key);
     const char16_t c = Key.unicode();
     if (c == 13) {
         Key = QChar(0);
@@ -666,6 +835,8 @@ void TwaFieldHost::SelectEraOfInitial(TwaFieldCombo* box, QChar c) {
 void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift) {
     if (FOnKeyDown)
         FOnKeyDown(Sender, Key, Shift);
+    if (Key != 0)
+        emit keyDown(Sender, Key, Shift);
     auto* box = qobject_cast<TwaFieldCombo*>(Sender);
     auto* edit = qobject_cast<TwaFieldEdit*>(Sender);
     // A field of a read-only control still copies its selection.
@@ -714,9 +885,15 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
         case Qt::Key_Delete:
             if (box && !FReadOnly) {
                 const bool shown = !box->currentText().isEmpty();
-                box->SetIndexQuietly(-1);
-                if (shown && traits_.deleteFiresChange && FOnChange)
-                    FOnChange(Sender);
+                Changing([&] {
+                    box->SetIndexQuietly(-1);
+                    FieldsChanged();
+                    if (shown && traits_.deleteFiresChange) {
+                        if (FOnChange)
+                            FOnChange(Sender);
+                        emit changed();
+                    }
+                });
             }
             break;
         default:
@@ -743,13 +920,19 @@ void TwaFieldHost::PasteInto(QWidget* field) {
         if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget))
             boxes.emplace_back(box, box->currentIndex());
     }
-    if (!PasteWholeValue(QGuiApplication::clipboard()->text()))
+    // One change: the value signals tell the pasted value, not each field on the way.
+    const bool pasted = Changing([&] {
+        if (!PasteWholeValue(QGuiApplication::clipboard()->text()))
+            return false;
+        // The edits told of their new texts themselves; a drop-down is told as for a choice.
+        for (const auto& [box, before] : boxes) {
+            if (box->currentIndex() != before)
+                FieldChange(box);
+        }
+        return true;
+    });
+    if (!pasted)
         return;
-    // The edits told of their new texts themselves; a drop-down is told as for a choice.
-    for (const auto& [box, before] : boxes) {
-        if (box->currentIndex() != before)
-            FieldChange(box);
-    }
     if (auto* edit = qobject_cast<TwaFieldEdit*>(field))
         edit->selectAll();
 }
@@ -769,11 +952,21 @@ void TwaFieldHost::StepField(TwaFieldEdit* edit, int delta) {
 void TwaFieldHost::FieldChange(QWidget* Sender) {
     if (FOnChange)
         FOnChange(Sender);
+    emit changed();
+}
+
+void TwaFieldHost::FieldChosen(TwaFieldCombo* box) {
+    FieldsChanged();
+    Changing([&] {
+        FieldClick(box);
+        FieldChange(box);
+    });
 }
 
 void TwaFieldHost::FieldClick(QWidget* Sender) {
     if (FOnClick)
         FOnClick(Sender);
+    emit clicked();
 }
 
 void TwaFieldHost::FocusNextField(QWidget* from, bool forward) {

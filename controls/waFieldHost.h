@@ -7,15 +7,28 @@
 // InitFieldEdit and InitUnitLabel (the call order is the keyboard order), lays them out in
 // ArrangeFields, and validates in ValidateInput. The differences between the controls are the
 // traits given to the constructor; the five field handlers are virtual for further derivation.
+//
+// Every event of the handler properties is also a Qt signal, emitted at the same moment, just
+// after the handler: OnChange changed(), OnClick clicked(), OnEnter entered(), OnExit
+// exited(), OnKeyPress keyPressed() and OnKeyDown keyDown() with the key as the handler left
+// it (not emitted for a key it consumed). Every setting emits its NOTIFY signal when a write
+// or a side effect gives it a new value; a write of the same value emits nothing.
+//
+// For assistive technology the control is a group whose children are its shown fields, each
+// named by what it holds (its unit caption, "元号", "午前午後", …); the captions themselves are
+// not in the tree. The control's own accessible name and description (the names of the shown
+// fields) are set at every layout unless the application has set its own.
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -50,25 +63,28 @@ struct TwaFieldHostTraits {
 
 class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFields {
     Q_OBJECT
-    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
-    Q_PROPERTY(QColor DisableColor READ DisableColor WRITE SetDisableColor)
-    Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor)
-    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey)
-    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext)
-    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck)
-    Q_PROPERTY(QColor FocusedColor READ FocusedColor WRITE SetFocusedColor)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
-    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(bool Focused READ Focused)
-    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty)
-    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo)
-    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError)
-    Q_PROPERTY(bool ShowGannen READ ShowGannen WRITE SetShowGannen)
-    Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys)
-    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
-    Q_PROPERTY(bool EraInitials READ EraInitials WRITE SetEraInitials)
-    Q_PROPERTY(double BaseDate READ BaseDate)
-    Q_PROPERTY(bool IsEmpty READ IsEmpty)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY AutoSelectChanged)
+    Q_PROPERTY(
+        QColor DisableColor READ DisableColor WRITE SetDisableColor NOTIFY DisableColorChanged)
+    Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor NOTIFY
+                   DisableFontColorChanged)
+    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey NOTIFY DropDownKeyChanged)
+    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext NOTIFY EnterNextChanged)
+    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck NOTIFY ExitCheckChanged)
+    Q_PROPERTY(
+        QColor FocusedColor READ FocusedColor WRITE SetFocusedColor NOTIFY FocusedColorChanged)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY TabStopChanged)
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor NOTIFY ColorChanged)
+    Q_PROPERTY(bool Focused READ Focused NOTIFY FocusedChanged)
+    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty NOTIFY CanEmptyChanged)
+    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo NOTIFY GengoChanged)
+    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY DisplayErrorChanged)
+    Q_PROPERTY(bool ShowGannen READ ShowGannen WRITE SetShowGannen NOTIFY ShowGannenChanged)
+    Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY SpinKeysChanged)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
+    Q_PROPERTY(bool EraInitials READ EraInitials WRITE SetEraInitials NOTIFY EraInitialsChanged)
+    Q_PROPERTY(double BaseDate READ BaseDate CONSTANT)
+    Q_PROPERTY(bool IsEmpty READ IsEmpty NOTIFY IsEmptyChanged)
 
   public:
     // Sender is the field child. The key-press handler may change the character, the key-down
@@ -91,7 +107,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     // Entering a field selects its whole text; otherwise the caret goes to the start. Default
     // true.
     bool AutoSelect() const { return FAutoSelect; }
-    void SetAutoSelect(bool value) { FAutoSelect = value; }
+    void SetAutoSelect(bool value) { Store(FAutoSelect, value, &TwaFieldHost::AutoSelectChanged); }
     // Field background and text colour while the control is disabled. Defaults gray
     // (128, 128, 128) and white; a new value recolours the fields.
     QColor DisableColor() const { return FDisableColor; }
@@ -100,19 +116,23 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     void SetDisableFontColor(const QColor& value);
     // Down opens a closed drop-down's list. Default true.
     bool DropDownKey() const { return FDropDownKey; }
-    void SetDropDownKey(bool value) { FDropDownKey = value; }
+    void SetDropDownKey(bool value) {
+        Store(FDropDownKey, value, &TwaFieldHost::DropDownKeyChanged);
+    }
     // Enter moves to the next tab stop, Shift+Enter to the previous one. Default true.
     bool EnterNext() const { return FEnterNext; }
-    void SetEnterNext(bool value) { FEnterNext = value; }
+    void SetEnterNext(bool value) { Store(FEnterNext, value, &TwaFieldHost::EnterNextChanged); }
     // Leaving the control validates it; a fault puts the focus back. Default false. The check
     // runs once the focus change has been delivered (queued), so that its message box never
     // runs inside Qt's focus-change signal; it is dropped when the focus is back inside by
     // then.
     bool ExitCheck() const { return FExitCheck; }
-    void SetExitCheck(bool value) { FExitCheck = value; }
+    void SetExitCheck(bool value) { Store(FExitCheck, value, &TwaFieldHost::ExitCheckChanged); }
     // Background of the field that has the focus. Default aqua (0, 255, 255).
     QColor FocusedColor() const { return FFocusedColor; }
-    void SetFocusedColor(const QColor& value) { FFocusedColor = value; }
+    void SetFocusedColor(const QColor& value) {
+        Store(FFocusedColor, value, &TwaFieldHost::FocusedColorChanged);
+    }
     // Whether Tab reaches the fields; the control's own widget is never a tab stop. Default
     // true. While the focus is inside, every field is a tab stop.
     bool TabStop() const { return FTabStop; }
@@ -144,7 +164,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     // All fields may be left empty: a validation that finds every field empty leaves the
     // control empty instead of reporting it. Default true.
     bool CanEmpty() const { return valueCore_.CanEmpty(); }
-    void SetCanEmpty(bool value) { valueCore_.SetCanEmpty(value); }
+    void SetCanEmpty(bool value);
     // Show the year as an era year. Default true; stays false while EditGengo is false. A new
     // value validates the fields unless reading (the period control also not while empty), so
     // it may end in wa::EAbort.
@@ -152,13 +172,13 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     void SetGengo(bool value);
     // Faults are shown in a message box before the focus moves. Default true.
     bool DisplayError() const { return valueCore_.DisplayError(); }
-    void SetDisplayError(bool value) { valueCore_.SetDisplayError(value); }
+    void SetDisplayError(bool value);
     // Era year 1 is shown as "元" in the year field (平成元年, 令和元年度) and in GengoYearStr, and
     // a year field holding "元" reads as 1; the user still types digits, the first of which
     // takes the place of a "元" in the field. Western years are unaffected. Default false. A
     // new value rewrites a year field showing era year 1 in the new form and validates nothing.
     bool ShowGannen() const { return valueCore_.ShowGannen(); }
-    void SetShowGannen(bool value) { valueCore_.SetShowGannen(value); }
+    void SetShowGannen(bool value);
     // Up and Down in a focused numeric field step its number by one within the field's range
     // (wa::EraEditValue::SteppedText: the month, day, hour, minute and second wrap round, the
     // year stops at the years the control accepts), select the new text and fire OnChange once
@@ -166,7 +186,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     // meaning. Default false: the keys do what they always did (Up nothing; Down in a numeric
     // field is consumed while DropDownKey is on).
     bool SpinKeys() const { return FSpinKeys; }
-    void SetSpinKeys(bool value) { FSpinKeys = value; }
+    void SetSpinKeys(bool value) { Store(FSpinKeys, value, &TwaFieldHost::SpinKeysChanged); }
     // The fields show the value and can be focused, selected and copied, but no key, paste,
     // wheel turn or drop-down list changes anything (the lists do not open); the edits look as
     // Qt's read-only line edits do, in Color, not the disabled colours. Program code still
@@ -179,7 +199,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     // selection changes); in the open list it moves the highlight, which Enter then takes.
     // Default false: letters select nothing.
     bool EraInitials() const { return FEraInitials; }
-    void SetEraInitials(bool value) { FEraInitials = value; }
+    void SetEraInitials(bool value) {
+        Store(FEraInitials, value, &TwaFieldHost::EraInitialsChanged);
+    }
     // 1873-01-01, the earliest date the control handles.
     double BaseDate() const { return valueCore_.BaseDate(); }
     // Every field shows an empty text, hidden fields included. Does not validate.
@@ -201,6 +223,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     bool Reading() const { return reading_; }
     void SetReading(bool reading);
     void Loaded();
+    // The state of a control placed in a form editor such as Qt Designer: writes store and
+    // show, no read validates, no message box opens, the focus is never moved and nothing
+    // throws; the value signals stay silent. Default false.
+    bool Designing() const { return valueCore_.Designing(); }
+    void SetDesigning(bool designing) { valueCore_.SetDesigning(designing); }
 
     // wa::EditFields over the field children; with no children, texts are empty, indices -1
     // and writes do nothing.
@@ -221,36 +248,61 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
         QString passed;  // the characters left after the key-press handler
     };
 
+    // The writers under the names Qt's conventions give them (set and the property's
+    // name), which code generated by uic from a form calls.
+    void setAutoSelect(bool value) { SetAutoSelect(value); }
+    void setDisableColor(const QColor& value) { SetDisableColor(value); }
+    void setDisableFontColor(const QColor& value) { SetDisableFontColor(value); }
+    void setDropDownKey(bool value) { SetDropDownKey(value); }
+    void setEnterNext(bool value) { SetEnterNext(value); }
+    void setExitCheck(bool value) { SetExitCheck(value); }
+    void setFocusedColor(const QColor& value) { SetFocusedColor(value); }
+    void setTabStop(bool value) { SetTabStop(value); }
+    void setColor(const QColor& value) { SetColor(value); }
+    void setCanEmpty(bool value) { SetCanEmpty(value); }
+    void setGengo(bool value) { SetGengo(value); }
+    void setDisplayError(bool value) { SetDisplayError(value); }
+    void setShowGannen(bool value) { SetShowGannen(value); }
+    void setSpinKeys(bool value) { SetSpinKeys(value); }
+    void setReadOnly(bool value) { SetReadOnly(value); }
+    void setEraInitials(bool value) { SetEraInitials(value); }
+
+  signals:
+    void changed();
+    void clicked();
+    void entered();
+    void exited();
+    void keyPressed(QWidget* field, QChar key);
+    void keyDown(QWidget* field, int key, Qt::KeyboardModifiers modifiers);
+
+    void AutoSelectChanged();
+    void DisableColorChanged();
+    void DisableFontColorChanged();
+    void DropDownKeyChanged();
+    void EnterNextChanged();
+    void ExitCheckChanged();
+    void FocusedColorChanged();
+    void TabStopChanged();
+    void ColorChanged();
+    void FocusedChanged();
+    void CanEmptyChanged();
+    void GengoChanged();
+    void DisplayErrorChanged();
+    void ShowGannenChanged();
+    void SpinKeysChanged();
+    void ReadOnlyChanged();
+    void EraInitialsChanged();
+    void IsEmptyChanged();
+
   protected:
     // Runs op, a call of the control's interface that may rewrite its fields: a handler that
     // the rewrite fires and that ends in wa::EAbort lets op run to its end without further
     // handlers, and op then ends in wa::EAbort. The control may be deleted while op shows a
-    // message box: nothing of it is touched afterwards.
+    // message box: nothing of it is touched afterwards. When the outermost call is over, the
+    // value signals tell what a read would now return. While designing, nothing throws: an
+    // abort ends only op, which then gives a default value.
     template <class Op>
-    decltype(auto) RunOperation(Op&& op) {
-        const QPointer<TwaFieldHost> alive(this);
-        ++operations_;
-        const auto run = [&]() -> decltype(auto) {
-            try {
-                return op();
-            } catch (...) {
-                if (alive)
-                    LeaveOperation();
-                throw;
-            }
-        };
-        if constexpr (std::is_void_v<decltype(run())>) {
-            run();
-            if (LeaveOperation())
-                throw wa::EAbort();
-        } else {
-            auto result = run();
-            if (LeaveOperation())
-                throw wa::EAbort();
-            return result;
-        }
-    }
-
+    auto RunOperation(Op&& op) -> decltype(op());
     // Runs op, the re-layout or re-display of a setting, as RunOperation does, except that a
     // handler's abort ends only that handler: a setting, also one written through Qt's
     // property system, never ends in wa::EAbort.
@@ -295,6 +347,46 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     TwaFieldCombo* InitCombo(int field, const QString& name, bool coloured);
     TwaFieldEdit* InitFieldEdit(int field, const QString& name);
     TwaDateEditLabel* InitUnitLabel(const QString& name, const QString& text);
+    // Runs body, several changes of the fields made as one, such as a paste: the value signals
+    // tell what they lead to once body is over, not what each step gave.
+    template <class Body>
+    auto Changing(Body&& body) -> decltype(body());
+    // Emits the control's value signals when what a read would return differs from what they
+    // last told; called when the fields or a setting that decides how they read may have
+    // changed. Never validates visibly and never throws.
+    virtual void AnnounceValue() = 0;
+    // Emits the signals of what the last change recorded besides the value (ErrorKinds); called
+    // after every change.
+    virtual void AnnounceRecord() {}
+    // The fields, their visibility or a setting that decides how they read changed: the next
+    // announcement looks at the value again.
+    void FieldsChanged() { fieldsChanged_ = true; }
+    // Runs RunOperation(body) for a setting stored before a step that may end in the silent
+    // abort: signal follows when read gives another value afterwards, completed or aborted.
+    template <class Read, class Owner, class Body>
+    void ChangingSetting(Read read, void (Owner::*signal)(), Body&& body) {
+        const auto old = read();
+        const auto tell = [&] {
+            if (!(read() == old))
+                emit(static_cast<Owner*>(this)->*signal)();
+        };
+        try {
+            RunOperation(std::forward<Body>(body));
+        } catch (const wa::EAbort&) {
+            tell();
+            throw;
+        }
+        tell();
+    }
+    // Stores value in field and emits signal when it differs.
+    template <class T, class Owner>
+    void Store(T& field, const T& value, void (Owner::*signal)()) {
+        if (field == value)
+            return;
+        field = value;
+        emit(static_cast<Owner*>(this)->*signal)();
+    }
+
     // The fields FocusField tries, in order, when it is given none.
     void SetFirstFocusCandidates(std::vector<int> fields) { firstFocus_ = std::move(fields); }
     // The defaults the controls share: the colours, DropDownKey, EnterNext, ExitCheck,
@@ -332,8 +424,22 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     static void ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds);
     void PlaceFields(std::span<QWidget* const> children,
                      std::span<const wa::ChildPlacement> placements);
+    // A value of the controls as a local QDateTime, milliseconds kept; invalid for one without
+    // a calendar date.
+    static QDateTime QtDateTime(wa::TDateTime value);
+    // A QDateTime, taken in local time, as a value of the controls, also beyond the days they
+    // handle: their writers decide what to do with it.
+    static wa::TDateTime Serial(const QDateTime& value);
+
     // The colour of the control's text.
     QColor FontColor() const;
+    // Names each field for assistive technology and describes the control by its shown fields;
+    // the control's name is name unless the application has set another one.
+    struct NamedField {
+        QWidget* field;
+        QString name;
+    };
+    void NameFields(std::span<const NamedField> fields, const QString& name);
 
     QWidget* FieldWidget(int field) const;
 
@@ -351,6 +457,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
   private:
     friend class TwaFieldEdit;
     friend class TwaFieldCombo;
+    friend class TwaFocusTracker;
 
     struct Field {
         QWidget* widget = nullptr;
@@ -366,8 +473,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
                         const std::function<bool(QChar)>& typeChar,
                         const std::function<void(QKeyEvent*)>& widgetKey);
     // A field edit's text changed: fires FieldChange, unless a handler has ended the running
-    // operation (see RunOperation).
+    // operation (see RunOperation); then the value signals, outside an operation.
     void FieldTextChanged(QWidget* field);
+    // The user chose an item of a drop-down: FieldClick and FieldChange, then the value
+    // signals.
+    void FieldChosen(TwaFieldCombo* box);
     // Leaves an operation; true when a handler aborted during it.
     bool LeaveOperation();
     // The exit check DoExit queued, and what follows it when it passes.
@@ -380,12 +490,17 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     void CopyFrom(QWidget* field);
     void PasteInto(QWidget* field);
     void StepField(TwaFieldEdit* edit, int delta);
-    void FocusChanged(QWidget* old, QWidget* now);
+    // The application's focus moved to now (null: to no widget); told by TwaFocusTracker.
+    void FocusChanged(QWidget* now);
+    std::uint64_t FocusSerial() const { return focusSerial_; }
     void FocusNextField(QWidget* from, bool forward);
     void PostTab(QWidget* from, bool backward);
     void SetFieldsTabStop(bool value);
     void RegisterField(int field, QWidget* widget, bool coloured);
     static bool CanTakeFocus(const QWidget* widget);
+    void SetFocused(bool value) { Store(FFocused, value, &TwaFieldHost::FocusedChanged); }
+    // IsEmptyChanged and AnnounceValue, once no change is running.
+    void Announce();
     // With EraInitials on, selects the era of initial c in box when box is the era drop-down.
     void SelectEraOfInitial(TwaFieldCombo* box, QChar c);
 
@@ -393,11 +508,17 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     wa::EraEditValue& valueCore_;
     bool built_ = false;
     bool reading_ = false;
+    // Batches of changes running (Changing), a change of the fields since the last
+    // announcement, and IsEmpty as last told.
+    int changing_ = 0;
+    bool fieldsChanged_ = false;
+    bool toldEmpty_ = true;
     // The size the control's own layout last gave it.
     QSize layoutSize_;
     // The focus is inside the control, as far as its window goes: a deactivated window or
     // another window taking the focus leaves it set.
     bool inside_ = false;
+    std::uint64_t focusSerial_ = 0;
     bool exitCheckPending_ = false;
     // Operations running (nested ones counted) and whether a handler aborted in them.
     int operations_ = 0;
@@ -405,6 +526,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     QPointer<QWidget> entered_;
     std::vector<Field> fields_;
     std::vector<int> firstFocus_;
+    // The accessible name and description the control last gave itself.
+    QString givenName_;
+    QString givenDescription_;
 
     bool FAutoSelect = true;
     QColor FDisableColor;
@@ -426,3 +550,67 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
     NotifyEvent FOnEnter;
     NotifyEvent FOnExit;
 };
+
+template <class Op>
+auto TwaFieldHost::RunOperation(Op&& op) -> decltype(op()) {
+    using Result = decltype(op());
+    const QPointer<TwaFieldHost> alive(this);
+    ++operations_;
+    bool aborted = false;
+    [[maybe_unused]] std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>>
+        result{};
+    try {
+        if constexpr (std::is_void_v<Result>)
+            op();
+        else
+            result.emplace(op());
+    } catch (const wa::EAbort&) {
+        aborted = true;
+    } catch (...) {
+        if (alive) {
+            LeaveOperation();
+            Announce();
+        }
+        throw;
+    }
+    if (!alive)
+        throw wa::EAbort();
+    aborted = LeaveOperation() || aborted;
+    Announce();
+    if (aborted && !Designing())
+        throw wa::EAbort();
+    if constexpr (!std::is_void_v<Result>)
+        return result ? std::move(*result) : Result();
+}
+
+template <class Body>
+auto TwaFieldHost::Changing(Body&& body) -> decltype(body()) {
+    struct Running {
+        explicit Running(int& depth) : depth_(depth) { ++depth_; }
+        ~Running() { --depth_; }
+        int& depth_;
+    };
+    const QPointer<TwaFieldHost> alive(this);
+    using Result = decltype(body());
+    try {
+        if constexpr (std::is_void_v<Result>) {
+            {
+                Running running(changing_);
+                body();
+            }
+            Announce();
+        } else {
+            std::optional<Result> result;
+            {
+                Running running(changing_);
+                result.emplace(body());
+            }
+            Announce();
+            return std::move(*result);
+        }
+    } catch (const wa::EAbort&) {
+        if (alive)
+            Announce();
+        throw;
+    }
+}

@@ -1,5 +1,7 @@
 #include "waShihanEdit.h"
 
+#include <cmath>
+
 #include "era_calendar.h"
 #include "shihan_edit_layout.h"
 #include "waLayoutMetrics.h"
@@ -67,6 +69,13 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
     PlaceFields(children, layout.children);
     FYearEdit->SetMaxLength(layout.yearMaxLength);
     SetLayoutSize(QSize(layout.width, layout.height));
+
+    const bool quarters = wa::MonthsPerPeriod(style) == 3;
+    const NamedField named[] = {
+        {FGengoCombo, QStringLiteral("元号")},
+        {FYearEdit, FYearLabel->Text()},
+        {FShihanCombo, quarters ? QStringLiteral("四半期") : QStringLiteral("半期")}};
+    NameFields(named, QStringLiteral("期間入力"));
 }
 
 bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
@@ -78,18 +87,23 @@ bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
     RunSetting([this] { ArrangeFields(true); });
+    emit EditStyleChanged();
     return true;
 }
 
 void TwaShihanEdit::SetEditGengo(bool value) {
     if (value == EditGengo())
         return;
+    const bool gengo = Gengo();
     value_.StoreEditGengo(value);
     RunSetting([this] {
         ArrangeFields(false);
         if (!Reading() && !value_.StoredIsEmpty())
             value_.ShowValue();
     });
+    emit EditGengoChanged();
+    if (Gengo() != gengo)
+        emit GengoChanged();
 }
 
 bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
@@ -103,5 +117,41 @@ bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
         if (!value_.StoredIsEmpty())
             value_.ShowValue();
     });
+    emit YeardigitChanged();
     return true;
+}
+
+void TwaShihanEdit::SetDate(double value) {
+    // The value is stored before a date without a period is reported; NaN equals NaN here.
+    const auto stored = [this] {
+        return std::isnan(Date()) ? std::nullopt : std::optional<double>(Date());
+    };
+    ChangingSetting(stored, &TwaShihanEdit::DateChanged, [&] { value_.SetDate(value); });
+}
+
+void TwaShihanEdit::SetDateValue(const QDate& value) {
+    if (!value.isValid()) {
+        if (!Reading())
+            SetEditEmpty();
+        return;
+    }
+    SetDate(Serial(QDateTime(value, QTime(0, 0))));
+}
+
+QDate TwaShihanEdit::PeriodDay(int index) {
+    const double day = DateValue(index);
+    return value_.StoredIsEmpty() ? QDate() : QtDateTime(day).date();
+}
+
+void TwaShihanEdit::AnnounceValue() {
+    const auto probed = value_.Probe();
+    if (!probed)
+        return;
+    const QDate first = probed->empty ? QDate() : QtDateTime(probed->first).date();
+    const QDate last = probed->empty ? QDate() : QtDateTime(probed->last).date();
+    if (first == toldFirst_ && last == toldLast_)
+        return;
+    toldFirst_ = first;
+    toldLast_ = last;
+    emit periodChanged(first, last);
 }

@@ -114,6 +114,15 @@ void DateEditValue::SetDateTime(TDateTime value) {
     ShowValue();
 }
 
+std::optional<DateEditValue::Probed> DateEditValue::Probe() const {
+    return Probing<DateEditValue>(MakeDateEditFields(), [this](DateEditValue& probe) {
+        probe.FEditAmpm = FEditAmpm;
+        probe.FDate = probe.FDateTime = FDateTime;
+        probe.ValidateInput();
+        return Probed{probe.FIsEmpty, probe.FDateTime};
+    });
+}
+
 void DateEditValue::ValidateForRead() {
     if (Live())
         ValidateInput();

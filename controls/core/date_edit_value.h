@@ -128,6 +128,15 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     // (NaN, infinities, beyond 9999-12-31) keeps the old value and reports derSetDateTimeError.
     void SetDateTime(TDateTime value);
 
+    // What a read of DateTime would give now, found on a copy of the fields: nothing is
+    // reported, shown, focused or recorded. Empty when the read would report a fault, before
+    // the build, while reading and while designing.
+    struct Probed {
+        bool empty = false;  // every field is empty and CanEmpty allows it
+        TDateTime value = 0;
+    };
+    std::optional<Probed> Probe() const;
+
     // Each validates first (may throw EAbort), except while reading or designing.
     // GengoYear (1), Year (2), Month (3), Day (4), Hour (5), Minute (6), Second (7); any other
     // index gives 0.

@@ -52,6 +52,21 @@ void InMemoryEditFields::FocusField(std::optional<int> field) {
     focusCalls.push_back(field);
 }
 
+void CopyFieldState(const EditFields& from, InMemoryEditFields& to, int count) {
+    for (int field = 0; field < count; ++field) {
+        InMemoryEditFields::Field& f = to.fields.at(field);
+        f.visible = from.IsVisible(field);
+        if (f.kind == FieldKind::Edit) {
+            f.text = from.Text(field);
+            continue;
+        }
+        f.itemIndex = from.ItemIndex(field);
+        f.items.assign(f.itemIndex + 1, std::string());
+        if (f.itemIndex >= 0)
+            f.items[f.itemIndex] = from.Text(field);
+    }
+}
+
 void ReportFault(EditFields& fields, bool displayError, const std::string& caption,
                  const std::string& message, std::optional<int> field) {
     const std::weak_ptr<const void> alive = fields.Lifetime();

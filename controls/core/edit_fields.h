@@ -68,6 +68,10 @@ class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
     std::vector<std::optional<int>> focusCalls;
 };
 
+// Copies what a validation reads of the first count fields (texts, item indices, visibility)
+// into to, whose kinds must match: a drop-down gets the selected item's text at its index.
+void CopyFieldState(const EditFields& from, InMemoryEditFields& to, int count);
+
 // The one way faults travel in both controls: show the message when displayError is set,
 // move the focus, then end the current action with the silent abort (EAbort). The fields may
 // be destroyed while the message box is open (the program's events run meanwhile): the focus

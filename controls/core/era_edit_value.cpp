@@ -79,7 +79,19 @@ std::optional<std::string> EraEditValue::SteppedYearText(int eraField, int yearF
 }
 
 void EraEditValue::ReportAt(const std::string& message, std::optional<int> field) {
-    ReportFault(fields_, FDisplayError, FDialogCaption, message, field);
+    ReportFault(fields_, FDisplayError && !designing_, FDialogCaption, message, field);
+}
+
+void EraEditValue::CopyStateTo(EraEditValue& probe) const {
+    probe.built_ = built_;
+    probe.FBaseDate = FBaseDate;
+    probe.FIsEmpty = FIsEmpty;
+    probe.FCanEmpty = FCanEmpty;
+    probe.FGengo = FGengo;
+    probe.FEditGengo = FEditGengo;
+    probe.FYeardigit = FYeardigit;
+    probe.FDisplayError = false;
+    probe.FDialogCaption = FDialogCaption;
 }
 
 }  // namespace wa

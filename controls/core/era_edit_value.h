@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "abort.h"
 #include "date_time.h"
 #include "edit_fields.h"
 #include "era_calendar.h"
@@ -96,7 +98,29 @@ class WA_CORE_EXPORT EraEditValue {
     std::string YearReading(std::string trimmed) const;
     // SteppedText of a year field, in the form of the era item eraField shows.
     std::optional<std::string> SteppedYearText(int eraField, int yearField, int delta) const;
+    // Shows the message when DisplayError is on (never while designing), moves the focus to
+    // field and throws EAbort.
     [[noreturn]] void ReportAt(const std::string& message, std::optional<int> field);
+    // Gives probe, a value over a copy of the fields, this one's state and settings, with
+    // DisplayError off: it then validates as this one would, silently.
+    void CopyStateTo(EraEditValue& probe) const;
+    // Runs read on such a copy of this value (a Value, to which read adds the control's own
+    // state) over mirror, filled from the fields first: read's result, or nothing when it ends
+    // in a report, and nothing unless Live.
+    template <class Value, class Read>
+    auto Probing(InMemoryEditFields mirror, Read&& read) const
+        -> std::optional<decltype(read(std::declval<Value&>()))> {
+        if (!Live())
+            return std::nullopt;
+        CopyFieldState(fields_, mirror, fieldCount_);
+        Value probe(mirror);
+        CopyStateTo(probe);
+        try {
+            return read(probe);
+        } catch (const EAbort&) {
+            return std::nullopt;
+        }
+    }
 
     EditFields& fields_;
     const int fieldCount_;

@@ -96,8 +96,19 @@ void ShihanEditValue::SetDate(TDateTime value) {
     ShowValue();
 }
 
+std::optional<ShihanEditValue::Probed> ShihanEditValue::Probe() const {
+    return Probing<ShihanEditValue>(MakeShihanEditFields(), [this](ShihanEditValue& probe) {
+        probe.FEditStyle = FEditStyle;
+        probe.BeginDate = BeginDate;
+        probe.FDate = FDate;
+        const TDateTime first = probe.DateValue(1);
+        return Probed{probe.FIsEmpty, first, probe.DateValue(2)};
+    });
+}
+
 TDateTime ShihanEditValue::DateValue(int index) {
-    ValidateInput();
+    if (!designing_)
+        ValidateInput();
     const int n = MonthsPerPeriod(FEditStyle);
     const int k = PeriodIndex();
     switch (index) {
@@ -113,7 +124,8 @@ TDateTime ShihanEditValue::DateValue(int index) {
 }
 
 int ShihanEditValue::IntValue(int index) {
-    ValidateInput();
+    if (!designing_)
+        ValidateInput();
     switch (index) {
         case 1:
             return FGengoYear;
@@ -125,7 +137,8 @@ int ShihanEditValue::IntValue(int index) {
 }
 
 std::string ShihanEditValue::StrValue(int index) {
-    ValidateInput();
+    if (!designing_)
+        ValidateInput();
     switch (index) {
         case 0:
             return FGengoStr;

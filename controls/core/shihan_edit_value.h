@@ -66,6 +66,18 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     // with no field (throws EAbort); a period before 1873 is written without being shown.
     void SetDate(TDateTime value);
 
+    // What reads of FirstDate and LastDate would give now, found on a copy of the fields:
+    // nothing is reported, shown, focused or recorded. Empty when the read would report a
+    // fault, before the build, while reading and while designing.
+    struct Probed {
+        bool empty = false;  // every field is empty and CanEmpty allows it
+        TDateTime first = 0;
+        TDateTime last = 0;
+    };
+    std::optional<Probed> Probe() const;
+
+    // The readers below validate first, except while designing, when they return what is
+    // stored.
     // FirstDate (1) and LastDate (2): validate (may throw EAbort), then the period's first or
     // last day. An empty control gives 1872-09-30 or 1872-06-30, and 1872-12-30. Another index
     // gives the period start.

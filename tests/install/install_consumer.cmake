@@ -49,13 +49,42 @@ endif()
 list(GET libraries 0 library)
 get_filename_component(libdir "${library}" DIRECTORY)
 
+# The developers' example, exactly as README.md shows it: the first C++ block after its marker.
+file(READ ${SOURCE_DIR}/README.md readme)
+string(FIND "${readme}" "<!-- The consumer test under tests/install/" marker)
+if(marker EQUAL -1)
+    message(FATAL_ERROR "README.md has no example for the consumer test")
+endif()
+string(SUBSTRING "${readme}" ${marker} -1 readme)
+string(FIND "${readme}" "```cpp\n" start)
+string(FIND "${readme}" "\n```\n" end)
+math(EXPR start "${start} + 7")
+math(EXPR length "${end} + 1 - ${start}")
+string(SUBSTRING "${readme}" ${start} ${length} example)
+file(WRITE ${WORK_DIR}/example.cpp "${example}")
+
 run("consumer configure" ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${consumer_build}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DEXAMPLE_SOURCE=${WORK_DIR}/example.cpp
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 run("consumer build" ${CMAKE_COMMAND} --build ${consumer_build})
 run("consumer run" ${consumer_build}/wa_consumer)
 message(STATUS "consumer said: ${last_output}")
+# The installed shared library does not find the core beside it by itself outside the system's
+# folders; the programs below do not use the core directly.
+set(ENV{LD_LIBRARY_PATH} ${libdir})
+run("README example run" ${consumer_build}/wa_example)
+
+# The Designer form, compiled and loaded through the installed plugin, where one was built.
+file(GLOB_RECURSE plugins ${prefix}/libwacontrolsplugin.so)
+list(FILTER plugins INCLUDE REGEX "/designer/libwacontrolsplugin\\.so$")
+if(plugins)
+    list(GET plugins 0 plugin)
+    get_filename_component(plugin_dir "${plugin}" DIRECTORY)
+    run("Designer form run" ${consumer_build}/wa_consumer_form ${plugin_dir}
+        ${CONSUMER_DIR}/form.ui)
+    message(STATUS "form said: ${last_output}")
+endif()
 
 # The same program without CMake, from the pkg-config file alone; every installed header on
 # its own include path compiles.

@@ -1,12 +1,8 @@
 // Uses the installed package as another program would and fails when what it gets is wrong.
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
-
-#include <cstdio>
 
 #include <WaControls/abort.h>
 #include <WaControls/date_time.h>
@@ -14,14 +10,7 @@
 #include <WaControls/waDateEdit.h>
 #include <WaControls/waShihanEdit.h>
 
-namespace {
-
-int Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    return 1;
-}
-
-}  // namespace
+#include "consumer_checks.h"
 
 int main(int argc, char** argv) {
     const auto items = wa::EraSelectionItems();
@@ -70,15 +59,7 @@ int main(int argc, char** argv) {
     QObject::connect(check, &QPushButton::clicked, dateEdit, [&] { valid = dateEdit->Validate(); });
     QObject::connect(read, &QPushButton::clicked, dateEdit,
                      [&] { readAborted = !wa::DropAbort([&] { dateEdit->DateTime(); }); });
-    int boxes = 0;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++boxes;
-            box->accept();
-        }
-    });
-    answer.start(10);
+    const BoxAnswerer user;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return Fail("the form did not show");
@@ -86,7 +67,7 @@ int main(int argc, char** argv) {
     if (valid || !(dateEdit->ErrorKinds() & (1u << wa::derDateError)))
         return Fail("Validate() did not refuse month 13 with derDateError");
     QTest::mouseClick(read, Qt::LeftButton);
-    if (!readAborted || boxes != 2)
+    if (!readAborted || user.answered != 2)
         return Fail("the read of month 13 did not end in the abort after its message box");
 
     return 0;

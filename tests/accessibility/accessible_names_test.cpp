@@ -1,0 +1,154 @@
+// What assistive technology finds in both controls: a group of the shown fields, each named by
+// what it holds, the captions not among them, and names that follow caption and style changes.
+#include <QAccessible>
+#include <QTest>
+
+#include <memory>
+
+#include "../date_edit/date_edit_form.h"
+#include "../shihan_edit/shihan_edit_form.h"
+#include "message_box.h"
+
+namespace {
+
+struct Node {
+    QAccessible::Role role;
+    QString name;
+    friend bool operator==(const Node&, const Node&) = default;
+};
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+QList<Node> Children(QWidget* control) {
+    QList<Node> nodes;
+    QAccessibleInterface* group = Accessible(control);
+    for (int i = 0; i < group->childCount(); ++i) {
+        QAccessibleInterface* child = group->child(i);
+        nodes.append({child->role(), child->text(QAccessible::Name)});
+        // The tree leads back to the control.
+        if (child->parent()->object() != control || group->indexOfChild(child) != i)
+            nodes.append({QAccessible::NoRole, QStringLiteral("broken link")});
+    }
+    return nodes;
+}
+
+const QAccessible::Role kCombo = QAccessible::ComboBox;
+const QAccessible::Role kText = QAccessible::EditableText;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Node>)
+
+class AccessibleNamesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { sink_ = std::make_unique<wa::RecordingMessageSink>(); }
+    void cleanup() { sink_.reset(); }
+
+    void dateFieldsByStyle_data();
+    void dateFieldsByStyle();
+    void dateCaptionChangesRenameTheField();
+    void applicationNamesStay();
+    void periodFieldsByStyle_data();
+    void periodFieldsByStyle();
+
+  private:
+    std::unique_ptr<wa::RecordingMessageSink> sink_;
+};
+
+void AccessibleNamesTest::dateFieldsByStyle_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("ampm");
+    QTest::addColumn<QList<Node>>("fields");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("date") << int(TwaDateEdit::desYearMonthDay) << false
+                          << QList<Node>{{kCombo, "元号"},
+                                         {kText, "年"},
+                                         {kText, "月"},
+                                         {kText, "日"}}
+                          << QStringLiteral("元号、年、月、日");
+    QTest::newRow("all, 12-hour clock")
+        << int(TwaDateEdit::desYearMonthDayHMS) << true
+        << QList<Node>{{kCombo, "元号"},     {kText, "年"}, {kText, "月"}, {kText, "日"},
+                       {kCombo, "午前午後"}, {kText, "時"}, {kText, "分"}, {kText, "秒"}}
+        << QStringLiteral("元号、年、月、日、午前午後、時、分、秒");
+    QTest::newRow("time") << int(TwaDateEdit::desHourMinute) << false
+                          << QList<Node>{{kText, "時"}, {kText, "分"}} << QStringLiteral("時、分");
+}
+
+void AccessibleNamesTest::dateFieldsByStyle() {
+    QFETCH(int, style);
+    QFETCH(bool, ampm);
+    QFETCH(QList<Node>, fields);
+    QFETCH(QString, description);
+    wa::test::DateEditForm form;
+    form.edit->SetEditStyle(static_cast<TwaDateEdit::TwaDateEditStyle>(style));
+    form.edit->SetEditAmpm(ampm);
+    QCOMPARE(Children(form.edit), fields);
+    QAccessibleInterface* control = Accessible(form.edit);
+    QCOMPARE(control->role(), QAccessible::Grouping);
+    QCOMPARE(control->text(QAccessible::Name), QStringLiteral("日付時刻入力"));
+    QCOMPARE(control->text(QAccessible::Description), description);
+    // A field's value is what it shows.
+    form.edit->SetDateTime(41633.5);
+    QAccessibleInterface* year = control->child(style == TwaDateEdit::desHourMinute ? 0 : 1);
+    QCOMPARE(year->text(QAccessible::Value),
+             style == TwaDateEdit::desHourMinute ? QStringLiteral("12") : QStringLiteral("25"));
+}
+
+void AccessibleNamesTest::dateCaptionChangesRenameTheField() {
+    wa::test::DateEditForm form;
+    form.edit->SetLabelMonth(QStringLiteral("ヶ月"));
+    QCOMPARE(Children(form.edit).at(2), (Node{kText, "ヶ月"}));
+    QCOMPARE(Accessible(form.edit)->text(QAccessible::Description),
+             QStringLiteral("元号、年、ヶ月、日"));
+    // With no caption the field is still named by what it holds.
+    form.edit->SetLabelMonth(QString());
+    QCOMPARE(Children(form.edit).at(2), (Node{kText, "月"}));
+    form.edit->SetEditGengo(false);
+    QCOMPARE(Children(form.edit).first(), (Node{kText, "年"}));
+}
+
+void AccessibleNamesTest::applicationNamesStay() {
+    wa::test::DateEditForm form;
+    form.edit->setAccessibleName(QStringLiteral("生年月日"));
+    form.edit->setAccessibleDescription(QStringLiteral("生まれた日"));
+    form.edit->SetEditStyle(TwaDateEdit::desYearMonth);
+    QCOMPARE(Accessible(form.edit)->text(QAccessible::Name), QStringLiteral("生年月日"));
+    QCOMPARE(Accessible(form.edit)->text(QAccessible::Description), QStringLiteral("生まれた日"));
+}
+
+void AccessibleNamesTest::periodFieldsByStyle_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("editGengo");
+    QTest::addColumn<QList<Node>>("fields");
+    QTest::newRow("fiscal quarters")
+        << int(TwaShihanEdit::NendoShihanki) << true
+        << QList<Node>{{kCombo, "元号"}, {kText, "年度"}, {kCombo, "四半期"}};
+    QTest::newRow("calendar halves")
+        << int(TwaShihanEdit::NenHanki) << true
+        << QList<Node>{{kCombo, "元号"}, {kText, "年"}, {kCombo, "半期"}};
+    QTest::newRow("no era") << int(TwaShihanEdit::NenShihanki) << false
+                            << QList<Node>{{kText, "年"}, {kCombo, "四半期"}};
+}
+
+void AccessibleNamesTest::periodFieldsByStyle() {
+    QFETCH(int, style);
+    QFETCH(bool, editGengo);
+    QFETCH(QList<Node>, fields);
+    shihan_test::ShihanEditForm form;
+    form.edit->SetEditStyle(static_cast<TwaShihanEdit::TwaShihanEditStyle>(style));
+    form.edit->SetEditGengo(editGengo);
+    QCOMPARE(Children(form.edit), fields);
+    QCOMPARE(Accessible(form.edit)->text(QAccessible::Name), QStringLiteral("期間入力"));
+    QStringList names;
+    for (const Node& node : fields)
+        names << node.name;
+    QCOMPARE(Accessible(form.edit)->text(QAccessible::Description), names.join(u'、'));
+}
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "accessible_names_test.moc"
