@@ -1,10 +1,9 @@
 #include "panel.h"
 
-#include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
 
 #include "abort.h"
+#include "fitted_font.h"
 
 namespace wa {
 
@@ -47,19 +46,7 @@ QRect Panel::CaptionRect() const {
 }
 
 QFont Panel::CaptionFont() const {
-    QFont condensed = font();
-    const int advance = QFontMetrics(condensed).horizontalAdvance(caption_);
-    const int room = CaptionRect().width();
-    if (advance <= room || room <= 0)
-        return condensed;
-    const int stretch = condensed.stretch() > 0 ? condensed.stretch() : int(QFont::Unstretched);
-    // Glyph widths are rounded, so the proportional stretch may still be a pixel too wide.
-    for (int narrower = std::max(1, stretch * room / advance); narrower >= 1; --narrower) {
-        condensed.setStretch(narrower);
-        if (QFontMetrics(condensed).horizontalAdvance(caption_) <= room)
-            break;
-    }
-    return condensed;
+    return FittedFont(font(), caption_, CaptionRect().width());
 }
 
 void Panel::SetCaptionAlignment(Qt::Alignment alignment) {

@@ -69,7 +69,8 @@ QIcon ProgramIcon(const QString& desktopId) {
     QIcon icon;
     const QDir theme(QStringLiteral(":/icons/hicolor"));
     for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString file = theme.filePath(size + QStringLiteral("/apps/") + desktopId + ".png");
+        const QString file =
+            theme.filePath(size + QStringLiteral("/apps/") + desktopId + QStringLiteral(".png"));
         if (QFileInfo::exists(file))
             icon.addFile(file);
     }

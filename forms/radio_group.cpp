@@ -5,8 +5,10 @@
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "abort.h"
+#include "fitted_font.h"
 
 namespace wa {
 
@@ -89,8 +91,14 @@ void RadioGroup::ArrangeItems() {
     const int room = height() - captionHeight - 5;
     const int rowHeight = std::max(1, room / count);
     const int top = captionHeight + 1 + (room % count) / 2;
-    for (int i = 0; i < count; ++i)
-        items_[i]->setGeometry(8, top + i * rowHeight, std::max(0, width() - 10), rowHeight);
+    const int itemWidth = std::max(0, width() - 10);
+    const int mark = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                     style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    for (int i = 0; i < count; ++i) {
+        items_[i]->setGeometry(8, top + i * rowHeight, itemWidth, rowHeight);
+        // An item wider than its row is drawn condensed rather than cut off at its end.
+        items_[i]->setFont(FittedFont(font(), items_[i]->text(), itemWidth - mark));
+    }
 }
 
 void RadioGroup::Click() {

@@ -17,7 +17,7 @@ using namespace wa::test;
 
 Q_DECLARE_METATYPE(TwaDateEdit::TwaDateEditStyle)
 
-class DateEditScreenshots : public QObject {
+class DateEditScreenshotsTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -28,7 +28,7 @@ class DateEditScreenshots : public QObject {
     void gannen();
 };
 
-void DateEditScreenshots::initTestCase() {
+void DateEditScreenshotsTest::initTestCase() {
     QVERIFY2(QFontDatabase::families().contains(QStringLiteral("VL Gothic")),
              "the VL Gothic font is not installed");
     const QFontMetrics metrics(ControlFont());
@@ -37,7 +37,7 @@ void DateEditScreenshots::initTestCase() {
     QVERIFY(QDir().mkpath(QStringLiteral(WA_SCREENSHOT_DIR)));
 }
 
-void DateEditScreenshots::render_data() {
+void DateEditScreenshotsTest::render_data() {
     QTest::addColumn<TwaDateEdit::TwaDateEditStyle>("style");
     QTest::addColumn<QString>("state");
     const QMetaEnum styles = QMetaEnum::fromType<TwaDateEdit::TwaDateEditStyle>();
@@ -50,7 +50,7 @@ void DateEditScreenshots::render_data() {
     }
 }
 
-void DateEditScreenshots::render() {
+void DateEditScreenshotsTest::render() {
     QFETCH(TwaDateEdit::TwaDateEditStyle, style);
     QFETCH(QString, state);
     DateEditForm form;
@@ -72,7 +72,7 @@ void DateEditScreenshots::render() {
     QVERIFY(image.save(file));
 }
 
-void DateEditScreenshots::gannen_data() {
+void DateEditScreenshotsTest::gannen_data() {
     QTest::addColumn<TwaDateEdit::TwaDateEditStyle>("style");
     QTest::addColumn<TDateTime>("date");
     QTest::newRow("heisei") << TwaDateEdit::desYearMonthDay << *EncodeDate(1989, 1, 8);
@@ -80,7 +80,7 @@ void DateEditScreenshots::gannen_data() {
 }
 
 // Era year 1 as 元, in the year field of its usual width: the whole character shows.
-void DateEditScreenshots::gannen() {
+void DateEditScreenshotsTest::gannen() {
     QFETCH(TwaDateEdit::TwaDateEditStyle, style);
     QFETCH(TDateTime, date);
     DateEditForm form;
@@ -102,5 +102,5 @@ void DateEditScreenshots::gannen() {
                            .arg(QString::fromLatin1(QTest::currentDataTag()))));
 }
 
-QTEST_MAIN(DateEditScreenshots)
+QTEST_MAIN(DateEditScreenshotsTest)
 #include "date_edit_screenshots_test.moc"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -95,12 +96,15 @@ class DateEditWidgetTest : public QObject {
     void fontFaceReachesOnlyTheEdits();
     void openListFollowsTheFontAndItemHeight_data();
     void openListFollowsTheFontAndItemHeight();
+    void listFirstOpenedAfterFontChanges_data();
+    void listFirstOpenedAfterFontChanges();
     void sizeChangesOnlyThroughTheLayout();
     void enabledColours();
     void colourWrittenWhileDisabled();
     void relayoutKeepsTheStateColours_data();
     void relayoutKeepsTheStateColours();
     void disabledAmpmDropDownLooksDisabled();
+    void eraFaceShowsTheWholeName();
     void captionPaintsFramedCentredText();
     void readingStateDefersLayoutAndDisplay();
     void defaultMessageSinkInstalledOnlyWhenNone();
@@ -579,6 +583,36 @@ void DateEditWidgetTest::openListFollowsTheFontAndItemHeight() {
     openAndCheck();
 }
 
+void DateEditWidgetTest::listFirstOpenedAfterFontChanges_data() {
+    openListFollowsTheFontAndItemHeight_data();
+}
+
+// A list that has never been open when the control's font changes still follows it: the
+// drop-down's size hint takes the new font, and the list, first opened afterwards, shows the
+// drop-down's font in rows of its item height.
+void DateEditWidgetTest::listFirstOpenedAfterFontChanges() {
+    QFETCH(QString, list);
+    QWidget window;
+    window.setFont(ControlFont(12));
+    TwaDateEdit edit(&window);
+    edit.SetEditAmpm(true);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    auto* box = edit.findChild<TwaFieldCombo*>(list);
+    const int smallHint = box->sizeHint().height();
+    edit.setFont(ControlFont(40));
+    edit.setFont(ControlFont(36));
+    QVERIFY(box->sizeHint().height() > smallHint);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QCOMPARE(box->view()->font(), box->font());
+    QCOMPARE(box->font().pixelSize(), 36);
+    list_test::CheckListRows(box);
+    box->hidePopup();
+}
+
 void DateEditWidgetTest::sizeChangesOnlyThroughTheLayout() {
     QWidget parent;
     parent.resize(800, 400);
@@ -726,6 +760,46 @@ void DateEditWidgetTest::disabledAmpmDropDownLooksDisabled() {
     const int enabled = darkest();
     edit.setEnabled(false);
     QVERIFY2(darkest() > enabled, "the arrow of the disabled drop-down is as dark as when enabled");
+}
+
+// The era drop-down is as wide as four digits and its button; a two-kanji name as wide as that
+// room keeps its last stroke on the closed face.
+void DateEditWidgetTest::eraFaceShowsTheWholeName() {
+    DateEditForm form;
+    TwaDateEdit& edit = *form.edit;
+    const QString name = QString::fromStdString(wa::EraTable().front().name);
+    TwaFieldCombo* era = edit.GengoCombo();
+    era->setCurrentIndex(1);
+    QCOMPARE(era->currentText(), name);
+    // The last inked column of the name drawn alone, left at x 0.
+    const auto lastInkedColumn = [](const QImage& image, int right) {
+        for (int x = right; x >= 0; --x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 100)
+                    return x;
+            }
+        }
+        return -1;
+    };
+    QImage alone(120, era->height(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(era->font());
+        painter.setPen(Qt::black);
+        painter.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
+    const int inked = lastInkedColumn(alone, alone.width() - 1);
+    QVERIFY(inked > 0);
+    QStyleOptionComboBox option;
+    option.initFrom(era);
+    const QRect face = era->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, era);
+    const QRect button =
+        era->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, era);
+    // Left of the arrow, which sits in the middle of its button.
+    const int beforeArrow = button.left() + button.width() / 4;
+    QCOMPARE(lastInkedColumn(era->grab().toImage(), beforeArrow), face.left() + 2 + inked);
 }
 
 void DateEditWidgetTest::captionPaintsFramedCentredText() {

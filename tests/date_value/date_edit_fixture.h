@@ -1,6 +1,6 @@
-// A date-time control value over in-memory fields, laid out the way the control's layout does:
-// which fields each style shows, and the "1" texts it writes into the hidden month and day of
-// the year-and-month and year-only styles.
+// A date-time control value over in-memory fields, laid out by the control's own layout
+// function: which fields each style shows, and the "1" texts it writes into the hidden month and
+// day of the year-and-month and year-only styles.
 #pragma once
 
 #include <QString>
@@ -9,8 +9,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "abort.h"
+#include "date_edit_layout.h"
 #include "date_edit_value.h"
 
 namespace wa::test {
@@ -30,6 +32,24 @@ bool Aborts(Body&& body) {
     }
 }
 
+// Which fields show does not depend on the measurements; these keep every size small.
+class UnitMetrics : public LayoutMetrics {
+  public:
+    int CellHeight() const override { return 1; }
+    int BorderUnit() const override { return 1; }
+    int TextWidth(std::string_view text) const override { return static_cast<int>(text.size()); }
+    bool Themed() const override { return true; }
+    bool Version6OrLater() const override { return true; }
+};
+
+// The child of the layout that shows a field.
+inline DateChild FieldChild(DateField field) {
+    static constexpr std::array<DateChild, kDateFieldCount> kChildren = {
+        DateChild::GengoCombo, DateChild::YearEdit, DateChild::MonthEdit,  DateChild::DayEdit,
+        DateChild::AmpmCombo,  DateChild::HourEdit, DateChild::MinuteEdit, DateChild::SecondEdit};
+    return kChildren[FieldId(field)];
+}
+
 inline std::string Utf8(const QString& text) {
     return text.toStdString();
 }
@@ -46,30 +66,23 @@ struct DateEditFixture {
         Layout(true);
     }
 
-    // What the layout does for a style: clearing first when asked, then the hidden "1" texts,
-    // then the visibility of every field.
+    // What the control's layout does for a style: clearing first when asked, then the hidden
+    // "1" texts, then the visibility of every field, all as LayoutDateEdit decides them.
     void Layout(bool clear) {
         if (clear)
             value.SetEditEmpty();
-        const bool yearMonth = style == desYearMonth;
-        const bool yearOnly = style == desYear;
-        if (yearOnly)
+        DateEditLayoutInput input;
+        input.style = style;
+        input.editGengo = value.EditGengo();
+        input.editAmpm = value.EditAmpm();
+        input.yeardigit = value.Yeardigit();
+        const DateEditLayout layout = LayoutDateEdit(input, UnitMetrics{});
+        if (layout.monthTextOne)
             SetText(DateField::MonthEdit, "1");
-        if (yearMonth || yearOnly)
+        if (layout.dayTextOne)
             SetText(DateField::DayEdit, "1");
-        const bool dateStyle = style <= desYear;
-        const bool timeStyle = style <= desYearMonthDayH || style >= desHourMinuteSecond;
-        const bool minute = style == desYearMonthDayHMS || style == desYearMonthDayHM ||
-                            style == desHourMinuteSecond || style == desHourMinute;
-        const bool second = style == desYearMonthDayHMS || style == desHourMinuteSecond;
-        Show(DateField::GengoCombo, dateStyle && value.EditGengo());
-        Show(DateField::YearEdit, dateStyle);
-        Show(DateField::MonthEdit, dateStyle && !yearOnly);
-        Show(DateField::DayEdit, dateStyle && !yearOnly && !yearMonth);
-        Show(DateField::AmpmCombo, timeStyle && value.EditAmpm());
-        Show(DateField::HourEdit, timeStyle);
-        Show(DateField::MinuteEdit, minute);
-        Show(DateField::SecondEdit, second);
+        for (DateField field : kAllFields)
+            Show(field, layout.children[ChildId(FieldChild(field))].visible);
     }
 
     // The property writers of the control: a new style re-lays out with clearing; the era and

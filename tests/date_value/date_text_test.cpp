@@ -80,6 +80,7 @@ class DateTextTest : public QObject {
     void valueText_data();
     void valueText();
     void valueTextReadsTheFieldsFirst();
+    void gannenCopiedAndPasted();
 
     void stepNumber_data();
     void stepNumber();
@@ -480,6 +481,21 @@ void DateTextTest::valueTextReadsTheFieldsFirst() {
     f.SetText(DateField::MonthEdit, "13");
     QVERIFY(Aborts([&] { f.value.ValueText(); }));
     QCOMPARE(f.value.ErrorKinds(), TwaDateEditErrors({derDateError}));
+}
+
+// With 元年 shown, the copied text and the pasted year field write era year 1 as 元, and the
+// value comes back the same.
+void DateTextTest::gannenCopiedAndPasted() {
+    DateEditFixture from(desYearMonthDay);
+    DateEditFixture to(desYearMonthDay);
+    from.value.SetShowGannen(true);
+    to.value.SetShowGannen(true);
+    from.value.SetDateTime(At(1989, 1, 8));
+    const std::string copied = from.value.ValueText();
+    QCOMPARE(QString::fromStdString(copied), QStringLiteral("平成元年1月8日"));
+    QVERIFY(to.value.PasteText(copied));
+    QCOMPARE(FieldTexts(to), (QStringList{"平成", "元", "1", "8", "", "", "", ""}));
+    QCOMPARE(to.value.DateTime(), At(1989, 1, 8));
 }
 
 void DateTextTest::stepNumber_data() {

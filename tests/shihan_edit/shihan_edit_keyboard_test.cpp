@@ -213,7 +213,7 @@ void ShihanEditKeyboardTest::eraInitialsSelectOnlyInTheEraDropDown() {
     QCOMPARE(era->currentText(), QStringLiteral("昭和"));
     QCOMPARE(changes, QStringList{"GengoCombo"});
     period->setFocus();
-    for (int key : {Qt::Key_S, Qt::Key_H, Qt::Key_W})
+    for (char key : {'S', 'H', 'W'})
         QTest::keyClick(period, key);
     QCOMPARE(period->currentIndex(), -1);
     QCOMPARE(era->currentText(), QStringLiteral("昭和"));

@@ -37,7 +37,7 @@ double May2013() {
 
 }  // namespace
 
-class ShihanEditScreenshots : public QObject {
+class ShihanEditScreenshotsTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -55,7 +55,7 @@ class ShihanEditScreenshots : public QObject {
     std::unique_ptr<wa::RecordingMessageSink> sink_;
 };
 
-void ShihanEditScreenshots::initTestCase() {
+void ShihanEditScreenshotsTest::initTestCase() {
     QVERIFY2(QFontDatabase::families().contains(QStringLiteral("VL Gothic")),
              "the VL Gothic font is not installed");
     const QFontMetrics metrics(Gothic());
@@ -64,7 +64,7 @@ void ShihanEditScreenshots::initTestCase() {
     QVERIFY(QDir().mkpath(QStringLiteral(WA_SCREENSHOT_DIR)));
 }
 
-void ShihanEditScreenshots::styles_data() {
+void ShihanEditScreenshotsTest::styles_data() {
     QTest::addColumn<TwaShihanEdit::TwaShihanEditStyle>("style");
     QTest::addColumn<QString>("state");
     const QMetaEnum styles = QMetaEnum::fromType<TwaShihanEdit::TwaShihanEditStyle>();
@@ -77,7 +77,7 @@ void ShihanEditScreenshots::styles_data() {
     }
 }
 
-void ShihanEditScreenshots::styles() {
+void ShihanEditScreenshotsTest::styles() {
     QFETCH(TwaShihanEdit::TwaShihanEditStyle, style);
     QFETCH(QString, state);
     ShihanEditForm form;
@@ -98,14 +98,14 @@ void ShihanEditScreenshots::styles() {
     QVERIFY(image.save(PathFor(name)));
 }
 
-void ShihanEditScreenshots::openList_data() {
+void ShihanEditScreenshotsTest::openList_data() {
     QTest::addColumn<bool>("autoSelect");
     QTest::newRow("list_autoselect") << true;
     QTest::newRow("list_no_autoselect") << false;
 }
 
 // With AutoSelect off the selected entry shows FocusedColor and the others Color.
-void ShihanEditScreenshots::openList() {
+void ShihanEditScreenshotsTest::openList() {
     QFETCH(bool, autoSelect);
     ShihanEditForm form;
     form.edit->SetAutoSelect(autoSelect);
@@ -123,7 +123,7 @@ void ShihanEditScreenshots::openList() {
     period->hidePopup();
 }
 
-void ShihanEditScreenshots::otherForms() {
+void ShihanEditScreenshotsTest::otherForms() {
     ShihanEditForm form;
     form.edit->SetDate(May2013());
     QVERIFY(form.Show());
@@ -138,7 +138,7 @@ void ShihanEditScreenshots::otherForms() {
 }
 
 // 平成元年度, era year 1 as 元.
-void ShihanEditScreenshots::gannen() {
+void ShihanEditScreenshotsTest::gannen() {
     ShihanEditForm form;
     form.edit->SetShowGannen(true);
     form.edit->SetDate(*wa::EncodeDate(1989, 5, 1));
@@ -147,5 +147,5 @@ void ShihanEditScreenshots::gannen() {
     QVERIFY(Shot(form).save(PathFor(QStringLiteral("gannen"))));
 }
 
-QTEST_MAIN(ShihanEditScreenshots)
+QTEST_MAIN(ShihanEditScreenshotsTest)
 #include "shihan_edit_screenshots_test.moc"

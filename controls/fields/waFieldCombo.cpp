@@ -41,8 +41,6 @@ TwaFieldCombo::TwaFieldCombo(TwaFieldHost* host)
     : QComboBox(host), host_(host), itemHeight_(fontMetrics().height()) {
     setEditable(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setItemDelegate(new TwaComboItemDelegate(this));
-    view()->installEventFilter(this);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { changed_ = true; });
     connect(this, &QComboBox::activated, this, &TwaFieldCombo::Activated);
 }
@@ -64,7 +62,29 @@ void TwaFieldCombo::SetItemHeight(int value) {
 }
 
 void TwaFieldCombo::RelayList() {
-    view()->doItemsLayout();
+    if (listBuilt_)
+        view()->doItemsLayout();
+}
+
+void TwaFieldCombo::BuildList() {
+    if (listBuilt_)
+        return;
+    listBuilt_ = true;
+    staleHint_ = false;
+    setItemDelegate(new TwaComboItemDelegate(this));
+    view()->installEventFilter(this);
+    // What QComboBox does on a font change, skipped until now: the popup gets the font, and
+    // the size hint is measured again. From now on QComboBox passes new fonts on itself.
+    QEvent fontChange(QEvent::FontChange);
+    QComboBox::changeEvent(&fontChange);
+}
+
+QSize TwaFieldCombo::sizeHint() const {
+    // QComboBox keeps the hint it measured; only a font change that reached it measures again.
+    if (staleHint_)
+        const_cast<TwaFieldCombo*>(this)->BuildList();
+    hintMeasured_ = true;
+    return QComboBox::sizeHint();
 }
 
 int TwaFieldCombo::FaceFrameHeight() const {
@@ -115,6 +135,7 @@ void TwaFieldCombo::showPopup() {
     // A read-only control's lists do not open.
     if (host_ && host_->ReadOnly())
         return;
+    BuildList();
     changed_ = false;
     listOpen_ = true;
     if (host_)
@@ -129,6 +150,13 @@ void TwaFieldCombo::hidePopup() {
 }
 
 void TwaFieldCombo::changeEvent(QEvent* event) {
+    // QComboBox builds its whole popup (window, view, scroll bars) to give it a new font; a list
+    // never opened gets the font when it opens.
+    if (event->type() == QEvent::FontChange && !listBuilt_) {
+        staleHint_ = hintMeasured_;
+        QWidget::changeEvent(event);
+        return;
+    }
     QComboBox::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         RelayList();

@@ -70,7 +70,7 @@ const char* kYearError = "処理できない年度または暦年です．　　
 
 }  // namespace
 
-class TestShihanValue : public QObject {
+class ShihanValueTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -989,5 +989,5 @@ class TestShihanValue : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestShihanValue)
-#include "tst_shihan_value.moc"
+QTEST_GUILESS_MAIN(ShihanValueTest)
+#include "shihan_value_test.moc"

@@ -97,4 +97,4 @@ void KoyomiListsTest::keysLeavingAnOpenList() {
 }
 
 WA_FORMS_TEST_MAIN(KoyomiListsTest)
-#include "tst_koyomi_lists.moc"
+#include "koyomi_lists_test.moc"

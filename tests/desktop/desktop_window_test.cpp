@@ -183,4 +183,4 @@ void DesktopWindowTest::windowMatchesItsDesktopEntry() {
 }
 
 QTEST_GUILESS_MAIN(DesktopWindowTest)
-#include "tst_desktop_window.moc"
+#include "desktop_window_test.moc"

@@ -605,4 +605,4 @@ void KoyomiFormTest::anchorsOnResize() {
 }
 
 WA_FORMS_TEST_MAIN(KoyomiFormTest)
-#include "tst_koyomi_form.moc"
+#include "koyomi_form_test.moc"

@@ -330,8 +330,13 @@ std::string TwaFieldHost::Text(int field) const {
 }
 
 void TwaFieldHost::SetText(int field, const std::string& text) {
-    if (auto* edit = qobject_cast<TwaFieldEdit*>(FieldWidget(field)))
-        edit->setText(QString::fromStdString(text));
+    // The same text is not written again: the caret, the selection and the undo history stay
+    // as they are, and no change fires.
+    if (auto* edit = qobject_cast<TwaFieldEdit*>(FieldWidget(field))) {
+        const QString written = QString::fromStdString(text);
+        if (edit->text() != written)
+            edit->setText(written);
+    }
 }
 
 bool TwaFieldHost::IsVisible(int field) const {
@@ -1028,6 +1033,10 @@ void TwaFieldHost::ComboDrawItem(TwaFieldCombo* Sender, QPainter& Canvas, int In
     }
     Canvas.fillRect(r, Canvas.brush());
     r.setLeft(r.left() + 2);
-    Canvas.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    // The face's edit room ends where this style's arrow button begins, which is wider than the
+    // designed one: a name as wide as the room may run on towards the arrow instead of losing
+    // its last stroke.
+    const int clip = State.face ? int(Qt::TextDontClip) : 0;
+    Canvas.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | clip,
                     Sender->itemText(Index));
 }

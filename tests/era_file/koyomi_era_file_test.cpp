@@ -114,4 +114,4 @@ void KoyomiEraFileTest::eraYearBeyondTheFileEraRange() {
 }
 
 WA_FORMS_TEST_MAIN(KoyomiEraFileTest)
-#include "tst_koyomi_era_file.moc"
+#include "koyomi_era_file_test.moc"

@@ -560,4 +560,4 @@ void KibetsuFormTest::anchorsOnResize() {
 }
 
 WA_FORMS_TEST_MAIN(KibetsuFormTest)
-#include "tst_kibetsu_form.moc"
+#include "kibetsu_form_test.moc"

@@ -19,4 +19,4 @@ class KibetsuRandomEventsTest : public QObject {
 };
 
 WA_RANDOM_USER_MAIN(KibetsuRandomEventsTest)
-#include "tst_kibetsu_random_events.moc"
+#include "kibetsu_random_events_test.moc"

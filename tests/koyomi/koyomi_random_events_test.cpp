@@ -19,4 +19,4 @@ class KoyomiRandomEventsTest : public QObject {
 };
 
 WA_RANDOM_USER_MAIN(KoyomiRandomEventsTest)
-#include "tst_koyomi_random_events.moc"
+#include "koyomi_random_events_test.moc"

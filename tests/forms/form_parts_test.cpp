@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -118,6 +119,7 @@ class FormPartsTest : public QObject {
     void radioGroupSelection();
     void radioGroupUserPicks();
     void radioGroupAbortReachesTheCodeThatSelected();
+    void radioGroupKeepsItsItemsWhole();
 
     void comboBoxCodeTextRunsNoHandler();
     void comboBoxEveryUserEditRunsTheHandler();
@@ -346,6 +348,29 @@ void FormPartsTest::radioGroupAbortReachesTheCodeThatSelected() {
     QCOMPARE(group.ItemIndex(), 1);
     group.Item(0)->click();
     QCOMPARE(group.ItemIndex(), 0);
+}
+
+// An item wider than its row is drawn condensed, whole; one that fits keeps the group's font,
+// also after the group's font changes.
+void FormPartsTest::radioGroupKeepsItsItemsWhole() {
+    wa::RadioGroup group(Q("表示コントロール"));
+    group.setFont(wa::FormFont(12));
+    group.setGeometry(0, 0, 137, 160);
+    group.SetItems({Q("年・月・日"), Q("年・月・日・時・分・秒")});
+    const auto textRoom = [&](const QRadioButton* item) {
+        return item->width() - item->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
+               item->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    };
+    for (const QFont& font : {wa::FormFont(12), wa::FormFont(16)}) {
+        group.setFont(font);
+        const QRadioButton* narrow = group.Item(0);
+        const QRadioButton* wide = group.Item(1);
+        QCOMPARE(narrow->font(), group.font());
+        QVERIFY(QFontMetrics(group.font()).horizontalAdvance(wide->text()) > textRoom(wide));
+        QVERIFY(QFontMetrics(wide->font()).horizontalAdvance(wide->text()) <= textRoom(wide));
+        QCOMPARE(wide->font().family(), group.font().family());
+        QCOMPARE(wide->font().pixelSize(), group.font().pixelSize());
+    }
 }
 
 void FormPartsTest::comboBoxCodeTextRunsNoHandler() {
@@ -674,4 +699,4 @@ void FormPartsTest::applicationDropsAnAbortReachingIt() {
 }
 
 WA_FORMS_TEST_MAIN(FormPartsTest)
-#include "tst_form_parts.moc"
+#include "form_parts_test.moc"

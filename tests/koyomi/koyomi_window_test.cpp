@@ -28,4 +28,4 @@ void KoyomiWindowTest::showsItsWindowAndClosesCleanly() {
 }
 
 QTEST_GUILESS_MAIN(KoyomiWindowTest)
-#include "tst_koyomi_window.moc"
+#include "koyomi_window_test.moc"

@@ -31,4 +31,4 @@ void KibetsuWindowTest::showsItsWindowAndClosesCleanly() {
 }
 
 QTEST_GUILESS_MAIN(KibetsuWindowTest)
-#include "tst_kibetsu_window.moc"
+#include "kibetsu_window_test.moc"

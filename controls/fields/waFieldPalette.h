@@ -6,6 +6,15 @@
 #include <QPalette>
 #include <QWidget>
 
+// Gives field the palette, unless it has it already: setting one costs a palette change event
+// for the field and its children, and a repaint.
+inline void SetFieldPalette(QWidget* field, const QPalette& palette) {
+    const QPalette& current = field->palette();
+    if (palette == current && palette.resolveMask() == current.resolveMask())
+        return;
+    field->setPalette(palette);
+}
+
 inline QColor FieldBackground(const QWidget* field) {
     return field->palette().color(QPalette::Active, QPalette::Base);
 }
@@ -13,7 +22,7 @@ inline QColor FieldBackground(const QWidget* field) {
 inline void SetFieldBackground(QWidget* field, const QColor& color) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, color);
-    field->setPalette(palette);
+    SetFieldPalette(field, palette);
 }
 
 inline QColor FieldFontColor(const QWidget* field) {
@@ -27,5 +36,5 @@ inline void SetFieldFontColor(QWidget* field, const QColor& color) {
     // A disabled drop-down's button keeps the platform's disabled look.
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::ButtonText, color);
-    field->setPalette(palette);
+    SetFieldPalette(field, palette);
 }

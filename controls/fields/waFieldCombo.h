@@ -51,6 +51,7 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     // painter prepared with this drop-down's font and colours, or the highlight colours.
     void DrawItem(QPainter& painter, int index, const QRect& rect, TwaComboItemState state);
 
+    QSize sizeHint() const override;
     void showPopup() override;
     void hidePopup() override;
 
@@ -70,11 +71,18 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     // The list places its items by the heights they had when it last laid them out; after a
     // change of their height or font it must lay them out again.
     void RelayList();
+    // The open list's delegate, key filter and font, given the first time it opens: until
+    // then the drop-down has no popup.
+    void BuildList();
 
     // Null once the control is being destroyed: from then on nothing reaches its handlers.
     TwaFieldHost* host_;
     int itemHeight_;
     bool listOpen_ = false;
+    bool listBuilt_ = false;
+    // The size hint was measured, and the font has changed since, unknown to QComboBox.
+    mutable bool hintMeasured_ = false;
+    bool staleHint_ = false;
     // The selection changed since the user's current action began; an activation without a
     // change (the same item chosen again) is no change.
     bool changed_ = false;

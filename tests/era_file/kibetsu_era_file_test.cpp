@@ -96,4 +96,4 @@ void KibetsuEraFileTest::eraYearInputAndReadout() {
 }
 
 WA_FORMS_TEST_MAIN(KibetsuEraFileTest)
-#include "tst_kibetsu_era_file.moc"
+#include "kibetsu_era_file_test.moc"

@@ -84,7 +84,11 @@ bool IsUtf8(std::string_view text) {
     const auto length = static_cast<int32_t>(text.size());
     while (at < length) {
         UChar32 c = 0;
+        // ICU's macro narrows an int to a byte inside, which is its own business.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
         U8_NEXT(text.data(), at, length, c);
+#pragma GCC diagnostic pop
         if (c < 0x20 || c == 0x7F)
             return false;
     }

@@ -63,7 +63,7 @@ Expected PeriodOfDay(sys_days day, unsigned startMonth, int n) {
 
 }  // namespace
 
-class TestShihanPeriods : public QObject {
+class ShihanPeriodsTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -168,5 +168,5 @@ class TestShihanPeriods : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestShihanPeriods)
-#include "tst_shihan_periods.moc"
+QTEST_GUILESS_MAIN(ShihanPeriodsTest)
+#include "shihan_periods_test.moc"

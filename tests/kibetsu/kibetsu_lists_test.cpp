@@ -75,4 +75,4 @@ void KibetsuListsTest::keysLeavingAnOpenList() {
 }
 
 WA_FORMS_TEST_MAIN(KibetsuListsTest)
-#include "tst_kibetsu_lists.moc"
+#include "kibetsu_lists_test.moc"
