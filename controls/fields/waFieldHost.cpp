@@ -249,8 +249,11 @@ void TwaFieldHost::SetReadOnly(bool value) {
 }
 
 void TwaFieldHost::SetFieldsTabStop(bool value) {
-    for (const Field& f : fields_)
-        f.widget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+    const Qt::FocusPolicy policy = value ? Qt::StrongFocus : Qt::ClickFocus;
+    for (const Field& f : fields_) {
+        if (f.widget->focusPolicy() != policy)
+            f.widget->setFocusPolicy(policy);
+    }
 }
 
 void TwaFieldHost::SetEditEmpty() {
@@ -270,6 +273,10 @@ bool TwaFieldHost::LeaveOperation() {
 }
 
 void TwaFieldHost::FieldTextChanged(QWidget* field) {
+    for (Field& f : fields_) {
+        if (f.widget == field && f.edit)
+            f.text = f.edit->text().toStdString();
+    }
     FieldsChanged();
     if (operations_ == 0) {
         // The user's edit, or program code writing the child itself: the value signals follow.
@@ -320,23 +327,27 @@ QWidget* TwaFieldHost::FieldWidget(int field) const {
     return fields_[field].widget;
 }
 
+const TwaFieldHost::Field* TwaFieldHost::FieldAt(int field) const {
+    if (field < 0 || field >= static_cast<int>(fields_.size()))
+        return nullptr;
+    return &fields_[field];
+}
+
 std::string TwaFieldHost::Text(int field) const {
-    QWidget* w = FieldWidget(field);
-    if (auto* edit = qobject_cast<TwaFieldEdit*>(w))
-        return edit->text().toStdString();
-    if (auto* box = qobject_cast<TwaFieldCombo*>(w))
-        return box->currentIndex() >= 0 ? box->currentText().toStdString() : std::string();
+    const Field* f = FieldAt(field);
+    if (f && f->edit)
+        return f->text;
+    if (f && f->box)
+        return f->box->currentIndex() >= 0 ? f->box->currentText().toStdString() : std::string();
     return {};
 }
 
 void TwaFieldHost::SetText(int field, const std::string& text) {
     // The same text is not written again: the caret, the selection and the undo history stay
     // as they are, and no change fires.
-    if (auto* edit = qobject_cast<TwaFieldEdit*>(FieldWidget(field))) {
-        const QString written = QString::fromStdString(text);
-        if (edit->text() != written)
-            edit->setText(written);
-    }
+    const Field* f = FieldAt(field);
+    if (f && f->edit && f->text != text)
+        f->edit->setText(QString::fromStdString(text));
 }
 
 bool TwaFieldHost::IsVisible(int field) const {
@@ -345,12 +356,13 @@ bool TwaFieldHost::IsVisible(int field) const {
 }
 
 int TwaFieldHost::ItemIndex(int field) const {
-    auto* box = qobject_cast<TwaFieldCombo*>(FieldWidget(field));
-    return box ? box->currentIndex() : -1;
+    const Field* f = FieldAt(field);
+    return f && f->box ? f->box->currentIndex() : -1;
 }
 
 void TwaFieldHost::SetItemIndex(int field, int index) {
-    auto* box = qobject_cast<TwaFieldCombo*>(FieldWidget(field));
+    const Field* f = FieldAt(field);
+    TwaFieldCombo* box = f ? f->box : nullptr;
     if (!box)
         return;
     const int before = box->currentIndex();
@@ -408,7 +420,11 @@ void TwaFieldHost::BuildIfParented() {
 void TwaFieldHost::RegisterField(int field, QWidget* widget, bool coloured) {
     if (field >= static_cast<int>(fields_.size()))
         fields_.resize(field + 1);
-    fields_[field] = Field{widget, coloured};
+    fields_[field] = Field{widget,
+                           qobject_cast<TwaFieldEdit*>(widget),
+                           qobject_cast<TwaFieldCombo*>(widget),
+                           coloured,
+                           {}};
     widget->setFocusPolicy(Qt::StrongFocus);
 }
 

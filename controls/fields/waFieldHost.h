@@ -461,9 +461,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, public wa::EditFiel
 
     struct Field {
         QWidget* widget = nullptr;
+        TwaFieldEdit* edit = nullptr;
+        TwaFieldCombo* box = nullptr;
         bool coloured = false;
+        // An edit's text as the value core reads it, kept with every change of the edit's text.
+        std::string text;
     };
 
+    const Field* FieldAt(int field) const;
     RoutedKey RouteKey(QWidget* field, const QKeyEvent& event);
     // A field's key press, from Qt: routes it through the handlers, then gives each character
     // that survived them to typeChar (false: pass the key on to the parent, as for Escape) or,
