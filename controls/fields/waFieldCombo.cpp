@@ -1,13 +1,19 @@
 #include "waFieldCombo.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
+
+#include <utility>
+#include <vector>
 
 #include "abort.h"
 #include "waFieldHost.h"
@@ -34,6 +40,40 @@ class TwaComboItemDelegate : public QStyledItemDelegate {
   private:
     TwaFieldCombo* box_;
 };
+
+// The items of drop-downs, read-only: every drop-down with the same items shows one of these,
+// which lives as long as the application.
+class TwaItemList : public QAbstractListModel {
+  public:
+    TwaItemList(QStringList items, QObject* parent)
+        : QAbstractListModel(parent), items_(std::move(items)) {}
+
+    const QStringList& Items() const { return items_; }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= items_.size() ||
+            (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return items_[index.row()];
+    }
+
+  private:
+    const QStringList items_;
+};
+
+TwaItemList* SharedItemList(const QStringList& items) {
+    static std::vector<QPointer<TwaItemList>> lists;
+    std::erase_if(lists, [](const QPointer<TwaItemList>& list) { return !list; });
+    for (const QPointer<TwaItemList>& list : lists) {
+        if (list->Items() == items)
+            return list;
+    }
+    lists.emplace_back(new TwaItemList(items, qApp));
+    return lists.back();
+}
 
 }  // namespace
 
@@ -94,6 +134,11 @@ int TwaFieldCombo::FaceFrameHeight() const {
     const QRect face =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     return option.rect.height() - face.height();
+}
+
+void TwaFieldCombo::SetItems(const QStringList& items) {
+    setModel(SharedItemList(items));
+    SetIndexQuietly(-1);
 }
 
 void TwaFieldCombo::SetIndexQuietly(int index) {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QRect>
+#include <QStringList>
 
 #include "waControlsExport.h"
 
@@ -44,6 +45,10 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     bool ListOpen() const { return listOpen_; }
     // Closes the open list, taking the item highlighted in it as the user's choice.
     void CloseList();
+    // Gives the drop-down its items and selects none, without notifying. Drop-downs with the
+    // same items share one read-only model: a model of its own would cost more than the rest of
+    // the drop-down.
+    void SetItems(const QStringList& items);
     // Selects index without notifying; an index outside the items selects nothing.
     void SetIndexQuietly(int index);
 

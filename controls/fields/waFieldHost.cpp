@@ -375,11 +375,12 @@ void TwaFieldHost::SetItems(int field, const std::vector<std::string>& items) {
     auto* box = qobject_cast<TwaFieldCombo*>(FieldWidget(field));
     if (!box)
         return;
-    box->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
     for (const std::string& item : items)
-        box->addItem(QString::fromStdString(item));
-    // A list that gets items selects the first by itself; the fields start with none.
-    box->SetIndexQuietly(-1);
+        texts.append(QString::fromStdString(item));
+    // The fields start with no selection.
+    box->SetItems(texts);
     FieldsChanged();
 }
 
