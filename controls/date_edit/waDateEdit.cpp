@@ -200,13 +200,16 @@ void TwaDateEdit::CalendarPicked(QDate day) {
     });
 }
 
-void TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
+bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
+    if (!IsEnumMember(value))
+        return false;
     if (value == FEditStyle)
-        return;
+        return true;
     FEditStyle = value;
     if (!Reading())
         RunSetting([this] { ArrangeFields(true); });
     emit EditStyleChanged();
+    return true;
 }
 
 void TwaDateEdit::SetEditGengo(bool value) {
@@ -253,6 +256,7 @@ void TwaDateEdit::SetLabel(int index, const QString& value) {
 }
 
 void TwaDateEdit::SetSpaceWidth(int value) {
+    value = wa::ClampSpaceWidth(value);
     if (value == FSpaceWidth)
         return;
     FSpaceWidth = value;
@@ -260,15 +264,18 @@ void TwaDateEdit::SetSpaceWidth(int value) {
     emit SpaceWidthChanged();
 }
 
-void TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
+bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
+    if (!IsEnumMember(value))
+        return false;
     if (value == Yeardigit())
-        return;
+        return true;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
     RunSetting([this] {
         ArrangeFields(false);
         value_.ShowValue();
     });
     emit YeardigitChanged();
+    return true;
 }
 
 void TwaDateEdit::SetDialogCaption(const QString& value) {

@@ -102,7 +102,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     Q_PROPERTY(QDate dateValue READ dateValue NOTIFY dateChanged)
 
   public:
-    enum TwaDateEditStyle {
+    enum TwaDateEditStyle : int {
         desYearMonthDayHMS = wa::desYearMonthDayHMS,
         desYearMonthDayHM = wa::desYearMonthDayHM,
         desYearMonthDayH = wa::desYearMonthDayH,
@@ -114,7 +114,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
         desHour = wa::desHour
     };
     Q_ENUM(TwaDateEditStyle)
-    enum TwaYeardigitSet { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
+    enum TwaYeardigitSet : int { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
     Q_ENUM(TwaYeardigitSet)
     // The error kinds as Qt flags: each member is the bit of its ordinal in ErrorKinds, so
     // ErrorKinds() & derYearEmpty tests the kind wa::derYearEmpty.
@@ -142,9 +142,10 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     explicit TwaDateEdit(QWidget* parent = nullptr);
 
     // The fields shown. Default desYearMonthDay. A new value re-lays the control out and
-    // empties it, except while reading.
+    // empties it, except while reading. A value that is no member of the enumeration is
+    // refused: the style stays, the writer returns false, and so does setProperty.
     TwaDateEditStyle EditStyle() const { return FEditStyle; }
-    void SetEditStyle(TwaDateEditStyle value);
+    bool SetEditStyle(TwaDateEditStyle value);
     // The era drop-down is in use. Default true. False also turns Gengo off (without
     // validating). A new value re-lays out and, unless reading, shows the value again.
     bool EditGengo() const { return value_.EditGengo(); }
@@ -168,13 +169,15 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
     QString LabelSecond() const { return FLabel[5]; }
     void SetLabelSecond(const QString& value) { SetLabel(5, value); }
     // In the styles with date and time: zero or more is the gap in pixels between the two
-    // parts; a negative value puts the time on a second row, that far below. Default 7.
+    // parts; a negative value puts the time on a second row, that far below. Default 7. A value
+    // beyond ±10000 (wa::kMaxSpaceWidth), which no screen shows, is stored as ±10000, so that
+    // the control always has a size it can show.
     int SpaceWidth() const { return FSpaceWidth; }
     void SetSpaceWidth(int value);
     // Two or four year digits. Default yddigit4. A new value re-lays out and shows the value
-    // again, also while reading.
+    // again, also while reading. A value that is no member is refused as for EditStyle.
     TwaYeardigitSet Yeardigit() const { return static_cast<TwaYeardigitSet>(value_.Yeardigit()); }
-    void SetYeardigit(TwaYeardigitSet value);
+    bool SetYeardigit(TwaYeardigitSet value);
     // The caption of the message box. Default "日付時刻入力".
     QString DialogCaption() const { return QString::fromStdString(value_.DialogCaption()); }
     void SetDialogCaption(const QString& value);

@@ -75,6 +75,12 @@ TwaFieldEdit::TwaFieldEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TwaFieldEdit::TextChanged);
 }
 
+void TwaFieldEdit::SetMaxLength(int value) {
+    maxLength_ = std::max(0, value);
+    if (text().size() > maxLength_)
+        setText(text().right(maxLength_));
+}
+
 QColor TwaFieldEdit::Color() const {
     return FieldBackground(this);
 }

@@ -17,10 +17,11 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
   public:
     explicit TwaFieldEdit(QWidget* parent);
 
-    // The most characters the user can bring the text to; default 2. Writing it never cuts
-    // the current text.
+    // The most characters the user can bring the text to; default 2. Lowering it below the
+    // length of the current text keeps the text's last MaxLength characters (a four-digit year
+    // becomes its two-digit form), as a program write.
     int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int value) { maxLength_ = value; }
+    void SetMaxLength(int value);
 
     // The background colour; default the palette's base colour.
     QColor Color() const;

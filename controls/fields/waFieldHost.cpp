@@ -138,7 +138,7 @@ bool InsideComboBox(QWidget* widget) {
 }  // namespace
 
 TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEditValue& value)
-    : QWidget(parent), traits_(traits), valueCore_(value) {
+    : TwaEnumGuard(parent), traits_(traits), valueCore_(value) {
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
     static const bool accessible = [] {

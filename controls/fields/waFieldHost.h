@@ -41,6 +41,7 @@
 #include "era_edit_value.h"
 #include "field_layout.h"
 #include "waControlsExport.h"
+#include "waEnumGuard.h"
 #include "waFieldCombo.h"
 
 class QKeyEvent;
@@ -60,7 +61,7 @@ struct TwaFieldHostTraits {
     int eraField = 0;
 };
 
-class WA_CONTROLS_EXPORT TwaFieldHost : public QWidget, protected wa::EditFields {
+class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditFields {
     Q_OBJECT
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY AutoSelectChanged)
     Q_PROPERTY(

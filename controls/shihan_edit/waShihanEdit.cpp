@@ -78,14 +78,17 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
     NameFields(named, QStringLiteral("期間入力"));
 }
 
-void TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
+bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
+    if (!IsEnumMember(value))
+        return false;
     if (value == EditStyle())
-        return;
+        return true;
     value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
     RunSetting([this] { ArrangeFields(true); });
     emit EditStyleChanged();
+    return true;
 }
 
 void TwaShihanEdit::SetEditGengo(bool value) {
@@ -103,9 +106,11 @@ void TwaShihanEdit::SetEditGengo(bool value) {
         emit GengoChanged();
 }
 
-void TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
+bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
+    if (!IsEnumMember(value))
+        return false;
     if (value == Yeardigit())
-        return;
+        return true;
     value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
     RunSetting([this] {
         ArrangeFields(false);
@@ -113,6 +118,7 @@ void TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
             value_.ShowValue();
     });
     emit YeardigitChanged();
+    return true;
 }
 
 void TwaShihanEdit::SetDate(double value) {

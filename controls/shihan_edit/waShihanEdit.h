@@ -61,34 +61,36 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaFieldHost {
     Q_PROPERTY(QDate lastDateValue READ lastDateValue NOTIFY periodChanged)
 
   public:
-    enum TwaShihanEditStyle {
+    enum TwaShihanEditStyle : int {
         NendoShihanki = wa::NendoShihanki,
         NenShihanki = wa::NenShihanki,
         NendoHanki = wa::NendoHanki,
         NenHanki = wa::NenHanki
     };
     Q_ENUM(TwaShihanEditStyle)
-    enum TwaYeardigitsSet { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
+    enum TwaYeardigitsSet : int { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
     Q_ENUM(TwaYeardigitsSet)
 
     explicit TwaShihanEdit(QWidget* parent = nullptr);
 
     // Fiscal or calendar year, quarters or half-years. Default NendoShihanki. A new value
     // empties the control, refills the period drop-down, sets the caption and re-lays out,
-    // also while reading.
+    // also while reading. A value that is no member of the enumeration is refused: the style
+    // stays, the writer returns false, and so does setProperty.
     TwaShihanEditStyle EditStyle() const {
         return static_cast<TwaShihanEditStyle>(value_.EditStyle());
     }
-    void SetEditStyle(TwaShihanEditStyle value);
+    bool SetEditStyle(TwaShihanEditStyle value);
     // The era drop-down is offered. Default true. False hides it and also turns Gengo off
     // (without validating); true shows it and leaves Gengo off. A new value re-lays out and,
     // unless reading or empty, shows the value again.
     bool EditGengo() const { return value_.EditGengo(); }
     void SetEditGengo(bool value);
     // Two or four digits of a Western year. Default yddigit4. A new value re-lays out and,
-    // unless empty, shows the value again.
+    // unless empty, shows the value again. A value that is no member is refused as for
+    // EditStyle.
     TwaYeardigitsSet Yeardigit() const { return static_cast<TwaYeardigitsSet>(value_.Yeardigit()); }
-    void SetYeardigit(TwaYeardigitsSet value);
+    bool SetYeardigit(TwaYeardigitsSet value);
 
     // The value last written, returned without any check; 1872-12-31 until one is written.
     // Writing maps the date to its period and shows it (ignored while reading); a date whose

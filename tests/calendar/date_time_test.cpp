@@ -291,6 +291,12 @@ void DateTimeTest::incMonth_data() {
     QTest::newRow("before the first day") << At("0001-01-31") << -1 << "<none>";
     QTest::newRow("INT_MAX months") << At("2013-05-10") << INT_MAX << "<none>";
     QTest::newRow("INT_MIN months") << At("2013-05-10") << INT_MIN << "<none>";
+    // Near midnight, a fraction that day 1 holds exactly rounds to a whole day at serials three
+    // million days on; the date stays and the time is the day's last instant.
+    QTest::newRow("near midnight into large serials")
+        << 1.9999999999 << 12 * 8099 << "9998/12/31 23:59";
+    QTest::newRow("near midnight into large negative serials")
+        << -1.99999999998 << -12 * 1898 << "0001/12/29 23:59";
 }
 
 void DateTimeTest::incMonth() {

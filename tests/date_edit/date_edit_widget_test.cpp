@@ -83,6 +83,8 @@ class DateEditWidgetTest : public QObject {
     void defaults();
     void reparentingKeepsChildrenAndSettings();
     void enumPropertiesByName();
+    void badEnumWritesRefused_data();
+    void badEnumWritesRefused();
     void styles_data();
     void styles();
     void hiddenFieldsReadAsFirst();
@@ -276,6 +278,51 @@ void DateEditWidgetTest::enumPropertiesByName() {
     QCOMPARE(edit.YearEdit()->Color(), QColor(Qt::yellow));
 }
 
+void DateEditWidgetTest::badEnumWritesRefused_data() {
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("style 9") << QByteArray("EditStyle") << QVariant(9);
+    QTest::newRow("style -1") << QByteArray("EditStyle") << QVariant(-1);
+    QTest::newRow("style INT_MAX") << QByteArray("EditStyle") << QVariant(INT_MAX);
+    QTest::newRow("style of no name") << QByteArray("EditStyle") << QVariant("desWeek");
+    QTest::newRow("digits 9") << QByteArray("Yeardigit") << QVariant(9);
+    QTest::newRow("digits -1") << QByteArray("Yeardigit") << QVariant(-1);
+    QTest::newRow("digits 2.0") << QByteArray("Yeardigit") << QVariant(2.0);
+}
+
+// A value outside the enumeration leaves the setting, the layout and the fields as they were,
+// through setProperty and through the writer.
+void DateEditWidgetTest::badEnumWritesRefused() {
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHM);
+    edit.SetDateTime(Moment(2013, 12, 27, 15, 4, 0));
+    const QSize size = edit.size();
+    const QStringList texts = FieldTexts(edit);
+    const QVariant before = edit.property(property);
+
+    QVERIFY(!edit.setProperty(property, value));
+    QCOMPARE(edit.property(property), before);
+    bool numeric = false;
+    const int number = value.toInt(&numeric);
+    if (numeric && property == "EditStyle")
+        QVERIFY(!edit.SetEditStyle(static_cast<TwaDateEdit::TwaDateEditStyle>(number)));
+    else if (numeric)
+        QVERIFY(!edit.SetYeardigit(static_cast<TwaDateEdit::TwaYeardigitSet>(number)));
+    QCOMPARE(edit.property(property), before);
+    QCOMPARE(edit.size(), size);
+    QCOMPARE(FieldTexts(edit), texts);
+    QCOMPARE(edit.YearEdit()->MaxLength(), 4);
+
+    // A member given as a number is written.
+    QVERIFY(edit.setProperty("EditStyle", int(TwaDateEdit::desHour)));
+    QCOMPARE(edit.EditStyle(), TwaDateEdit::desHour);
+    QVERIFY(edit.setProperty("Yeardigit", int(TwaDateEdit::yddigit2)));
+    QCOMPARE(edit.Yeardigit(), TwaDateEdit::yddigit2);
+}
+
 void DateEditWidgetTest::styles_data() {
     QTest::addColumn<TwaDateEdit::TwaDateEditStyle>("style");
     QTest::addColumn<bool>("gengo");
@@ -418,23 +465,33 @@ void DateEditWidgetTest::captionWriteAlwaysLaysOut() {
 
 void DateEditWidgetTest::spaceWidth_data() {
     QTest::addColumn<TwaDateEdit::TwaDateEditStyle>("style");
+    QTest::addColumn<int>("written");
     QTest::addColumn<int>("space");
     QTest::addColumn<bool>("twoRows");
-    QTest::newRow("gap 0") << TwaDateEdit::desYearMonthDayHMS << 0 << false;
-    QTest::newRow("gap 12") << TwaDateEdit::desYearMonthDayH << 12 << false;
-    QTest::newRow("-4: two rows") << TwaDateEdit::desYearMonthDayHM << -4 << true;
-    QTest::newRow("-4 in a date style") << TwaDateEdit::desYearMonthDay << -4 << false;
-    QTest::newRow("-4 in a time style") << TwaDateEdit::desHourMinute << -4 << false;
+    QTest::newRow("gap 0") << TwaDateEdit::desYearMonthDayHMS << 0 << 0 << false;
+    QTest::newRow("gap 12") << TwaDateEdit::desYearMonthDayH << 12 << 12 << false;
+    QTest::newRow("-4: two rows") << TwaDateEdit::desYearMonthDayHM << -4 << -4 << true;
+    QTest::newRow("-4 in a date style") << TwaDateEdit::desYearMonthDay << -4 << -4 << false;
+    QTest::newRow("-4 in a time style") << TwaDateEdit::desHourMinute << -4 << -4 << false;
+    QTest::newRow("largest gap") << TwaDateEdit::desYearMonthDayHMS << 10000 << 10000 << false;
+    QTest::newRow("INT_MAX is the largest gap")
+        << TwaDateEdit::desYearMonthDayHMS << INT_MAX << 10000 << false;
+    QTest::newRow("INT_MIN is the largest row gap")
+        << TwaDateEdit::desYearMonthDayHMS << INT_MIN << -10000 << true;
+    QTest::newRow("-10001 is the largest row gap")
+        << TwaDateEdit::desYearMonthDayH << -10001 << -10000 << true;
 }
 
 void DateEditWidgetTest::spaceWidth() {
     QFETCH(TwaDateEdit::TwaDateEditStyle, style);
+    QFETCH(int, written);
     QFETCH(int, space);
     QFETCH(bool, twoRows);
     QWidget parent;
     TwaDateEdit edit(&parent);
     edit.SetEditStyle(style);
-    edit.SetSpaceWidth(space);
+    edit.SetSpaceWidth(written);
+    QCOMPARE(edit.SpaceWidth(), space);
     const int row = edit.RowHeight();
     const int dayEnd = edit.DayLabel()->geometry().right() + 1;
     const int timeEnd = edit.MinuteLabel()->isHidden() ? edit.HourLabel()->geometry().right() + 1

@@ -773,6 +773,10 @@ void DateEditValueTest::writeValues_data() {
     QTest::newRow("date and time, below the base date")
         << desYearMonthDayHMS << -10000.25 << false << -10000.25
         << QStringList{"25", "12", "27", "6"};
+    // Its era year would not fit the field: the year shows in Western form, as "西暦 2100".
+    QTest::newRow("past the last year of era form")
+        << desYearMonthDay << At(2100, 1, 1) << false << At(2100, 1, 1)
+        << QStringList{"2100", "1", "1", ""};
     QTest::newRow("date only, NaN")
         << desYearMonthDay << kNaN << true << At(2013, 12, 27) << QStringList{"25", "12", "27", ""};
     QTest::newRow("date only, infinity")

@@ -1,7 +1,9 @@
 # cmake -DKIND=static|shared -DSOURCE_DIR=... -DBUILD_DIR=... -DBUILD_TARGETS=a,b
 #       -DBUILD_TYPE=... -DCXX_COMPILER=... -DCONSUMER_DIR=... -DWORK_DIR=...
-#       -P install_consumer.cmake
-# With KIND=shared, BUILD_DIR is configured here with shared libraries and no tests.
+#       [-DCXX_FLAGS=... -DLINKER_FLAGS=...] -P install_consumer.cmake
+# With KIND=shared, BUILD_DIR is configured here with shared libraries and no tests. The
+# libraries and the consumers are built with the build's own compiler and linker flags, so that
+# a sanitized build links.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
 wa_require_variables(KIND SOURCE_DIR BUILD_DIR BUILD_TARGETS CXX_COMPILER CONSUMER_DIR WORK_DIR)
@@ -13,7 +15,8 @@ file(REMOVE_RECURSE ${WORK_DIR})
 if(KIND STREQUAL "shared")
     run("configure of the shared libraries" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR}
         -DBUILD_SHARED_LIBS=ON -DWA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
-        -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+        -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+        "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}")
 endif()
 string(REPLACE "," ";" targets "${BUILD_TARGETS}")
 run("build of the installed libraries" ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel 2
@@ -62,7 +65,8 @@ file(WRITE ${WORK_DIR}/example.cpp "${example}")
 
 run("consumer configure" ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${consumer_build}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DEXAMPLE_SOURCE=${WORK_DIR}/example.cpp)
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DEXAMPLE_SOURCE=${WORK_DIR}/example.cpp
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 run("consumer build" ${CMAKE_COMMAND} --build ${consumer_build})
 run("consumer run" ${consumer_build}/wa_consumer)
 message(STATUS "consumer said: ${last_output}")
@@ -88,12 +92,13 @@ set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
 run("pkg-config" pkg-config --cflags --libs WaControls)
 string(STRIP "${last_output}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
+separate_arguments(build_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
 run("headers compile" ${CXX_COMPILER} -std=c++20 -fPIC -fsyntax-only ${flags} ${all_headers})
 # The consumer clicks its buttons with QtTest, which the package does not bring.
 run("pkg-config of QtTest" pkg-config --cflags --libs Qt6Test)
 string(STRIP "${last_output}" test_flags)
 separate_arguments(test_flags UNIX_COMMAND "${test_flags}")
-run("pkg-config consumer build" ${CXX_COMPILER} -std=c++20 -fPIC ${CONSUMER_DIR}/main.cpp
-    ${flags} ${test_flags} -o ${WORK_DIR}/wa_pkgconfig_consumer)
+run("pkg-config consumer build" ${CXX_COMPILER} -std=c++20 -fPIC ${build_flags}
+    ${CONSUMER_DIR}/main.cpp ${flags} ${test_flags} -o ${WORK_DIR}/wa_pkgconfig_consumer)
 set(ENV{LD_LIBRARY_PATH} ${libdir})
 run("pkg-config consumer run" ${WORK_DIR}/wa_pkgconfig_consumer)

@@ -100,6 +100,8 @@ class ShihanEditWidgetTest : public QObject {
     void editGengo();
     void yeardigit_data();
     void yeardigit();
+    void badEnumWritesRefused_data();
+    void badEnumWritesRefused();
     void largerFont();
     void enabledColours();
     void itemColours_data();
@@ -365,21 +367,30 @@ void ShihanEditWidgetTest::editGengo() {
 void ShihanEditWidgetTest::yeardigit_data() {
     QTest::addColumn<bool>("gengo");
     QTest::addColumn<bool>("empty");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Western value") << false << false << "13";
-    QTest::newRow("era value") << true << false << "25";
-    QTest::newRow("empty control") << false << true << "";
+    QTest::newRow("Western value") << false << false << ""
+                                   << "13";
+    QTest::newRow("era value") << true << false << ""
+                               << "25";
+    QTest::newRow("empty control") << false << true << ""
+                                   << "";
+    // Nothing shows the value again, yet the field never holds more than it takes.
+    QTest::newRow("four digits typed, not yet read") << false << true << "4294"
+                                                     << "94";
 }
 
 void ShihanEditWidgetTest::yeardigit() {
     QFETCH(bool, gengo);
     QFETCH(bool, empty);
+    QFETCH(QString, typed);
     QFETCH(QString, shown);
     ShihanEditForm form;
     TwaShihanEdit& edit = *form.edit;
     edit.SetGengo(gengo);
     if (!empty)
         edit.SetDate(Day(2013, 5, 10));
+    QTest::keyClicks(edit.YearEdit(), typed);
     const int width = edit.width();
     const int fourDigits = edit.YearEdit()->width();
 
@@ -390,13 +401,53 @@ void ShihanEditWidgetTest::yeardigit() {
     QCOMPARE(edit.width(), width - fourDigits + edit.YearEdit()->width());
     VerifyRow(edit);
     QCOMPARE(edit.YearEdit()->text(), shown);
-    QCOMPARE(edit.IsEmpty(), empty);
+    if (typed.isEmpty())
+        QCOMPARE(edit.IsEmpty(), empty);
 
     edit.SetYeardigit(TwaShihanEdit::yddigit4);
     QCOMPARE(edit.YearEdit()->MaxLength(), 4);
     QCOMPARE(edit.width(), width);
     if (!empty)
         QCOMPARE(edit.YearEdit()->text(), gengo ? QStringLiteral("25") : QStringLiteral("2013"));
+}
+
+void ShihanEditWidgetTest::badEnumWritesRefused_data() {
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::newRow("style 4") << QByteArray("EditStyle") << 4;
+    QTest::newRow("style INT_MIN") << QByteArray("EditStyle") << INT_MIN;
+    QTest::newRow("digits 2") << QByteArray("Yeardigit") << 2;
+    QTest::newRow("digits INT_MAX") << QByteArray("Yeardigit") << INT_MAX;
+}
+
+// A value outside the enumeration leaves the setting, the layout and the fields as they were,
+// through setProperty and through the writer.
+void ShihanEditWidgetTest::badEnumWritesRefused() {
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    ShihanEditForm form;
+    TwaShihanEdit& edit = *form.edit;
+    edit.SetEditStyle(TwaShihanEdit::NenHanki);
+    edit.SetDate(Day(2013, 5, 10));
+    const QSize size = edit.size();
+    const QStringList texts = FieldTexts(edit);
+    const QVariant before = edit.property(property);
+
+    QVERIFY(!edit.setProperty(property, value));
+    if (property == "EditStyle")
+        QVERIFY(!edit.SetEditStyle(static_cast<TwaShihanEdit::TwaShihanEditStyle>(value)));
+    else
+        QVERIFY(!edit.SetYeardigit(static_cast<TwaShihanEdit::TwaYeardigitsSet>(value)));
+    QCOMPARE(edit.property(property), before);
+    QCOMPARE(edit.size(), size);
+    QCOMPARE(FieldTexts(edit), texts);
+    QCOMPARE(edit.YearEdit()->MaxLength(), 4);
+
+    // A member given as a number is written.
+    QVERIFY(edit.setProperty("EditStyle", int(TwaShihanEdit::NendoHanki)));
+    QCOMPARE(edit.EditStyle(), TwaShihanEdit::NendoHanki);
+    QVERIFY(edit.setProperty("Yeardigit", int(TwaShihanEdit::yddigit2)));
+    QCOMPARE(edit.Yeardigit(), TwaShihanEdit::yddigit2);
 }
 
 void ShihanEditWidgetTest::largerFont() {

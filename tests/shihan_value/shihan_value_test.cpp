@@ -955,6 +955,20 @@ class ShihanValueTest : public QObject {
 
     // With no era in force on the period's first day the value is still shown in Western form;
     // era form has nothing to show.
+    // A period past the last year of era form shows its year in Western form, whose digits fit
+    // the field; era form still refuses it when read.
+    void eraFormStopsAtItsLimit() {
+        Control c(wa::NendoShihanki);
+        QVERIFY(c.value.Gengo());
+        QCOMPARE(Run([&] { c.value.SetDate(At("2100-05-01")); }), Outcome::Returned);
+        QCOMPARE(Q(c.EraText()), Q("西暦"));
+        QCOMPARE(Q(c.YearText()), Q("2100"));
+        QCOMPARE(Run([&] { c.value.DateValue(1); }), Outcome::Aborted);
+        c.value.StoreYeardigit(wa::yddigit2);
+        c.value.ShowValue();
+        QCOMPARE(Q(c.YearText()), Q("00"));
+    }
+
     void noEraForTheDay() {
         const EraTableGuard guard({{"平成", 1989, {1989, 1, 8}}});
         Control c;

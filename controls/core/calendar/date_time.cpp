@@ -111,7 +111,11 @@ std::optional<TDateTime> TimePart(TDateTime value) {
 }
 
 TDateTime CombineDateTime(TDateTime date, TDateTime time) {
-    return date >= 0 ? date + time : date - time;
+    const TDateTime combined = date >= 0 ? date + time : date - time;
+    const TDateTime day = std::trunc(date);
+    if (std::trunc(combined) == day)
+        return combined;
+    return std::nextafter(date >= 0 ? day + 1 : day - 1, day);
 }
 
 std::optional<TDateTime> EncodeDate(int year, int month, int day) {

@@ -39,7 +39,9 @@ struct TimeOfDay {
 WA_CORE_EXPORT std::optional<TDateTime> DatePart(TDateTime value);
 // Time of day of a value: the absolute value of its fraction, in [0, 1). Fails like DatePart.
 WA_CORE_EXPORT std::optional<TDateTime> TimePart(TDateTime value);
-// date + time for a date at or after day 0, date - time before it.
+// date + time for a date at or after day 0, date - time before it. The result keeps the date's
+// day: where a time close to midnight would round into the next day (large serials hold fewer
+// fraction digits), it is the day's last representable instant instead.
 WA_CORE_EXPORT TDateTime CombineDateTime(TDateTime date, TDateTime time);
 
 // Fails unless 1 <= year <= 9999, 1 <= month <= 12 and the day exists in that month.

@@ -16,7 +16,8 @@
 
 namespace wa {
 
-enum TwaYeardigitSet { yddigit2, yddigit4 };
+// A fixed underlying type, as for the edit styles.
+enum TwaYeardigitSet : int { yddigit2, yddigit4 };
 
 inline constexpr TDateTime kBaseDate = -9859.0;     // 1873-01-01, the earliest date handled
 inline constexpr TDateTime kEmptyMarker = -9860.0;  // 1872-12-31, the value of an empty control

@@ -182,17 +182,18 @@ DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input, const LayoutMetr
     };
 
     if (ShowsDate(style) && ShowsTime(style)) {
-        const bool twoRows = input.spaceWidth < 0;
-        const int timeTop = twoRows ? out.singleHeight - input.spaceWidth : 0;
+        const int space = ClampSpaceWidth(input.spaceWidth);
+        const bool twoRows = space < 0;
+        const int timeTop = twoRows ? out.singleHeight - space : 0;
         if (twoRows)
-            out.height = 2 * out.singleHeight - input.spaceWidth;
+            out.height = 2 * out.singleHeight - space;
         placer.Place(DateChild::GengoCombo, 0, gengo);
         for (DateChild edit : {DateChild::YearEdit, DateChild::MonthEdit, DateChild::DayEdit})
             PlacePair(placer, edit, 0, true);
         PlaceTimeFields(placer, style, timeTop);
         const int dateEnd = placeCalendarButton(placer.Run(kDateRun, eraStart(), 0));
         placer.Place(DateChild::AmpmCombo, timeTop, ampm);
-        int x = twoRows ? 0 : dateEnd + input.spaceWidth;
+        int x = twoRows ? 0 : dateEnd + space;
         if (ampm) {
             Bounds& box = placer.At(DateChild::AmpmCombo);
             box.left = x;

@@ -3,6 +3,7 @@
 // applies the result; tests feed it fixed numbers.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -36,13 +37,20 @@ constexpr int ChildId(DateChild child) {
     return static_cast<int>(child);
 }
 
+// The widest gap SpaceWidth gives either way, in pixels: no screen shows a wider one, and
+// within it no sum of the layout can overflow.
+inline constexpr int kMaxSpaceWidth = 10000;
+constexpr int ClampSpaceWidth(int value) {
+    return std::clamp(value, -kMaxSpaceWidth, kMaxSpaceWidth);
+}
+
 struct DateEditLayoutInput {
     TwaDateEditStyle style = desYearMonthDay;
     bool editGengo = true;
     bool editAmpm = false;
     // Zero or more: the gap between the date and the time part of one row. Negative: the time
     // part goes to a second row, the magnitude being the gap between the rows. Only the styles
-    // that show date and time use it.
+    // that show date and time use it; beyond ±kMaxSpaceWidth it counts as ±kMaxSpaceWidth.
     int spaceWidth = 7;
     TwaYeardigitSet yeardigit = yddigit4;
     // A calendar button follows the day caption in the styles that show a day.

@@ -345,8 +345,10 @@ void DateEditValue::ShowValue() {
 std::pair<int, std::string> DateEditValue::YearFieldsOf(const CivilDate& date,
                                                         const EraOfDay& era) const {
     // A day whose era has no item is shown as a Western year, so that the value reads back the
-    // same; an era item of its own cannot be chosen for it.
-    const auto slot = FGengo && era.era ? EraSlotOfName(era.era->name) : std::nullopt;
+    // same; an era item of its own cannot be chosen for it. So is a year past the last one era
+    // form shows, whose era year would not fit the field.
+    const bool eraForm = FGengo && era.era && date.year <= EraDisplayLimit().lastYear;
+    const auto slot = eraForm ? EraSlotOfName(era.era->name) : std::nullopt;
     if (slot)
         return {*slot, EraYearText(era.year)};
     const std::string year = std::to_string(date.year);

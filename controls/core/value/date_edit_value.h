@@ -18,7 +18,9 @@
 
 namespace wa {
 
-enum TwaDateEditStyle {
+// A fixed underlying type, so that any int converted to it (a bad setting) is a value of the
+// type; the writers refuse what is not a member.
+enum TwaDateEditStyle : int {
     desYearMonthDayHMS,
     desYearMonthDayHM,
     desYearMonthDayH,

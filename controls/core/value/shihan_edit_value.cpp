@@ -221,7 +221,9 @@ bool ShihanEditValue::ShowValue() {
     const EraOfDay era = EraOfDate(BeginDate);
     FGengoStr = era.era ? era.era->name : std::string();
     FGengoYear = era.era ? era.year : 0;
-    if (FGengo) {
+    // A year past the last one era form shows is shown as a Western year: its era year would
+    // not fit the field.
+    if (FGengo && FYear <= EraDisplayLimit().lastYear) {
         const auto slot = EraSlotOfName(FGengoStr);
         if (!slot)
             return false;

@@ -16,7 +16,8 @@
 
 namespace wa {
 
-enum TwaShihanEditStyle { NendoShihanki, NenShihanki, NendoHanki, NenHanki };
+// A fixed underlying type, as for the date-time edit styles.
+enum TwaShihanEditStyle : int { NendoShihanki, NenShihanki, NendoHanki, NenHanki };
 using TwaYeardigitsSet = TwaYeardigitSet;
 
 enum class ShihanField { GengoCombo, YearEdit, ShihanCombo };
