@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionComboBox>
@@ -15,8 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "abort.h"
-#include "waFieldHost.h"
 #include "waFieldPalette.h"
 
 namespace {
@@ -77,8 +76,8 @@ TwaItemList* SharedItemList(const QStringList& items) {
 
 }  // namespace
 
-TwaFieldCombo::TwaFieldCombo(TwaFieldHost* host)
-    : QComboBox(host), host_(host), itemHeight_(fontMetrics().height()) {
+TwaFieldCombo::TwaFieldCombo(QWidget* parent)
+    : QComboBox(parent), itemHeight_(fontMetrics().height()) {
     setEditable(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { changed_ = true; });
@@ -159,10 +158,10 @@ void TwaFieldCombo::CloseList() {
 }
 
 void TwaFieldCombo::Activated() {
-    if (!changed_ || !host_)
+    if (!changed_)
         return;
     changed_ = false;
-    wa::DropAbort([&] { host_->FieldChosen(this); });
+    emit Chosen();
 }
 
 void TwaFieldCombo::DrawItem(QPainter& painter, int index, const QRect& rect,
@@ -172,19 +171,17 @@ void TwaFieldCombo::DrawItem(QPainter& painter, int index, const QRect& rect,
     painter.setBrush(state.selected ? colours.color(QPalette::Highlight) : Color());
     painter.setPen(state.selected ? colours.color(QPalette::HighlightedText)
                                   : FieldFontColor(this));
-    if (host_)
-        wa::DropAbort([&] { host_->ComboDrawItem(this, painter, index, rect, state); });
+    emit ItemPainting(&painter, index, rect, state);
 }
 
 void TwaFieldCombo::showPopup() {
     // A read-only control's lists do not open.
-    if (host_ && host_->ReadOnly())
+    if (locked_)
         return;
     BuildList();
     changed_ = false;
     listOpen_ = true;
-    if (host_)
-        wa::DropAbort([&] { host_->ComboDropDown(this); });
+    emit ListOpening();
     QComboBox::showPopup();
 }
 
@@ -230,38 +227,29 @@ void TwaFieldCombo::paintEvent(QPaintEvent*) {
 
 void TwaFieldCombo::keyPressEvent(QKeyEvent* event) {
     changed_ = false;
-    if (!host_) {
+    if (isSignalConnected(QMetaMethod::fromSignal(&TwaFieldCombo::KeyPressed)))
+        emit KeyPressed(event);
+    else
+        TypeKey(event);
+}
+
+void TwaFieldCombo::TypeKey(QKeyEvent* event) {
+    // A locked drop-down passes on only the keys that choose nothing.
+    const int k = event->key();
+    if (!locked_ || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape ||
+        k == Qt::Key_Tab || k == Qt::Key_Backtab)
         QComboBox::keyPressEvent(event);
-        return;
-    }
-    host_->HandleFieldKey(
-        this, event,
-        [&](QChar c) {
-            if (c == QChar(27))
-                return false;
-            // A list has nothing to erase; another character a handler let through searches
-            // the items as usual.
-            if (c != QChar(8)) {
-                QKeyEvent typed(event->type(), Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QComboBox::keyPressEvent(&typed);
-            }
-            return true;
-        },
-        [this](QKeyEvent* key) {
-            // A read-only drop-down passes on only the keys that choose nothing.
-            const int k = key->key();
-            if (!host_->ReadOnly() || k == Qt::Key_Return || k == Qt::Key_Enter ||
-                k == Qt::Key_Escape || k == Qt::Key_Tab || k == Qt::Key_Backtab)
-                QComboBox::keyPressEvent(key);
-        });
+}
+
+void TwaFieldCombo::ForwardToList(QKeyEvent* event) {
+    forwarding_ = event;
+    QCoreApplication::sendEvent(view(), event);
+    forwarding_ = nullptr;
 }
 
 void TwaFieldCombo::wheelEvent(QWheelEvent* event) {
     changed_ = false;
-    bool swallow = false;
-    if (host_)
-        wa::DropAbort([&] { swallow = host_->ReadOnly() || host_->SwallowsWheel(); });
-    if (swallow) {
+    if (locked_) {
         event->accept();
     } else if (!hasFocus()) {
         // The wheel reaches the widget under the pointer, not the focused one: a drop-down
@@ -274,58 +262,20 @@ void TwaFieldCombo::wheelEvent(QWheelEvent* event) {
 
 void TwaFieldCombo::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
-    if (host_)
-        wa::DropAbort([&] { host_->FieldFocusIn(this, event->reason()); });
+    emit FocusEntered(event->reason());
 }
 
 void TwaFieldCombo::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (host_)
-        wa::DropAbort([&] { host_->FieldFocusOut(this, event->reason()); });
+    emit FocusLeft(event->reason());
 }
 
 bool TwaFieldCombo::eventFilter(QObject* watched, QEvent* event) {
-    if (host_ && watched == view() && event->type() == QEvent::KeyPress && event != forwarding_)
-        return ListKeyPress(static_cast<QKeyEvent*>(event));
-    return QComboBox::eventFilter(watched, event);
-}
-
-// Keys typed while the list is open reach its view; they go through the same handlers as on
-// the closed drop-down, with the drop-down as sender. Returns true when the view must not see
-// the key.
-bool TwaFieldCombo::ListKeyPress(QKeyEvent* event) {
-    // A plain Tab is the window's navigation, as on the closed drop-down: the list closes with
-    // the highlighted item chosen, and the focus moves on in the form's order.
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    if (tab && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
-        const bool backward =
-            event->key() == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier);
-        wa::DropAbort([&] {
-            CloseList();
-            host_->PostTab(this, backward);
-        });
-        return true;
+    if (watched == view() && event->type() == QEvent::KeyPress && event != forwarding_ &&
+        isSignalConnected(QMetaMethod::fromSignal(&TwaFieldCombo::ListKeyPressed))) {
+        bool eaten = true;
+        emit ListKeyPressed(static_cast<QKeyEvent*>(event), &eaten);
+        return eaten;
     }
-    bool eaten = true;
-    wa::DropAbort([&] {
-        const TwaFieldHost::RoutedKey routed = host_->RouteKey(this, *event);
-        if (routed.typed) {
-            for (QChar c : routed.passed) {
-                if (c == QChar(27))
-                    eaten = false;
-                else if (c != QChar(8))
-                    view()->keyboardSearch(QString(c));
-            }
-        } else if (routed.key == event->key()) {
-            eaten = false;
-        } else if (routed.key != 0) {
-            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
-                              event->isAutoRepeat());
-            forwarding_ = &changed;
-            QCoreApplication::sendEvent(view(), &changed);
-            forwarding_ = nullptr;
-        }
-    });
-    return eaten;
+    return QComboBox::eventFilter(watched, event);
 }

@@ -13,8 +13,6 @@
 
 class QPainter;
 
-class TwaFieldHost;
-
 struct TwaComboItemState {
     // The item is highlighted: the selected item of the open list, or the face of a focused
     // drop-down whose list is closed.
@@ -27,7 +25,7 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     Q_OBJECT
 
   public:
-    explicit TwaFieldCombo(TwaFieldHost* host);
+    explicit TwaFieldCombo(QWidget* parent);
 
     // The background colour; default the palette's base colour.
     QColor Color() const;
@@ -52,13 +50,41 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     // Selects index without notifying; an index outside the items selects nothing.
     void SetIndexQuietly(int index);
 
-    // Paints item index (or the face) into rect through the control's ComboDrawItem, on a
-    // painter prepared with this drop-down's font and colours, or the highlight colours.
+    // A locked drop-down (a read-only control's) does not open its list, takes no wheel turn
+    // and passes on only the keys that choose nothing. Default false.
+    bool Locked() const { return locked_; }
+    void SetLocked(bool value) { locked_ = value; }
+
+    // The drop-down's own handling of a key on the closed list: QComboBox's, within Locked.
+    void TypeKey(QKeyEvent* event);
+    // Gives a key to the open list itself, past the ListKeyPressed signal.
+    void ForwardToList(QKeyEvent* event);
+
+    // Paints item index (or the face) into rect through ItemPainting, on a painter prepared
+    // with this drop-down's font and colours, or the highlight colours.
     void DrawItem(QPainter& painter, int index, const QRect& rect, TwaComboItemState state);
 
     QSize sizeHint() const override;
     void showPopup() override;
     void hidePopup() override;
+
+  signals:
+    // The user chose another item (click, then change).
+    void Chosen();
+    // The list is about to open.
+    void ListOpening();
+    // An item, or the face, to be drawn on the prepared painter.
+    void ItemPainting(QPainter* painter, int index, QRect rect, TwaComboItemState state);
+    // A key press on the closed drop-down, for a receiver that handles it in place of the
+    // drop-down (which then may give it, as it is or changed, to TypeKey). With nothing
+    // connected the drop-down handles it.
+    void KeyPressed(QKeyEvent* event);
+    // A key press in the open list; the receiver leaves eaten true when the list must not see
+    // it. With nothing connected the list handles it.
+    void ListKeyPressed(QKeyEvent* event, bool* eaten);
+    // The drop-down got or lost the focus, after its own handling.
+    void FocusEntered(Qt::FocusReason reason);
+    void FocusLeft(Qt::FocusReason reason);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -70,8 +96,6 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    friend class TwaFieldHost;
-    bool ListKeyPress(QKeyEvent* event);
     void Activated();
     // The list places its items by the heights they had when it last laid them out; after a
     // change of their height or font it must lay them out again.
@@ -80,8 +104,7 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     // then the drop-down has no popup.
     void BuildList();
 
-    // Null once the control is being destroyed: from then on nothing reaches its handlers.
-    TwaFieldHost* host_;
+    bool locked_ = false;
     int itemHeight_;
     bool listOpen_ = false;
     bool listBuilt_ = false;

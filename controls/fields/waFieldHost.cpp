@@ -158,10 +158,10 @@ TwaFieldHost::~TwaFieldHost() {
     if (inside_)
         TwaFocusTracker::Instance().SetEntered(this, false);
     for (const Field& f : fields_) {
-        if (f.edit)
-            disconnect(f.edit, nullptr, this, nullptr);
-        else if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget))
-            box->host_ = nullptr;
+        if (f.widget) {
+            disconnect(f.widget, nullptr, this, nullptr);
+            f.widget->removeEventFilter(this);
+        }
     }
 }
 
@@ -241,8 +241,11 @@ void TwaFieldHost::SetReadOnly(bool value) {
     for (const Field& f : fields_) {
         if (auto* edit = qobject_cast<TwaFieldEdit*>(f.widget))
             edit->setReadOnly(value);
-        else if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget); box && value)
-            box->hidePopup();
+        else if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget)) {
+            box->SetLocked(value);
+            if (value)
+                box->hidePopup();
+        }
     }
     if (changed)
         emit ReadOnlyChanged();
@@ -438,6 +441,40 @@ TwaFieldCombo* TwaFieldHost::InitCombo(int field, const QString& name, bool colo
     // The item is drawn in the closed drop-down's face, so the drop-down is higher than an
     // item by the face's frame.
     DefHeightItemHeightCombo = box->FaceFrameHeight();
+    connect(box, &TwaFieldCombo::Chosen, this,
+            [this, box] { wa::DropAbort([&] { FieldChosen(box); }); });
+    connect(box, &TwaFieldCombo::ListOpening, this,
+            [this, box] { wa::DropAbort([&] { ComboDropDown(box); }); });
+    connect(box, &TwaFieldCombo::ItemPainting, this,
+            [this, box](QPainter* painter, int index, QRect rect, TwaComboItemState state) {
+                wa::DropAbort([&] { ComboDrawItem(box, *painter, index, rect, state); });
+            });
+    connect(box, &TwaFieldCombo::KeyPressed, this, [this, box](QKeyEvent* event) {
+        HandleFieldKey(
+            box, event,
+            [box, event](QChar c) {
+                if (c == QChar(27))
+                    return false;
+                // A list has nothing to erase; another character a handler let through
+                // searches the items as usual.
+                if (c != QChar(8)) {
+                    QKeyEvent typed(event->type(), Qt::Key_unknown, Qt::NoModifier, QString(c));
+                    box->TypeKey(&typed);
+                }
+                return true;
+            },
+            [box](QKeyEvent* key) { box->TypeKey(key); });
+    });
+    connect(box, &TwaFieldCombo::ListKeyPressed, this,
+            [this, box](QKeyEvent* event, bool* eaten) { *eaten = ListKey(box, event); });
+    connect(box, &TwaFieldCombo::FocusEntered, this, [this, box](Qt::FocusReason reason) {
+        wa::DropAbort([&] { FieldFocusIn(box, reason); });
+    });
+    connect(box, &TwaFieldCombo::FocusLeft, this, [this, box](Qt::FocusReason reason) {
+        wa::DropAbort([&] { FieldFocusOut(box, reason); });
+    });
+    // A wheel turn the control swallows never reaches the drop-down.
+    box->installEventFilter(this);
     return box;
 }
 
@@ -682,6 +719,56 @@ void TwaFieldHost::wheelEvent(QWheelEvent* e) {
         e->accept();
     else
         QWidget::wheelEvent(e);
+}
+
+bool TwaFieldHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && qobject_cast<TwaFieldCombo*>(watched)) {
+        bool swallow = false;
+        wa::DropAbort([&] { swallow = SwallowsWheel(); });
+        if (swallow) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Keys typed while a drop-down's list is open reach its view; they go through the same
+// handlers as on the closed drop-down, with the drop-down as sender. Returns true when the view
+// must not see the key.
+bool TwaFieldHost::ListKey(TwaFieldCombo* box, QKeyEvent* event) {
+    // A plain Tab is the window's navigation, as on the closed drop-down: the list closes with
+    // the highlighted item chosen, and the focus moves on in the form's order.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool backward =
+            event->key() == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier);
+        wa::DropAbort([&] {
+            box->CloseList();
+            PostTab(box, backward);
+        });
+        return true;
+    }
+    bool eaten = true;
+    wa::DropAbort([&] {
+        const RoutedKey routed = RouteKey(box, *event);
+        if (routed.typed) {
+            for (QChar c : routed.passed) {
+                if (c == QChar(27))
+                    eaten = false;
+                else if (c != QChar(8))
+                    box->view()->keyboardSearch(QString(c));
+            }
+        } else if (routed.key == event->key()) {
+            eaten = false;
+        } else if (routed.key != 0) {
+            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
+                              event->isAutoRepeat());
+            box->ForwardToList(&changed);
+        }
+    });
+    return eaten;
 }
 
 bool TwaFieldHost::SwallowsWheel() const {

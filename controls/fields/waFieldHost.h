@@ -442,6 +442,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     int DefHeightItemHeightCombo = 0;
     bool fgResize = false;
@@ -455,7 +456,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
         QString passed;  // the characters left after the key-press handler
     };
 
-    friend class TwaFieldCombo;
     friend class TwaFocusTracker;
 
     // A child the control deletes itself is gone from here too.
@@ -491,6 +491,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
     bool SwallowsWheel() const;
+    bool ListKey(TwaFieldCombo* box, QKeyEvent* event);
     // The clipboard operations of a field, for its keys and its context menu.
     void CopyFrom(QWidget* field);
     void PasteInto(QWidget* field);
