@@ -260,16 +260,6 @@ void TwaFieldCombo::wheelEvent(QWheelEvent* event) {
     }
 }
 
-void TwaFieldCombo::focusInEvent(QFocusEvent* event) {
-    QComboBox::focusInEvent(event);
-    emit FocusEntered(event->reason());
-}
-
-void TwaFieldCombo::focusOutEvent(QFocusEvent* event) {
-    QComboBox::focusOutEvent(event);
-    emit FocusLeft(event->reason());
-}
-
 bool TwaFieldCombo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view() && event->type() == QEvent::KeyPress && event != forwarding_ &&
         isSignalConnected(QMetaMethod::fromSignal(&TwaFieldCombo::ListKeyPressed))) {

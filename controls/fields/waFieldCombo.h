@@ -82,17 +82,12 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     // A key press in the open list; the receiver leaves eaten true when the list must not see
     // it. With nothing connected the list handles it.
     void ListKeyPressed(QKeyEvent* event, bool* eaten);
-    // The drop-down got or lost the focus, after its own handling.
-    void FocusEntered(Qt::FocusReason reason);
-    void FocusLeft(Qt::FocusReason reason);
 
   protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

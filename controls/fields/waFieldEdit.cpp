@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaMethod>
-#include <QMouseEvent>
 #include <QValidator>
 
 #include <algorithm>
@@ -112,24 +111,7 @@ void TwaFieldEdit::TypeKey(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-void TwaFieldEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    emit FocusEntered(event->reason());
-}
-
-void TwaFieldEdit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    emit FocusLeft(event->reason());
-}
-
-void TwaFieldEdit::mouseReleaseEvent(QMouseEvent* event) {
-    QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Clicked();
-}
-
 void TwaFieldEdit::contextMenuEvent(QContextMenuEvent* event) {
-    emit ContextMenuAboutToOpen();
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (wholeValueMenu_) {

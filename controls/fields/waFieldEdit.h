@@ -1,8 +1,8 @@
 // A numeric field of the controls: one line, right-aligned, no input method. Whatever way the
 // user enters text (keys, paste, the context menu, the middle button, drag and drop), only
 // ASCII digits go in, and no more than MaxLength of them; text written by program code is
-// taken as it is. The control that holds it hears of its changes, keys, focus changes and clicks
-// through its signals; so of the context menu's Copy and Paste while WholeValueMenu is on.
+// taken as it is. The control that holds it hears of its changes and keys through its signals,
+// and so of the context menu's Copy and Paste while WholeValueMenu is on.
 #pragma once
 
 #include <QColor>
@@ -42,21 +42,12 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     // A key press, for a receiver that handles it in place of the edit (which then may give
     // the key, as it is or changed, to TypeKey). With nothing connected the edit handles it.
     void KeyPressed(QKeyEvent* event);
-    // The edit got or lost the focus, after its own handling.
-    void FocusEntered(Qt::FocusReason reason);
-    void FocusLeft(Qt::FocusReason reason);
-    // A left click released inside the edit.
-    void Clicked();
-    // The context menu is about to be built: a receiver may set WholeValueMenu for it.
-    void ContextMenuAboutToOpen();
+    // The context menu's Copy or Paste while WholeValueMenu is on.
     void CopyRequested();
     void PasteRequested();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:

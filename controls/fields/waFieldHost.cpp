@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QResizeEvent>
@@ -467,13 +468,7 @@ TwaFieldCombo* TwaFieldHost::InitCombo(int field, const QString& name, bool colo
     });
     connect(box, &TwaFieldCombo::ListKeyPressed, this,
             [this, box](QKeyEvent* event, bool* eaten) { *eaten = ListKey(box, event); });
-    connect(box, &TwaFieldCombo::FocusEntered, this, [this, box](Qt::FocusReason reason) {
-        wa::DropAbort([&] { FieldFocusIn(box, reason); });
-    });
-    connect(box, &TwaFieldCombo::FocusLeft, this, [this, box](Qt::FocusReason reason) {
-        wa::DropAbort([&] { FieldFocusOut(box, reason); });
-    });
-    // A wheel turn the control swallows never reaches the drop-down.
+    // Focus changes and the wheel turns the control swallows: see eventFilter.
     box->installEventFilter(this);
     return box;
 }
@@ -502,20 +497,8 @@ TwaFieldEdit* TwaFieldHost::InitFieldEdit(int field, const QString& name) {
             },
             [edit](QKeyEvent* key) { edit->TypeKey(key); });
     });
-    connect(edit, &TwaFieldEdit::FocusEntered, this, [this, edit](Qt::FocusReason reason) {
-        wa::DropAbort([&] { FieldFocusIn(edit, reason); });
-    });
-    connect(edit, &TwaFieldEdit::FocusLeft, this, [this, edit](Qt::FocusReason reason) {
-        wa::DropAbort([&] { FieldFocusOut(edit, reason); });
-    });
-    connect(edit, &TwaFieldEdit::Clicked, this,
-            [this, edit] { wa::DropAbort([&] { FieldClick(edit); }); });
-    connect(edit, &TwaFieldEdit::ContextMenuAboutToOpen, this,
-            [this, edit] { edit->SetWholeValueMenu(CopiesWholeValue()); });
-    connect(edit, &TwaFieldEdit::CopyRequested, this,
-            [this, edit] { wa::DropAbort([&] { CopyFrom(edit); }); });
-    connect(edit, &TwaFieldEdit::PasteRequested, this,
-            [this, edit] { wa::DropAbort([&] { PasteInto(edit); }); });
+    // Focus changes, clicks and the context menu: see eventFilter.
+    edit->installEventFilter(this);
     return edit;
 }
 
@@ -721,14 +704,67 @@ void TwaFieldHost::wheelEvent(QWheelEvent* e) {
         QWidget::wheelEvent(e);
 }
 
+// The fields' focus changes, clicks, context menus and wheel turns. A focus change or a click is
+// handled after the field's own handling, as a handler of a derived widget would be: the field
+// gets the event first, here.
 bool TwaFieldHost::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Wheel && qobject_cast<TwaFieldCombo*>(watched)) {
-        bool swallow = false;
-        wa::DropAbort([&] { swallow = SwallowsWheel(); });
-        if (swallow) {
-            event->accept();
+    auto* field = qobject_cast<QWidget*>(watched);
+    auto* edit = qobject_cast<TwaFieldEdit*>(watched);
+    auto* box = edit ? nullptr : qobject_cast<TwaFieldCombo*>(watched);
+    if (!field || (!edit && !box) || field->parentWidget() != this)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            watched->event(event);
+            wa::DropAbort([&] {
+                if (event->type() == QEvent::FocusIn)
+                    FieldFocusIn(field, reason);
+                else
+                    FieldFocusOut(field, reason);
+            });
             return true;
         }
+        case QEvent::MouseButtonRelease: {
+            if (!edit)
+                break;
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool click = mouse->button() == Qt::LeftButton &&
+                               edit->rect().contains(mouse->position().toPoint());
+            const QPointer<TwaFieldEdit> alive(edit);
+            watched->event(event);
+            if (click && alive)
+                wa::DropAbort([&] { FieldClick(edit); });
+            return true;
+        }
+        case QEvent::ContextMenu:
+            if (edit) {
+                const bool whole = CopiesWholeValue();
+                if (whole && !edit->WholeValueMenu()) {
+                    connect(edit, &TwaFieldEdit::CopyRequested, this,
+                            [this, edit] { wa::DropAbort([&] { CopyFrom(edit); }); });
+                    connect(edit, &TwaFieldEdit::PasteRequested, this,
+                            [this, edit] { wa::DropAbort([&] { PasteInto(edit); }); });
+                } else if (!whole && edit->WholeValueMenu()) {
+                    disconnect(edit, &TwaFieldEdit::CopyRequested, this, nullptr);
+                    disconnect(edit, &TwaFieldEdit::PasteRequested, this, nullptr);
+                }
+                edit->SetWholeValueMenu(whole);
+            }
+            break;
+        case QEvent::Wheel:
+            if (box) {
+                bool swallow = false;
+                wa::DropAbort([&] { swallow = SwallowsWheel(); });
+                if (swallow) {
+                    event->accept();
+                    return true;
+                }
+            }
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }
