@@ -7,8 +7,8 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWheelEvent>
