@@ -6,13 +6,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QValidator>
 
 #include <algorithm>
 
-#include "abort.h"
-#include "waFieldHost.h"
 #include "waFieldPalette.h"
 
 // Checks every change the user makes. The line edit validates after it has applied a change, so
@@ -69,7 +68,7 @@ class TwaDigitGuard : public QValidator {
     TwaFieldEdit* edit_;
 };
 
-TwaFieldEdit::TwaFieldEdit(TwaFieldHost* host) : QLineEdit(host), host_(host) {
+TwaFieldEdit::TwaFieldEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setValidator(new TwaDigitGuard(this));
@@ -95,59 +94,45 @@ void TwaFieldEdit::TextChanged(const QString& text) {
     if (text == lastText_)
         return;
     lastText_ = text;
-    if (host_)
-        host_->FieldTextChanged(this);
+    emit Changed();
 }
 
 void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {
-    if (!host_) {
-        QLineEdit::keyPressEvent(event);
+    if (isSignalConnected(QMetaMethod::fromSignal(&TwaFieldEdit::KeyPressed)))
+        emit KeyPressed(event);
+    else
+        TypeKey(event);
+}
+
+void TwaFieldEdit::TypeKey(QKeyEvent* event) {
+    // Erasing a word is no character a handler let through.
+    if (event->matches(QKeySequence::DeleteStartOfWord) ||
+        event->matches(QKeySequence::DeleteEndOfWord))
         return;
-    }
-    // Only the characters that survived the handlers go in; a key that types nothing does
-    // nothing more, so no shortcut such as Ctrl+V runs.
-    host_->HandleFieldKey(
-        this, event,
-        [this](QChar c) {
-            if (c == QChar(27))
-                return false;
-            if (c == QChar(8))
-                backspace();
-            else
-                insert(QString(c));
-            return true;
-        },
-        [this](QKeyEvent* key) {
-            // Erasing a word is no character a handler let through.
-            if (key->matches(QKeySequence::DeleteStartOfWord) ||
-                key->matches(QKeySequence::DeleteEndOfWord))
-                return;
-            QLineEdit::keyPressEvent(key);
-        });
+    QLineEdit::keyPressEvent(event);
 }
 
 void TwaFieldEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (host_)
-        wa::DropAbort([&] { host_->FieldFocusIn(this, event->reason()); });
+    emit FocusEntered(event->reason());
 }
 
 void TwaFieldEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (host_)
-        wa::DropAbort([&] { host_->FieldFocusOut(this, event->reason()); });
+    emit FocusLeft(event->reason());
 }
 
 void TwaFieldEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    if (host_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        wa::DropAbort([&] { host_->FieldClick(this); });
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
 }
 
 void TwaFieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+    emit ContextMenuAboutToOpen();
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (host_ && host_->CopiesWholeValue()) {
+    if (wholeValueMenu_) {
         // The standard menu's items are known by their texts only.
         for (QAction* action : menu->actions()) {
             const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
@@ -155,11 +140,13 @@ void TwaFieldEdit::contextMenuEvent(QContextMenuEvent* event) {
             if (!copy && text != QLineEdit::tr("&Paste"))
                 continue;
             disconnect(action, &QAction::triggered, nullptr, nullptr);
-            action->setEnabled(
-                copy || (!host_->ReadOnly() && !QGuiApplication::clipboard()->text().isEmpty()));
+            action->setEnabled(copy ||
+                               (!isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty()));
             connect(action, &QAction::triggered, this, [this, copy] {
-                if (host_)
-                    wa::DropAbort([&] { copy ? host_->CopyFrom(this) : host_->PasteInto(this); });
+                if (copy)
+                    emit CopyRequested();
+                else
+                    emit PasteRequested();
             });
         }
     }

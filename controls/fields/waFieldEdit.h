@@ -1,8 +1,8 @@
 // A numeric field of the controls: one line, right-aligned, no input method. Whatever way the
 // user enters text (keys, paste, the context menu, the middle button, drag and drop), only
 // ASCII digits go in, and no more than MaxLength of them; text written by program code is
-// taken as it is. Keys and focus changes go to the owning control's field handlers; so do the
-// context menu's Copy and Paste of a control that keeps its whole value on the clipboard.
+// taken as it is. The control that holds it hears of its changes, keys, focus changes and clicks
+// through its signals; so of the context menu's Copy and Paste while WholeValueMenu is on.
 #pragma once
 
 #include <QColor>
@@ -11,13 +11,11 @@
 
 #include "waControlsExport.h"
 
-class TwaFieldHost;
-
 class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     Q_OBJECT
 
   public:
-    explicit TwaFieldEdit(TwaFieldHost* host);
+    explicit TwaFieldEdit(QWidget* parent);
 
     // The most characters the user can bring the text to; default 2. Lowering it below the
     // length of the current text keeps the text's last MaxLength characters (a four-digit year
@@ -29,6 +27,31 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     QColor Color() const;
     void SetColor(const QColor& value);
 
+    // The context menu's Copy and Paste only ask for the copy or paste of the whole value
+    // (CopyRequested, PasteRequested); Paste is enabled while the edit is writable and the
+    // clipboard holds text. Default false: the menu does what a line edit's does.
+    bool WholeValueMenu() const { return wholeValueMenu_; }
+    void SetWholeValueMenu(bool value) { wholeValueMenu_ = value; }
+
+    // The edit's own handling of a key: a line edit's, except that erasing a word does nothing.
+    void TypeKey(QKeyEvent* event);
+
+  signals:
+    // The text changed, by the user or by program code.
+    void Changed();
+    // A key press, for a receiver that handles it in place of the edit (which then may give
+    // the key, as it is or changed, to TypeKey). With nothing connected the edit handles it.
+    void KeyPressed(QKeyEvent* event);
+    // The edit got or lost the focus, after its own handling.
+    void FocusEntered(Qt::FocusReason reason);
+    void FocusLeft(Qt::FocusReason reason);
+    // A left click released inside the edit.
+    void Clicked();
+    // The context menu is about to be built: a receiver may set WholeValueMenu for it.
+    void ContextMenuAboutToOpen();
+    void CopyRequested();
+    void PasteRequested();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -38,12 +61,10 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
 
   private:
     friend class TwaDigitGuard;
-    friend class TwaFieldHost;
     void TextChanged(const QString& text);
 
-    // Null once the control is being destroyed: from then on nothing reaches its handlers.
-    TwaFieldHost* host_;
     int maxLength_ = 2;
+    bool wholeValueMenu_ = false;
     // The text before the change being checked: the guard compares against it.
     QString lastText_;
 };

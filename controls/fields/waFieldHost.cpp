@@ -158,8 +158,8 @@ TwaFieldHost::~TwaFieldHost() {
     if (inside_)
         TwaFocusTracker::Instance().SetEntered(this, false);
     for (const Field& f : fields_) {
-        if (auto* edit = qobject_cast<TwaFieldEdit*>(f.widget))
-            edit->host_ = nullptr;
+        if (f.edit)
+            disconnect(f.edit, nullptr, this, nullptr);
         else if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget))
             box->host_ = nullptr;
     }
@@ -251,7 +251,7 @@ void TwaFieldHost::SetReadOnly(bool value) {
 void TwaFieldHost::SetFieldsTabStop(bool value) {
     const Qt::FocusPolicy policy = value ? Qt::StrongFocus : Qt::ClickFocus;
     for (const Field& f : fields_) {
-        if (f.widget->focusPolicy() != policy)
+        if (f.widget && f.widget->focusPolicy() != policy)
             f.widget->setFocusPolicy(policy);
     }
 }
@@ -448,6 +448,37 @@ TwaFieldEdit* TwaFieldHost::InitFieldEdit(int field, const QString& name) {
     edit->SetColor(FColor);
     edit->SetMaxLength(2);
     RegisterField(field, edit, true);
+    connect(edit, &TwaFieldEdit::Changed, this, [this, edit] { FieldTextChanged(edit); });
+    connect(edit, &TwaFieldEdit::KeyPressed, this, [this, edit](QKeyEvent* event) {
+        // Only the characters that survived the handlers go in; a key that types nothing does
+        // nothing more, so no shortcut such as Ctrl+V runs.
+        HandleFieldKey(
+            edit, event,
+            [edit](QChar c) {
+                if (c == QChar(27))
+                    return false;
+                if (c == QChar(8))
+                    edit->backspace();
+                else
+                    edit->insert(QString(c));
+                return true;
+            },
+            [edit](QKeyEvent* key) { edit->TypeKey(key); });
+    });
+    connect(edit, &TwaFieldEdit::FocusEntered, this, [this, edit](Qt::FocusReason reason) {
+        wa::DropAbort([&] { FieldFocusIn(edit, reason); });
+    });
+    connect(edit, &TwaFieldEdit::FocusLeft, this, [this, edit](Qt::FocusReason reason) {
+        wa::DropAbort([&] { FieldFocusOut(edit, reason); });
+    });
+    connect(edit, &TwaFieldEdit::Clicked, this,
+            [this, edit] { wa::DropAbort([&] { FieldClick(edit); }); });
+    connect(edit, &TwaFieldEdit::ContextMenuAboutToOpen, this,
+            [this, edit] { edit->SetWholeValueMenu(CopiesWholeValue()); });
+    connect(edit, &TwaFieldEdit::CopyRequested, this,
+            [this, edit] { wa::DropAbort([&] { CopyFrom(edit); }); });
+    connect(edit, &TwaFieldEdit::PasteRequested, this,
+            [this, edit] { wa::DropAbort([&] { PasteInto(edit); }); });
     return edit;
 }
 
@@ -587,7 +618,7 @@ void TwaFieldHost::ApplyEnabledColors() {
     for (const Field& f : fields_) {
         if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget))
             box->setEnabled(enabled);
-        if (!f.coloured)
+        if (!f.coloured || !f.widget)
             continue;
         SetFieldBackground(f.widget, enabled ? FColor : FDisableColor);
         SetFieldFontColor(f.widget, enabled ? FontColor() : FDisableFontColor);

@@ -455,14 +455,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
         QString passed;  // the characters left after the key-press handler
     };
 
-    friend class TwaFieldEdit;
     friend class TwaFieldCombo;
     friend class TwaFocusTracker;
 
+    // A child the control deletes itself is gone from here too.
     struct Field {
-        QWidget* widget = nullptr;
-        TwaFieldEdit* edit = nullptr;
-        TwaFieldCombo* box = nullptr;
+        QPointer<QWidget> widget;
+        QPointer<TwaFieldEdit> edit;
+        QPointer<TwaFieldCombo> box;
         bool coloured = false;
         // An edit's text as the value core reads it, kept with every change of the edit's text.
         std::string text;

@@ -70,9 +70,8 @@ run("consumer configure" ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${consumer_build
 run("consumer build" ${CMAKE_COMMAND} --build ${consumer_build})
 run("consumer run" ${consumer_build}/wa_consumer)
 message(STATUS "consumer said: ${last_output}")
-# The installed shared library does not find the core beside it by itself outside the system's
-# folders; the programs below do not use the core directly.
-set(ENV{LD_LIBRARY_PATH} ${libdir})
+# The programs below do not use the core directly: an installed shared library of the controls
+# finds the core beside it by itself, outside the system's folders too.
 run("README example run" ${consumer_build}/wa_example)
 
 # The Designer form, compiled and loaded through the installed plugin, where one was built.

@@ -1,0 +1,88 @@
+// The numeric field edit as a plain widget: with nothing connected it filters what the user
+// types by itself; a receiver of its key signal handles the keys in its place and may hand
+// them on, changed, to the edit's own handling; it tells of each change of its text once.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "waFieldEdit.h"
+
+class FieldEditTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void typingAlone_data();
+    void typingAlone();
+    void keysGoToTheReceiverInstead();
+    void changesAreToldOnce();
+};
+
+void FieldEditTest::typingAlone_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("digits") << "" << 0 << "12" << 0 << 0 << "12";
+    QTest::newRow("no room for a third") << "12" << 2 << "3" << 0 << 0 << "12";
+    QTest::newRow("a letter") << "1" << 1 << "a" << 0 << 0 << "1";
+    QTest::newRow("digits over 元") << QStringLiteral("元") << 1 << "2" << 0 << 0 << "2";
+    QTest::newRow("backspace") << "12" << 2 << "" << int(Qt::Key_Backspace) << 0 << "1";
+    QTest::newRow("erasing a word")
+        << "12" << 2 << "" << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "12";
+}
+
+void FieldEditTest::typingAlone() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    QWidget window;
+    TwaFieldEdit edit(&window);
+    edit.setText(before);
+    edit.setCursorPosition(cursor);
+    if (!typed.isEmpty())
+        QTest::keyClicks(&edit, typed);
+    if (key)
+        QTest::keyClick(&edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit.text(), after);
+}
+
+void FieldEditTest::keysGoToTheReceiverInstead() {
+    QWidget window;
+    TwaFieldEdit edit(&window);
+    QList<int> seen;
+    // The receiver turns 1 into 7 and swallows 2.
+    connect(&edit, &TwaFieldEdit::KeyPressed, &edit, [&](QKeyEvent* event) {
+        seen.append(event->key());
+        if (event->key() == Qt::Key_1) {
+            QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+            edit.TypeKey(&seven);
+        } else if (event->key() != Qt::Key_2) {
+            edit.TypeKey(event);
+        }
+    });
+    QTest::keyClicks(&edit, QStringLiteral("123"));
+    QCOMPARE(seen, (QList<int>{Qt::Key_1, Qt::Key_2, Qt::Key_3}));
+    QCOMPARE(edit.text(), QStringLiteral("73"));
+}
+
+void FieldEditTest::changesAreToldOnce() {
+    QWidget window;
+    TwaFieldEdit edit(&window);
+    QSignalSpy changed(&edit, &TwaFieldEdit::Changed);
+    QTest::keyClicks(&edit, QStringLiteral("1"));
+    QCOMPARE(changed.count(), 1);
+    // A refused letter leaves the text as it was: no change.
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    QCOMPARE(changed.count(), 1);
+    edit.setText(QStringLiteral("12"));
+    QCOMPARE(changed.count(), 2);
+    edit.setText(QStringLiteral("12"));
+    QCOMPARE(changed.count(), 2);
+}
+
+QTEST_MAIN(FieldEditTest)
+#include "field_edit_test.moc"
