@@ -18,5 +18,5 @@ class KibetsuRandomEventsTest : public QObject {
     }
 };
 
-WA_RANDOM_USER_MAIN(KibetsuRandomEventsTest)
+WA_FORMS_TEST_MAIN(KibetsuRandomEventsTest)
 #include "kibetsu_random_events_test.moc"

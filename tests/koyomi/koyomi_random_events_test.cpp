@@ -18,5 +18,5 @@ class KoyomiRandomEventsTest : public QObject {
     }
 };
 
-WA_RANDOM_USER_MAIN(KoyomiRandomEventsTest)
+WA_FORMS_TEST_MAIN(KoyomiRandomEventsTest)
 #include "koyomi_random_events_test.moc"

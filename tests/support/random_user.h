@@ -2,7 +2,8 @@
 // more), digits and other characters, pastes of odd clipboard texts, clicks on switches,
 // buttons and fields, the wheel; every dialog that comes up is answered at once, confirmed or
 // cancelled. After each event the numeric fields of the control must hold digits only and no
-// more of them than they take, and no silent abort may have reached the application object.
+// more of them than they take; a silent abort that reaches the application object fails the
+// test (forms_test::Application, which WA_FORMS_TEST_MAIN installs).
 #pragma once
 
 #include <QAbstractButton>
@@ -21,37 +22,10 @@
 #include <deque>
 #include <random>
 
-#include "abort.h"
-#include "application.h"
+#include "forms_test_main.h"
 #include "waFieldEdit.h"
 
 namespace forms_test {
-
-// The programs' application object, except that an abort reaching it is counted instead of
-// dropped: every handler of ours must have ended it before it crossed Qt.
-class AbortCountingApplication : public wa::Application {
-  public:
-    using wa::Application::Application;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const wa::EAbort&) {
-            ++abortsCrossingQt;
-            return false;
-        }
-    }
-
-    int abortsCrossingQt = 0;
-};
-
-#define WA_RANDOM_USER_MAIN(TestClass)                        \
-    int main(int argc, char** argv) {                         \
-        forms_test::AbortCountingApplication app(argc, argv); \
-        TestClass test;                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                            \
-        return QTest::qExec(&test, argc, argv);               \
-    }
 
 class RandomUser : public QObject {
   public:
@@ -204,10 +178,7 @@ class RandomUser : public QObject {
     }
 
     QString Check() {
-        const auto* app = static_cast<AbortCountingApplication*>(qApp);
         QString problem;
-        if (app->abortsCrossingQt != 0)
-            problem = QStringLiteral("a silent abort reached the application object");
         for (const TwaFieldEdit* edit : control_->findChildren<TwaFieldEdit*>()) {
             const QString text = edit->text();
             for (QChar c : text) {
@@ -252,6 +223,8 @@ inline void RunRandomEvents(QWidget& form, QWidget& control, int events) {
     while (user.Events() < events) {
         const QString problem = user.Step();
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        if (QTest::currentTestFailed())
+            return;
     }
     qInfo("%d events, %d dialogs answered", user.Events(), user.DialogsAnswered());
     QVERIFY(user.DialogsAnswered() > 0);
