@@ -77,7 +77,9 @@ TwaItemList* SharedItemList(const QStringList& items) {
 }  // namespace
 
 TwaFieldCombo::TwaFieldCombo(QWidget* parent)
-    : QComboBox(parent), itemHeight_(fontMetrics().height()) {
+    : QComboBox(parent),
+      TwaFieldColours(this, QPalette::Base),
+      itemHeight_(fontMetrics().height()) {
     setEditable(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { changed_ = true; });
@@ -89,7 +91,7 @@ QColor TwaFieldCombo::Color() const {
 }
 
 void TwaFieldCombo::SetColor(const QColor& value) {
-    SetFieldBackground(this, value);
+    SetBackground(value);
     update();
 }
 

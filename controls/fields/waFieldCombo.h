@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "waControlsExport.h"
+#include "waFieldPalette.h"
 
 class QPainter;
 
@@ -21,7 +22,7 @@ struct TwaComboItemState {
     bool face = false;
 };
 
-class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
+class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColours {
     Q_OBJECT
 
   public:

@@ -81,46 +81,6 @@ QString TypedCharacters(const QKeyEvent& event) {
     }
 }
 
-// The control for assistive technology: a group of its shown fields, in keyboard order, without
-// the unit captions, whose text is in the fields' names.
-class TwaFieldHostAccessible : public QAccessibleWidget {
-  public:
-    explicit TwaFieldHostAccessible(QWidget* host)
-        : QAccessibleWidget(host, QAccessible::Grouping) {}
-
-    int childCount() const override { return static_cast<int>(Fields().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const std::vector<QWidget*> fields = Fields();
-        if (index < 0 || index >= static_cast<int>(fields.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(fields[index]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child)
-            return -1;
-        const std::vector<QWidget*> fields = Fields();
-        const auto at = std::find(fields.begin(), fields.end(), child->object());
-        return at == fields.end() ? -1 : static_cast<int>(at - fields.begin());
-    }
-
-  private:
-    std::vector<QWidget*> Fields() const {
-        std::vector<QWidget*> fields;
-        for (QObject* child : widget()->children()) {
-            auto* w = qobject_cast<QWidget*>(child);
-            if (w && !w->isHidden() && !qobject_cast<TwaDateEditLabel*>(w) && !w->isWindow())
-                fields.push_back(w);
-        }
-        return fields;
-    }
-};
-
-QAccessibleInterface* HostAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("TwaFieldHost") && object && object->isWidgetType())
-        return new TwaFieldHostAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
 // Whether a key with its modifiers is one of the platform's bindings of a standard action.
 bool IsStandardKey(int key, Qt::KeyboardModifiers modifiers, QKeySequence::StandardKey action) {
     const QKeySequence pressed(
@@ -138,15 +98,83 @@ bool InsideComboBox(QWidget* widget) {
 
 }  // namespace
 
+// The control for assistive technology: a group of its shown fields, in keyboard order, without
+// the unit captions, whose text is in the fields' names.
+class TwaFieldHost::Accessible : public QAccessibleWidget {
+  public:
+    explicit Accessible(TwaFieldHost* host) : QAccessibleWidget(host, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        const TwaFieldHost* host = Host();
+        if (t == QAccessible::Name && host->accessibleName().isEmpty())
+            return host->accessibleName_;
+        if (t == QAccessible::Description && host->accessibleDescription().isEmpty())
+            return host->accessibleDescription_;
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(Fields().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> fields = Fields();
+        if (index < 0 || index >= static_cast<int>(fields.size()))
+            return nullptr;
+        Host()->GiveFieldNames();
+        return QAccessible::queryAccessibleInterface(fields[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        const std::vector<QWidget*> fields = Fields();
+        const auto at = std::find(fields.begin(), fields.end(), child->object());
+        return at == fields.end() ? -1 : static_cast<int>(at - fields.begin());
+    }
+
+    static QAccessibleInterface* Make(const QString& className, QObject* object) {
+        if (className == QLatin1String("TwaFieldHost") && object && object->isWidgetType())
+            return new Accessible(static_cast<TwaFieldHost*>(object));
+        return nullptr;
+    }
+
+    // Assistive technology that becomes active finds every field named.
+    class Activation : public QAccessible::ActivationObserver {
+      public:
+        void accessibilityActiveChanged(bool active) override {
+            if (!active)
+                return;
+            for (QWidget* widget : QApplication::allWidgets()) {
+                if (auto* host = qobject_cast<TwaFieldHost*>(widget))
+                    host->GiveFieldNames();
+            }
+        }
+    };
+
+  private:
+    TwaFieldHost* Host() const { return static_cast<TwaFieldHost*>(widget()); }
+    std::vector<QWidget*> Fields() const {
+        std::vector<QWidget*> fields;
+        for (QObject* child : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w && !w->isHidden() && !qobject_cast<TwaDateEditLabel*>(w) && !w->isWindow())
+                fields.push_back(w);
+        }
+        return fields;
+    }
+};
+
+void TwaFieldHost::InstallAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Accessible::Make);
+        static Accessible::Activation activation;
+        QAccessible::installActivationObserver(&activation);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEditValue& value)
     : TwaEnumGuard(parent), traits_(traits), valueCore_(value) {
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
-    static const bool accessible = [] {
-        QAccessible::installFactory(HostAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    InstallAccessible();
     focusSerial_ = TwaFocusTracker::Instance().NextSerial();
     ResizeScope resizing(*this);
     SetLayoutSize(size());
@@ -611,22 +639,36 @@ void TwaFieldHost::PlaceField(QWidget* child, const QRect& bounds, bool visible)
 void TwaFieldHost::NameFields(std::span<const NamedField> fields, const QString& name) {
     QStringList shown;
     for (const NamedField& f : fields) {
-        if (f.field->accessibleName() != f.name)
-            f.field->setAccessibleName(f.name);
         if (!f.field->isHidden())
             shown << f.name;
     }
     const QString description = shown.join(QStringLiteral("、"));
-    if (accessibleName().isEmpty() || accessibleName() == givenName_) {
-        givenName_ = name;
-        if (accessibleName() != name)
-            setAccessibleName(name);
+    // Assistive technology hears of a change of what it reads from the control's interface.
+    const auto tell = [this](const QString& now, QString& told, bool own, QAccessible::Event e) {
+        if (now == told)
+            return;
+        told = now;
+        if (!own && QAccessible::isActive()) {
+            QAccessibleEvent event(this, e);
+            QAccessible::updateAccessibility(&event);
+        }
+    };
+    tell(name, accessibleName_, !accessibleName().isEmpty(), QAccessible::NameChanged);
+    tell(description, accessibleDescription_, !accessibleDescription().isEmpty(),
+         QAccessible::DescriptionChanged);
+    unnamedFields_.assign(fields.begin(), fields.end());
+    if (QAccessible::isActive())
+        GiveFieldNames();
+}
+
+void TwaFieldHost::GiveFieldNames() {
+    if (!built_)
+        return;
+    for (const NamedField& f : unnamedFields_) {
+        if (f.field->accessibleName() != f.name)
+            f.field->setAccessibleName(f.name);
     }
-    if (accessibleDescription().isEmpty() || accessibleDescription() == givenDescription_) {
-        givenDescription_ = description;
-        if (accessibleDescription() != description)
-            setAccessibleDescription(description);
-    }
+    std::vector<NamedField>().swap(unnamedFields_);
 }
 
 // ---- colours ----
@@ -667,6 +709,9 @@ bool TwaFieldHost::event(QEvent* e) {
 void TwaFieldHost::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     wa::DropAbort([&] {
+        // The fields take the control's colours only when told.
+        if (e->type() == QEvent::PaletteChange)
+            FieldsFollowParentPalette(this);
         // The text colour of the control's font is its palette's.
         if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
             RunSetting([this] { ArrangeFields(false); });

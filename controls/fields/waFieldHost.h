@@ -468,6 +468,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
         std::string text;
     };
 
+    // The control for assistive technology, and what installs it.
+    class Accessible;
+    static void InstallAccessible();
+    void GiveFieldNames();
+
     const Field* FieldAt(int field) const;
     RoutedKey RouteKey(QWidget* field, const QKeyEvent& event);
     // A field's key press, from Qt: routes it through the handlers, then gives each character
@@ -532,9 +537,13 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     QPointer<QWidget> entered_;
     std::vector<Field> fields_;
     std::vector<int> firstFocus_;
-    // The accessible name and description the control last gave itself.
-    QString givenName_;
-    QString givenDescription_;
+    // The control's name and description for assistive technology, unless the application
+    // has set its own, and the names of the fields not yet given to them: naming a widget
+    // makes its accessible interface at once, which costs a field more than the rest of its
+    // naming, so the fields are named once assistive technology is active or asks for them.
+    QString accessibleName_;
+    QString accessibleDescription_;
+    std::vector<NamedField> unnamedFields_;
 
     bool FAutoSelect = true;
     QColor FDisableColor;
