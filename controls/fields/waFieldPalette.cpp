@@ -9,20 +9,49 @@ namespace {
 
 constexpr QPalette::ResolveMask kEveryRole = ~QPalette::ResolveMask(0);
 
-// The palette equal to palette that fields already hold, so that they share its colours; the
-// palettes given out last are kept.
-QPalette Shared(const QPalette& palette) {
-    static std::vector<QPalette> recent;
+struct OwnColours {
+    QPalette::ColorRole backgroundRole;
+    std::optional<QColor> background;
+    std::optional<QColor> text;
+    friend bool operator==(const OwnColours&, const OwnColours&) = default;
+};
+
+// Sets own's colours in palette, and marks them set.
+void Paint(QPalette& palette, const OwnColours& own) {
+    if (own.background)
+        palette.setColor(own.backgroundRole, *own.background);
+    if (own.text) {
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+            palette.setColor(role, *own.text);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::ButtonText, *own.text);
+    }
+}
+
+// source with own's colours, every role resolved. The palettes given out last are kept with
+// what they were made of, so that fields with the same colours over the same palette share one.
+QPalette FixedPalette(const QPalette& source, const OwnColours& own) {
+    struct Made {
+        QPalette source;
+        OwnColours own;
+        QPalette fixed;
+    };
+    static std::vector<Made> recent;
     constexpr std::size_t kKept = 16;
-    const auto at = std::find(recent.begin(), recent.end(), palette);
+    const auto at = std::find_if(recent.begin(), recent.end(), [&](const Made& made) {
+        return made.own == own && made.source == source;
+    });
     if (at != recent.end()) {
         std::rotate(recent.begin(), at, at + 1);
-    } else {
-        if (recent.size() == kKept)
-            recent.pop_back();
-        recent.insert(recent.begin(), palette);
+        return recent.front().fixed;
     }
-    return recent.front();
+    QPalette fixed = source;
+    Paint(fixed, own);
+    fixed.setResolveMask(kEveryRole);
+    if (recent.size() == kKept)
+        recent.pop_back();
+    recent.insert(recent.begin(), Made{source, own, fixed});
+    return fixed;
 }
 
 }  // namespace
@@ -42,36 +71,26 @@ void TwaFieldColours::SetTextColour(const QColor& color) {
 }
 
 void TwaFieldColours::Apply() {
-    const auto own = [this](QPalette& palette) {
-        if (background_)
-            palette.setColor(backgroundRole_, *background_);
-        if (text_) {
-            for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
-                palette.setColor(role, *text_);
-            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-                palette.setColor(group, QPalette::ButtonText, *text_);
-        }
-    };
+    const OwnColours own{backgroundRole_, background_, text_};
     const QWidget* parent = field_->parentWidget();
-    QPalette palette;
+    QPalette source;
     if (parent && !field_->testAttribute(Qt::WA_StyleSheet) &&
         !parent->testAttribute(Qt::WA_StyleSheet) &&
         QApplication::palette(field_).isCopyOf(QGuiApplication::palette())) {
         // What Qt resolves the field's own colours against.
-        palette = parent->palette();
+        source = parent->palette();
     } else {
         // Qt resolves them against what a style sheet or its class's palette makes of it.
-        own(palette);
-        field_->setPalette(palette);
-        palette = field_->palette();
+        QPalette request;
+        Paint(request, own);
+        field_->setPalette(request);
+        source = field_->palette();
     }
-    own(palette);
-    palette.setResolveMask(kEveryRole);
-    palette = Shared(palette);
+    const QPalette fixed = FixedPalette(source, own);
     const QPalette& current = field_->palette();
-    if (palette == current && current.resolveMask() == kEveryRole)
+    if (fixed == current && current.resolveMask() == kEveryRole)
         return;
-    field_->setPalette(palette);
+    field_->setPalette(fixed);
 }
 
 void SetFieldBackground(QWidget* field, const QColor& color) {
