@@ -39,9 +39,13 @@ QPalette FixedPalette(const QPalette& source, const OwnColours& own) {
     static std::vector<Made> recent;
     constexpr std::size_t kKept = 16;
     const auto at = std::find_if(recent.begin(), recent.end(), [&](const Made& made) {
-        return made.own == own && made.source == source;
+        return made.own == own &&
+               (made.source.cacheKey() == source.cacheKey() || made.source == source);
     });
     if (at != recent.end()) {
+        // The fields of one control come one after the other: the next one finds the palette
+        // it shares at once.
+        at->source = source;
         std::rotate(recent.begin(), at, at + 1);
         return recent.front().fixed;
     }
@@ -88,7 +92,8 @@ void TwaFieldColours::Apply() {
     }
     const QPalette fixed = FixedPalette(source, own);
     const QPalette& current = field_->palette();
-    if (fixed == current && current.resolveMask() == kEveryRole)
+    if (current.resolveMask() == kEveryRole &&
+        (current.cacheKey() == fixed.cacheKey() || current == fixed))
         return;
     field_->setPalette(fixed);
 }
