@@ -745,9 +745,9 @@ void DateEditWidgetTest::relayoutKeepsTheStateColours() {
 
 void DateEditWidgetTest::coloursChangedWhileAFieldHasTheFocus_data() {
     QTest::addColumn<QString>("change");
-    QTest::newRow("text colour") << "text colour";
-    QTest::newRow("background") << "background";
-    QTest::newRow("highlight") << "highlight";
+    QTest::newRow("text colour") << u"text colour"_s;
+    QTest::newRow("background") << u"background"_s;
+    QTest::newRow("highlight") << u"highlight"_s;
 }
 
 // The focus going back and forth gives a field its two backgrounds again and again; a colour
@@ -767,12 +767,12 @@ void DateEditWidgetTest::coloursChangedWhileAFieldHasTheFocus() {
     QColor text = edit.palette().color(QPalette::WindowText);
     QColor background = edit.Color();
     QColor highlight = year->palette().color(QPalette::Highlight);
-    if (change == "text colour") {
+    if (change == u"text colour"_s) {
         text = Qt::darkBlue;
         QPalette palette = edit.palette();
         palette.setColor(QPalette::WindowText, text);
         edit.setPalette(palette);
-    } else if (change == "background") {
+    } else if (change == u"background"_s) {
         background = QColor(255, 255, 200);
         edit.SetColor(background);
     } else {
