@@ -5,45 +5,71 @@
 
 #include <algorithm>
 
-#include "waFieldHost.h"
+#include "waFieldFocus.h"
+
+namespace {
+
+// Owned by the application: a later application gets a tracker of its own.
+QPointer<TwaFocusTracker>& Tracker() {
+    static QPointer<TwaFocusTracker> tracker;
+    return tracker;
+}
+
+}  // namespace
 
 TwaFocusTracker& TwaFocusTracker::Instance() {
-    // Owned by the application: a later application gets a tracker of its own.
-    static QPointer<TwaFocusTracker> tracker;
+    QPointer<TwaFocusTracker>& tracker = Tracker();
     if (!tracker)
         tracker = new TwaFocusTracker(qApp);
     return *tracker;
+}
+
+TwaFocusTracker* TwaFocusTracker::Existing() {
+    return Tracker();
 }
 
 TwaFocusTracker::TwaFocusTracker(QObject* parent) : QObject(parent) {
     connect(qApp, &QApplication::focusChanged, this, &TwaFocusTracker::FocusChanged);
 }
 
-void TwaFocusTracker::SetEntered(TwaFieldHost* host, bool entered) {
-    std::erase_if(entered_, [host](const QPointer<TwaFieldHost>& h) { return !h || h == host; });
+std::uint64_t TwaFocusTracker::Add(const QWidget* control, TwaFieldFocus* focus) {
+    controls_[control] = focus;
+    return ++serial_;
+}
+
+void TwaFocusTracker::Remove(const QWidget* control, const TwaFieldFocus* focus) {
+    const auto at = controls_.find(control);
+    if (at != controls_.end() && at->second == focus)
+        controls_.erase(at);
+    std::erase_if(entered_, [focus](const QPointer<TwaFieldFocus>& f) { return !f || f == focus; });
+}
+
+void TwaFocusTracker::SetEntered(TwaFieldFocus* focus, bool entered) {
+    std::erase_if(entered_, [focus](const QPointer<TwaFieldFocus>& f) { return !f || f == focus; });
     if (entered)
-        entered_.emplace_back(host);
+        entered_.emplace_back(focus);
 }
 
 void TwaFocusTracker::FocusChanged(QWidget*, QWidget* now) {
-    // The hosts around the new focus widget, and those that may be left by the move.
-    std::vector<QPointer<TwaFieldHost>> concerned;
+    // The controls around the new focus widget, and those that may be left by the move.
+    std::vector<QPointer<TwaFieldFocus>> concerned;
     for (QWidget* w = now; w; w = w->parentWidget()) {
-        if (auto* host = qobject_cast<TwaFieldHost*>(w))
-            concerned.emplace_back(host);
+        const auto at = controls_.find(w);
+        if (at != controls_.end())
+            concerned.emplace_back(at->second);
     }
-    for (const QPointer<TwaFieldHost>& host : entered_) {
-        if (host && std::find(concerned.begin(), concerned.end(), host) == concerned.end())
-            concerned.push_back(host);
+    for (const QPointer<TwaFieldFocus>& focus : entered_) {
+        if (focus && std::find(concerned.begin(), concerned.end(), focus) == concerned.end())
+            concerned.push_back(focus);
     }
     std::sort(concerned.begin(), concerned.end(),
-              [](const QPointer<TwaFieldHost>& a, const QPointer<TwaFieldHost>& b) {
-                  return a->FocusSerial() < b->FocusSerial();
+              [](const QPointer<TwaFieldFocus>& a, const QPointer<TwaFieldFocus>& b) {
+                  return a->Serial() < b->Serial();
               });
-    // A host's handler may move the focus again or delete other hosts: each is asked while it
-    // is still there, about the change this call was told of.
-    for (const QPointer<TwaFieldHost>& host : concerned) {
-        if (host)
-            host->FocusChanged(now);
+    // A control's handler may move the focus again or delete other controls: each is asked
+    // while it is still there, about the change this call was told of.
+    for (const QPointer<TwaFieldFocus>& focus : concerned) {
+        if (focus)
+            focus->FocusChanged(now);
     }
 }
