@@ -9,12 +9,14 @@
 #include "waFieldSet.h"
 #include "waFocusTracker.h"
 
-TwaFieldFocus::TwaFieldFocus(QWidget& control)
-    : control_(control), serial_(TwaFocusTracker::Instance().Add(&control, this)) {}
+TwaFieldFocus::TwaFieldFocus(QWidget& control, TwaFocusTarget& target)
+    : control_(control),
+      target_(target),
+      serial_(TwaFocusTracker::Instance().Add(&control, this)) {}
 
 TwaFieldFocus::~TwaFieldFocus() {
     if (TwaFocusTracker* tracker = TwaFocusTracker::Existing())
-        tracker->Remove(&control_, this);
+        tracker->Remove(&control_);
 }
 
 void TwaFieldFocus::FocusChanged(QWidget* now) {
@@ -23,9 +25,9 @@ void TwaFieldFocus::FocusChanged(QWidget* now) {
     if (now && (now == &control_ || control_.isAncestorOf(now))) {
         if (!inside_) {
             inside_ = true;
-            TwaFocusTracker::Instance().SetEntered(this, true);
+            TwaFocusTracker::Instance().SetEntered(&control_, true);
             exitCheckPending_ = false;
-            emit Entered();
+            target_.ControlEntered();
         }
         return;
     }
@@ -35,8 +37,8 @@ void TwaFieldFocus::FocusChanged(QWidget* now) {
                           : QApplication::activeWindow() == control_.window();
     if (inside_ && left) {
         inside_ = false;
-        TwaFocusTracker::Instance().SetEntered(this, false);
-        emit Left();
+        TwaFocusTracker::Instance().SetEntered(&control_, false);
+        target_.ControlLeft();
     }
 }
 
@@ -67,12 +69,13 @@ void TwaFieldFocus::QueueExitCheck() {
     if (exitCheckPending_)
         return;
     exitCheckPending_ = true;
+    // The part goes with the control, and the queued call with it.
     QMetaObject::invokeMethod(
-        this,
+        &control_,
         [this] {
             // Dropped once the focus is back inside: there is nothing left to check.
             if (std::exchange(exitCheckPending_, false))
-                emit ExitCheckDue();
+                target_.ExitCheckDue();
         },
         Qt::QueuedConnection);
 }

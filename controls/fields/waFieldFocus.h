@@ -1,11 +1,11 @@
 // Where the focus is for one control: whether it is inside the control as far as its window
 // goes, which field was last entered, and the exit check that waits for the focus change to be
 // delivered. The application's focus changes reach it through TwaFocusTracker; the control
-// hears of its own enter and exit through the signals, and of a field's through what
-// FieldFocusIn and FieldFocusOut answer.
+// hears of its own enter and exit through its TwaFocusTarget, and of a field's through what
+// FieldFocusIn and FieldFocusOut answer. A plain object: a QObject per control would cost more
+// than everything else here.
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,13 +15,29 @@
 
 class TwaFieldSet;
 
-class WA_CONTROLS_EXPORT TwaFieldFocus : public QObject {
-    Q_OBJECT
-
+// What the focus part tells the control. A call may delete the control.
+class TwaFocusTarget {
   public:
-    // control holds the fields; the part watches for it from construction on.
-    explicit TwaFieldFocus(QWidget& control);
-    ~TwaFieldFocus() override;
+    // The focus moved into the control from outside.
+    virtual void ControlEntered() = 0;
+    // The focus left the control for another widget of its window, or for none while the
+    // window stays active (the control disabled, the focus cleared).
+    virtual void ControlLeft() = 0;
+    // The exit check asked for is due.
+    virtual void ExitCheckDue() = 0;
+
+  protected:
+    ~TwaFocusTarget() = default;
+};
+
+class WA_CONTROLS_EXPORT TwaFieldFocus {
+  public:
+    // control holds the fields and is told through target; the part watches for it from
+    // construction on.
+    TwaFieldFocus(QWidget& control, TwaFocusTarget& target);
+    ~TwaFieldFocus();
+    TwaFieldFocus(const TwaFieldFocus&) = delete;
+    TwaFieldFocus& operator=(const TwaFieldFocus&) = delete;
 
     // Focus changes count from Start on (the children exist) until Stop (the control goes).
     void Start() { active_ = true; }
@@ -49,8 +65,8 @@ class WA_CONTROLS_EXPORT TwaFieldFocus : public QObject {
     // open).
     QWidget* FieldFocusOut(QWidget* field, Qt::FocusReason reason);
 
-    // Asks for ExitCheckDue once the focus change being delivered is over, unless it is asked
-    // already; dropped when the focus comes back inside first.
+    // Asks for ExitCheckDue once the focus change being delivered is over (queued on the
+    // control), unless it is asked already; dropped when the focus comes back inside first.
     void QueueExitCheck();
 
     // Shown and enabled.
@@ -62,16 +78,9 @@ class WA_CONTROLS_EXPORT TwaFieldFocus : public QObject {
     // so that the form's tab order decides where the focus goes; nothing once context is gone.
     static void PostTab(QObject* context, QWidget* from, bool backward);
 
-  signals:
-    // The focus moved into the control from outside.
-    void Entered();
-    // The focus left the control for another widget of its window, or for none while the
-    // window stays active (the control disabled, the focus cleared).
-    void Left();
-    void ExitCheckDue();
-
   private:
     QWidget& control_;
+    TwaFocusTarget& target_;
     const std::uint64_t serial_;
     bool active_ = false;
     bool inside_ = false;

@@ -76,7 +76,7 @@ bool InsideComboBox(QWidget* widget) {
 }  // namespace
 
 TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::FieldValue& value)
-    : TwaEnumGuard(parent), traits_(traits), valueCore_(value), keys_(*this), focus_(*this) {
+    : TwaEnumGuard(parent), traits_(traits), valueCore_(value), keys_(*this), focus_(*this, *this) {
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
     static const bool accessible = [] {
@@ -84,15 +84,6 @@ TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::Field
         return true;
     }();
     Q_UNUSED(accessible);
-    connect(&focus_, &TwaFieldFocus::Entered, this, [this] {
-        wa::DropAbort([this] {
-            if (FOnEnter)
-                FOnEnter(this);
-            emit entered();
-        });
-    });
-    connect(&focus_, &TwaFieldFocus::Left, this, [this] { wa::DropAbort([this] { DoExit(); }); });
-    connect(&focus_, &TwaFieldFocus::ExitCheckDue, this, &TwaFieldHost::RunExitCheck);
     ResizeScope resizing(*this);
     SetLayoutSize(size());
 }
@@ -614,7 +605,19 @@ void TwaFieldHost::DoExit() {
     focus_.QueueExitCheck();
 }
 
-void TwaFieldHost::RunExitCheck() {
+void TwaFieldHost::ControlEntered() {
+    wa::DropAbort([this] {
+        if (FOnEnter)
+            FOnEnter(this);
+        emit entered();
+    });
+}
+
+void TwaFieldHost::ControlLeft() {
+    wa::DropAbort([this] { DoExit(); });
+}
+
+void TwaFieldHost::ExitCheckDue() {
     wa::DropAbort([this] {
         // A failed check reports, puts the focus back on the field at fault and aborts: the
         // control stays entered and its tab stops stay as they are.

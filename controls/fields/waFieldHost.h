@@ -68,7 +68,8 @@ struct TwaFieldHostTraits {
 
 class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
                                         protected wa::EditFields,
-                                        private TwaKeyTarget {
+                                        private TwaKeyTarget,
+                                        private TwaFocusTarget {
     Q_OBJECT
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY AutoSelectChanged)
     Q_PROPERTY(
@@ -429,8 +430,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void FieldChosen(TwaFieldCombo* box);
     // Leaves an operation; true when a handler aborted during it.
     bool LeaveOperation();
-    // The exit check DoExit queued, when it is due, and what follows it when it passes.
-    void RunExitCheck();
+    // TwaFocusTarget: the control's own enter and exit, and the exit check DoExit queued, when
+    // it is due, with what follows it when it passes.
+    void ControlEntered() override;
+    void ControlLeft() override;
+    void ExitCheckDue() override;
     void FinishExit();
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);

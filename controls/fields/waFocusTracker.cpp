@@ -32,44 +32,49 @@ TwaFocusTracker::TwaFocusTracker(QObject* parent) : QObject(parent) {
     connect(qApp, &QApplication::focusChanged, this, &TwaFocusTracker::FocusChanged);
 }
 
-std::uint64_t TwaFocusTracker::Add(const QWidget* control, TwaFieldFocus* focus) {
+std::uint64_t TwaFocusTracker::Add(QWidget* control, TwaFieldFocus* focus) {
     controls_[control] = focus;
     return ++serial_;
 }
 
-void TwaFocusTracker::Remove(const QWidget* control, const TwaFieldFocus* focus) {
-    const auto at = controls_.find(control);
-    if (at != controls_.end() && at->second == focus)
-        controls_.erase(at);
-    std::erase_if(entered_, [focus](const QPointer<TwaFieldFocus>& f) { return !f || f == focus; });
+void TwaFocusTracker::Remove(QWidget* control) {
+    controls_.erase(control);
+    SetEntered(control, false);
 }
 
-void TwaFocusTracker::SetEntered(TwaFieldFocus* focus, bool entered) {
-    std::erase_if(entered_, [focus](const QPointer<TwaFieldFocus>& f) { return !f || f == focus; });
+void TwaFocusTracker::SetEntered(QWidget* control, bool entered) {
+    std::erase_if(entered_, [control](const QPointer<QWidget>& c) { return !c || c == control; });
     if (entered)
-        entered_.emplace_back(focus);
+        entered_.emplace_back(control);
 }
 
 void TwaFocusTracker::FocusChanged(QWidget*, QWidget* now) {
-    // The controls around the new focus widget, and those that may be left by the move.
-    std::vector<QPointer<TwaFieldFocus>> concerned;
-    for (QWidget* w = now; w; w = w->parentWidget()) {
-        const auto at = controls_.find(w);
-        if (at != controls_.end())
-            concerned.emplace_back(at->second);
-    }
-    for (const QPointer<TwaFieldFocus>& focus : entered_) {
-        if (focus && std::find(concerned.begin(), concerned.end(), focus) == concerned.end())
-            concerned.push_back(focus);
-    }
+    // The controls around the new focus widget, and those that may be left by the move, each
+    // with its number.
+    std::vector<std::pair<std::uint64_t, QPointer<QWidget>>> concerned;
+    const auto add = [&](QWidget* control) {
+        const auto at = controls_.find(control);
+        if (at == controls_.end())
+            return;
+        for (const auto& [serial, c] : concerned) {
+            if (c == control)
+                return;
+        }
+        concerned.emplace_back(at->second->Serial(), control);
+    };
+    for (QWidget* w = now; w; w = w->parentWidget())
+        add(w);
+    for (const QPointer<QWidget>& control : entered_)
+        add(control);
     std::sort(concerned.begin(), concerned.end(),
-              [](const QPointer<TwaFieldFocus>& a, const QPointer<TwaFieldFocus>& b) {
-                  return a->Serial() < b->Serial();
-              });
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     // A control's handler may move the focus again or delete other controls: each is asked
     // while it is still there, about the change this call was told of.
-    for (const QPointer<TwaFieldFocus>& focus : concerned) {
-        if (focus)
-            focus->FocusChanged(now);
+    for (const auto& [serial, control] : concerned) {
+        if (!control)
+            continue;
+        const auto at = controls_.find(control);
+        if (at != controls_.end())
+            at->second->FocusChanged(now);
     }
 }

@@ -24,10 +24,10 @@ class TwaFocusTracker : public QObject {
 
     // Registers the focus part of control; the answer is its number in creation order: the
     // controls that one focus change concerns hear of it in that order.
-    std::uint64_t Add(const QWidget* control, TwaFieldFocus* focus);
-    void Remove(const QWidget* control, const TwaFieldFocus* focus);
+    std::uint64_t Add(QWidget* control, TwaFieldFocus* focus);
+    void Remove(QWidget* control);
     // A control counts the focus inside it (entered) or no longer (left).
-    void SetEntered(TwaFieldFocus* focus, bool entered);
+    void SetEntered(QWidget* control, bool entered);
 
   private:
     explicit TwaFocusTracker(QObject* parent);
@@ -36,5 +36,5 @@ class TwaFocusTracker : public QObject {
     std::uint64_t serial_ = 0;
     std::unordered_map<const QWidget*, TwaFieldFocus*> controls_;
     // The controls that count the focus inside: one a window at most, as a rule.
-    std::vector<QPointer<TwaFieldFocus>> entered_;
+    std::vector<QPointer<QWidget>> entered_;
 };

@@ -3,12 +3,26 @@
 // the application's focus moves (the same focus part serves any control with fields).
 #include <QApplication>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 #include "waFieldFocus.h"
+
+namespace {
+
+class CountingTarget final : public TwaFocusTarget {
+  public:
+    void ControlEntered() override { ++entered; }
+    void ControlLeft() override { ++left; }
+    void ExitCheckDue() override { ++checks; }
+
+    int entered = 0;
+    int left = 0;
+    int checks = 0;
+};
+
+}  // namespace
 
 class FieldFocusTest : public QObject {
     Q_OBJECT
@@ -22,7 +36,8 @@ void FieldFocusTest::fieldMoves() {
     QWidget control;
     QLineEdit first(&control);
     QLineEdit second(&control);
-    TwaFieldFocus focus(control);
+    CountingTarget target;
+    TwaFieldFocus focus(control, target);
     using Move = TwaFieldFocus::FieldMove;
     const auto same = [](Move a, Move b) { return a.left == b.left && a.entered == b.entered; };
 
@@ -45,33 +60,45 @@ void FieldFocusTest::controlEnteredAndLeft() {
     auto* first = new QLineEdit(control);
     auto* second = new QLineEdit(control);
     auto* outside = new QLineEdit(&window);
-    auto focus = std::make_unique<TwaFieldFocus>(*control);
+    CountingTarget target;
+    auto focus = std::make_unique<TwaFieldFocus>(*control, target);
     focus->Start();
-    QSignalSpy entered(focus.get(), &TwaFieldFocus::Entered);
-    QSignalSpy left(focus.get(), &TwaFieldFocus::Left);
+    const int& entered = target.entered;
+    const int& left = target.left;
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     // The window's first field may have taken the focus as it was shown.
     outside->setFocus();
-    entered.clear();
-    left.clear();
+    target = CountingTarget();
     first->setFocus();
-    QCOMPARE(entered.count(), 1);
+    QCOMPARE(entered, 1);
     QVERIFY(focus->Inside());
     // Moving between its own fields neither enters nor leaves the control.
     second->setFocus();
-    QCOMPARE(entered.count(), 1);
-    QCOMPARE(left.count(), 0);
+    QCOMPARE(entered, 1);
+    QCOMPARE(left, 0);
     outside->setFocus();
-    QCOMPARE(left.count(), 1);
+    QCOMPARE(left, 1);
     QVERIFY(!focus->Inside());
+
+    // An exit check asked for twice is due once, after the change; none is due when the focus
+    // is back inside first.
+    focus->QueueExitCheck();
+    focus->QueueExitCheck();
+    QCOMPARE(target.checks, 0);
+    QTRY_COMPARE(target.checks, 1);
+    focus->QueueExitCheck();
+    first->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(target.checks, 1);
 
     // A control whose focus part goes while it holds the focus is forgotten: the next move
     // reaches nothing of it (the sanitized build reports a use after free otherwise).
+    outside->setFocus();
     first->setFocus();
-    QCOMPARE(entered.count(), 2);
+    QCOMPARE(entered, 3);
     focus.reset();
     outside->setFocus();
     QCOMPARE(QApplication::focusWidget(), outside);
