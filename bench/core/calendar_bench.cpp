@@ -56,27 +56,38 @@ WA_BENCHMARK(era_of_date) {
     }
     int32_t nameCount = 0;
     const icu::UnicodeString* names = symbols.getEraNames(nameCount);
-    std::size_t j = 0;
     // The controls take the era and its year in one lookup, so that is the figure with a goal,
-    // measured in alternation with ICU so that the ratio holds still on a busy machine.
-    const auto [oneLookup, theirs] = wa::bench::Interleaved(
+    // measured in alternation with ICU so that the ratio holds still on a busy machine. Each
+    // timed call walks the whole sample, so that the harness's own cost per call (an indirect
+    // call, a few nanoseconds) is spread over 1,024 lookups instead of weighing on each: for a
+    // lookup of a few nanoseconds it would otherwise be half the figure.
+    const auto perDay = [&days](wa::bench::Result result) {
+        result.nanosecondsPerCall /= static_cast<double>(days.size());
+        return result;
+    };
+    const auto [allOurs, allTheirs] = wa::bench::Interleaved(
         "EraOfDate: era and year in one lookup",
         [&] {
-            const wa::EraOfDay found = wa::EraOfDate(days[i++ & kSampleMask]);
-            wa::bench::KeepAlive(found.era);
-            wa::bench::KeepAlive(found.year);
+            for (const wa::TDateTime day : days) {
+                const wa::EraOfDay found = wa::EraOfDate(day);
+                wa::bench::KeepAlive(found.era);
+                wa::bench::KeepAlive(found.year);
+            }
         },
         "icu::Calendar era + year, copy of the era name",
         [&] {
-            const wa::TDateTime day = days[j++ & kSampleMask];
-            UErrorCode error = U_ZERO_ERROR;
-            calendar->setTime((day - 25569.0 + 0.5) * 86400000.0, error);
-            const int era = calendar->get(UCAL_ERA, error);
-            wa::bench::KeepAlive(calendar->get(UCAL_YEAR, error));
-            // An owned copy of the name, as ours returns one.
-            const icu::UnicodeString name = names[era < nameCount ? era : 0];
-            wa::bench::KeepAlive(name);
+            for (const wa::TDateTime day : days) {
+                UErrorCode error = U_ZERO_ERROR;
+                calendar->setTime((day - 25569.0 + 0.5) * 86400000.0, error);
+                const int era = calendar->get(UCAL_ERA, error);
+                wa::bench::KeepAlive(calendar->get(UCAL_YEAR, error));
+                // An owned copy of the name, as ours returns one.
+                const icu::UnicodeString name = names[era < nameCount ? era : 0];
+                wa::bench::KeepAlive(name);
+            }
         });
+    const wa::bench::Result oneLookup = perDay(allOurs);
+    const wa::bench::Result theirs = perDay(allTheirs);
 
     wa::bench::Report(ours);
     wa::bench::Report(oneLookup);

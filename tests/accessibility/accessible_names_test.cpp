@@ -9,6 +9,8 @@
 #include "../shihan_edit/shihan_edit_form.h"
 #include "message_box.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Node {
@@ -65,18 +67,20 @@ void AccessibleNamesTest::dateFieldsByStyle_data() {
     QTest::addColumn<QList<Node>>("fields");
     QTest::addColumn<QString>("description");
     QTest::newRow("date") << int(TwaDateEdit::desYearMonthDay) << false
-                          << QList<Node>{{kCombo, "元号"},
-                                         {kText, "年"},
-                                         {kText, "月"},
-                                         {kText, "日"}}
+                          << QList<Node>{{kCombo, u"元号"_s},
+                                         {kText, u"年"_s},
+                                         {kText, u"月"_s},
+                                         {kText, u"日"_s}}
                           << QStringLiteral("元号、年、月、日");
     QTest::newRow("all, 12-hour clock")
         << int(TwaDateEdit::desYearMonthDayHMS) << true
-        << QList<Node>{{kCombo, "元号"},     {kText, "年"}, {kText, "月"}, {kText, "日"},
-                       {kCombo, "午前午後"}, {kText, "時"}, {kText, "分"}, {kText, "秒"}}
+        << QList<Node>{{kCombo, u"元号"_s}, {kText, u"年"_s},        {kText, u"月"_s},
+                       {kText, u"日"_s},    {kCombo, u"午前午後"_s}, {kText, u"時"_s},
+                       {kText, u"分"_s},    {kText, u"秒"_s}}
         << QStringLiteral("元号、年、月、日、午前午後、時、分、秒");
     QTest::newRow("time") << int(TwaDateEdit::desHourMinute) << false
-                          << QList<Node>{{kText, "時"}, {kText, "分"}} << QStringLiteral("時、分");
+                          << QList<Node>{{kText, u"時"_s}, {kText, u"分"_s}}
+                          << QStringLiteral("時、分");
 }
 
 void AccessibleNamesTest::dateFieldsByStyle() {
@@ -102,14 +106,14 @@ void AccessibleNamesTest::dateFieldsByStyle() {
 void AccessibleNamesTest::dateCaptionChangesRenameTheField() {
     wa::test::DateEditForm form;
     form.edit->SetLabelMonth(QStringLiteral("ヶ月"));
-    QCOMPARE(Children(form.edit).at(2), (Node{kText, "ヶ月"}));
+    QCOMPARE(Children(form.edit).at(2), (Node{kText, u"ヶ月"_s}));
     QCOMPARE(Accessible(form.edit)->text(QAccessible::Description),
              QStringLiteral("元号、年、ヶ月、日"));
     // With no caption the field is still named by what it holds.
     form.edit->SetLabelMonth(QString());
-    QCOMPARE(Children(form.edit).at(2), (Node{kText, "月"}));
+    QCOMPARE(Children(form.edit).at(2), (Node{kText, u"月"_s}));
     form.edit->SetEditGengo(false);
-    QCOMPARE(Children(form.edit).first(), (Node{kText, "年"}));
+    QCOMPARE(Children(form.edit).first(), (Node{kText, u"年"_s}));
 }
 
 void AccessibleNamesTest::applicationNamesStay() {
@@ -127,12 +131,12 @@ void AccessibleNamesTest::periodFieldsByStyle_data() {
     QTest::addColumn<QList<Node>>("fields");
     QTest::newRow("fiscal quarters")
         << int(TwaShihanEdit::NendoShihanki) << true
-        << QList<Node>{{kCombo, "元号"}, {kText, "年度"}, {kCombo, "四半期"}};
+        << QList<Node>{{kCombo, u"元号"_s}, {kText, u"年度"_s}, {kCombo, u"四半期"_s}};
     QTest::newRow("calendar halves")
         << int(TwaShihanEdit::NenHanki) << true
-        << QList<Node>{{kCombo, "元号"}, {kText, "年"}, {kCombo, "半期"}};
+        << QList<Node>{{kCombo, u"元号"_s}, {kText, u"年"_s}, {kCombo, u"半期"_s}};
     QTest::newRow("no era") << int(TwaShihanEdit::NenShihanki) << false
-                            << QList<Node>{{kText, "年"}, {kCombo, "四半期"}};
+                            << QList<Node>{{kText, u"年"_s}, {kCombo, u"四半期"_s}};
 }
 
 void AccessibleNamesTest::periodFieldsByStyle() {

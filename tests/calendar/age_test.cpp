@@ -5,6 +5,8 @@
 #include "age.h"
 #include "calendar_support.h"
 
+using namespace Qt::StringLiterals;
+
 using calendar_test::At;
 
 namespace {
@@ -24,7 +26,7 @@ Age AgeOf(double birth, double taken, int ageType) {
 }
 
 QString Text(const Age& age) {
-    return QString("%1 %2y %3m").arg(age.ok ? "true" : "false").arg(age.years).arg(age.months);
+    return u"%1 %2y %3m"_s.arg(age.ok ? u"true"_s : u"false"_s).arg(age.years).arg(age.months);
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ void AgeTest::anyNonZeroTypeIsLegal_data() {
 
 void AgeTest::anyNonZeroTypeIsLegal() {
     QFETCH(int, ageType);
-    QCOMPARE(Text(AgeOf(At("2000-04-01"), At("2013-03-31"), ageType)), QString("true 13y 0m"));
+    QCOMPARE(Text(AgeOf(At("2000-04-01"), At("2013-03-31"), ageType)), u"true 13y 0m"_s);
 }
 
 void AgeTest::valuesWithoutDate_data() {
@@ -114,9 +116,9 @@ void AgeTest::valuesWithoutDate() {
     QFETCH(double, value);
     const double someday = At("2013-05-10");
     for (int ageType : {0, 1}) {
-        QCOMPARE(Text(AgeOf(value, someday, ageType)), QString("false 0y 0m"));
-        QCOMPARE(Text(AgeOf(someday, value, ageType)), QString("false 0y 0m"));
-        QCOMPARE(Text(AgeOf(value, value, ageType)), QString("false 0y 0m"));
+        QCOMPARE(Text(AgeOf(value, someday, ageType)), u"false 0y 0m"_s);
+        QCOMPARE(Text(AgeOf(someday, value, ageType)), u"false 0y 0m"_s);
+        QCOMPARE(Text(AgeOf(value, value, ageType)), u"false 0y 0m"_s);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "date_time.h"
 #include "era_calendar.h"
 
+using namespace Qt::StringLiterals;
+
 using calendar_test::At;
 
 namespace {
@@ -93,19 +95,18 @@ void DateTimeTest::everyDayRoundTrips() {
             const int length = DaysInMonth(year, month);
             if (wa::EncodeDate(year, month, length + 1))
                 QFAIL(qPrintable(
-                    QString("%1-%2-%3 should not exist").arg(year).arg(month).arg(length + 1)));
+                    u"%1-%2-%3 should not exist"_s.arg(year).arg(month).arg(length + 1)));
             for (int day = 1; day <= length; ++day) {
                 const auto serial = wa::EncodeDate(year, month, day);
                 if (!serial)
-                    QFAIL(qPrintable(QString("%1-%2-%3 refused").arg(year).arg(month).arg(day)));
+                    QFAIL(qPrintable(u"%1-%2-%3 refused"_s.arg(year).arg(month).arg(day)));
                 if (wa::DecodeDate(*serial) != wa::CivilDate{year, month, day})
-                    QFAIL(qPrintable(
-                        QString("%1-%2-%3 decodes otherwise").arg(year).arg(month).arg(day)));
+                    QFAIL(
+                        qPrintable(u"%1-%2-%3 decodes otherwise"_s.arg(year).arg(month).arg(day)));
                 if (previous && *serial - *previous != 1.0)
-                    QFAIL(qPrintable(QString("%1-%2-%3 is not one day after the day before")
-                                         .arg(year)
-                                         .arg(month)
-                                         .arg(day)));
+                    QFAIL(qPrintable(
+                        u"%1-%2-%3 is not one day after the day before"_s.arg(year).arg(month).arg(
+                            day)));
                 previous = serial;
             }
         }
@@ -263,9 +264,8 @@ void DateTimeTest::everyMillisecondRoundTrips() {
                 wa::CombineDateTime(day, *wa::EncodeTime(expected.hour, expected.minute,
                                                          expected.second, expected.millisecond));
             if (wa::DecodeTime(value) != expected || wa::DatePart(value) != day)
-                QFAIL(qPrintable(QString("day %1, millisecond %2 does not round-trip")
-                                     .arg(day, 0, 'f', 0)
-                                     .arg(ms)));
+                QFAIL(qPrintable(
+                    u"day %1, millisecond %2 does not round-trip"_s.arg(day, 0, 'f', 0).arg(ms)));
         }
     }
 }
@@ -304,8 +304,7 @@ void DateTimeTest::incMonth() {
     QFETCH(int, months);
     QFETCH(QString, expected);
     const auto result = wa::IncMonth(value, months);
-    QCOMPARE(result ? Q(wa::FormatDateTime("yyyy/mm/dd hh:nn", *result)) : QString("<none>"),
-             expected);
+    QCOMPARE(result ? Q(wa::FormatDateTime("yyyy/mm/dd hh:nn", *result)) : u"<none>"_s, expected);
 }
 
 void DateTimeTest::format_data() {
@@ -384,7 +383,7 @@ void DateTimeTest::trim_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("spaces") << "  a  "
                             << "a";
-    QTest::newRow("control characters") << QString("\t\r\n a\x01\x1f") << "a";
+    QTest::newRow("control characters") << u"\t\r\n a\x01\x1f"_s << "a";
     QTest::newRow("inner blanks stay") << " a b "
                                        << "a b";
     QTest::newRow("only blanks") << " \t "
@@ -411,22 +410,26 @@ void DateTimeTest::strToDate_data() {
     QTest::addColumn<double>("expected");  // NaN: refused
     const double refused = std::nan("");
     for (const char* format : {"", "YYYY/MM/DD"}) {
-        const QString tag = *format ? format : "default format";
-        QTest::newRow(qPrintable(tag + ": base date")) << format << "1873/01/01" << wa::kBaseDate;
-        QTest::newRow(qPrintable(tag + ": no leading zeros"))
+        const QString tag = *format ? QString::fromUtf8(format) : u"default format"_s;
+        QTest::newRow(qPrintable(tag + u": base date"_s))
+            << format << "1873/01/01" << wa::kBaseDate;
+        QTest::newRow(qPrintable(tag + u": no leading zeros"_s))
             << format << "1873/1/1" << wa::kBaseDate;
-        QTest::newRow(qPrintable(tag + ": blanks around")) << format << " 2013/05/10 " << 41404.0;
-        QTest::newRow(qPrintable(tag + ": other separator")) << format << "1873-01-01" << refused;
-        QTest::newRow(qPrintable(tag + ": day missing")) << format << "1873/01" << refused;
-        QTest::newRow(qPrintable(tag + ": four parts")) << format << "1873/01/01/01" << refused;
-        QTest::newRow(qPrintable(tag + ": trailing separator"))
+        QTest::newRow(qPrintable(tag + u": blanks around"_s))
+            << format << " 2013/05/10 " << 41404.0;
+        QTest::newRow(qPrintable(tag + u": other separator"_s))
+            << format << "1873-01-01" << refused;
+        QTest::newRow(qPrintable(tag + u": day missing"_s)) << format << "1873/01" << refused;
+        QTest::newRow(qPrintable(tag + u": four parts"_s)) << format << "1873/01/01/01" << refused;
+        QTest::newRow(qPrintable(tag + u": trailing separator"_s))
             << format << "1873/01/01/" << refused;
-        QTest::newRow(qPrintable(tag + ": empty part")) << format << "1873//01" << refused;
-        QTest::newRow(qPrintable(tag + ": no such day")) << format << "2013/02/29" << refused;
-        QTest::newRow(qPrintable(tag + ": sign")) << format << "+1873/01/01" << refused;
-        QTest::newRow(qPrintable(tag + ": five-digit year")) << format << "10000/01/01" << refused;
-        QTest::newRow(qPrintable(tag + ": empty")) << format << "" << refused;
-        QTest::newRow(qPrintable(tag + ": letters")) << format << "abc" << refused;
+        QTest::newRow(qPrintable(tag + u": empty part"_s)) << format << "1873//01" << refused;
+        QTest::newRow(qPrintable(tag + u": no such day"_s)) << format << "2013/02/29" << refused;
+        QTest::newRow(qPrintable(tag + u": sign"_s)) << format << "+1873/01/01" << refused;
+        QTest::newRow(qPrintable(tag + u": five-digit year"_s))
+            << format << "10000/01/01" << refused;
+        QTest::newRow(qPrintable(tag + u": empty"_s)) << format << "" << refused;
+        QTest::newRow(qPrintable(tag + u": letters"_s)) << format << "abc" << refused;
     }
     QTest::newRow("day first, dots") << "DD.MM.YYYY"
                                      << "01.01.1873" << wa::kBaseDate;
@@ -489,10 +492,10 @@ void DateTimeTest::systemClockIsLocalTime() {
     const double after = toSerial(QDateTime::currentDateTime());
     // Whole milliseconds on both sides; allow for one step of rounding.
     const double ms = 1.0 / 86400000.0;
-    QVERIFY2(now >= before - ms && now <= after + ms, qPrintable(QString("%1 not within %2 .. %3")
-                                                                     .arg(now, 0, 'f', 9)
-                                                                     .arg(before, 0, 'f', 9)
-                                                                     .arg(after, 0, 'f', 9)));
+    QVERIFY2(now >= before - ms && now <= after + ms,
+             qPrintable(u"%1 not within %2 .. %3"_s.arg(now, 0, 'f', 9)
+                            .arg(before, 0, 'f', 9)
+                            .arg(after, 0, 'f', 9)));
 }
 
 QTEST_GUILESS_MAIN(DateTimeTest)

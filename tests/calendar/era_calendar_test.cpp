@@ -13,6 +13,8 @@
 #include "calendar_support.h"
 #include "era_calendar.h"
 
+using namespace Qt::StringLiterals;
+
 using calendar_test::At;
 using calendar_test::ErasOfSize;
 using calendar_test::ScopedEraTable;
@@ -99,10 +101,11 @@ class EraCalendarTest : public QObject {
 void EraCalendarTest::selectionItems_data() {
     QTest::addColumn<int>("eras");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("none") << 0 << QStringList{"西暦"};
-    QTest::newRow("four") << 4 << QStringList{"西暦", "平成", "昭和", "大正", "明治"};
-    QTest::newRow("seven") << 7 << QStringList{"西暦", "未来二", "未来一", "令和",
-                                               "平成", "昭和",   "大正",   "明治"};
+    QTest::newRow("none") << 0 << QStringList{u"西暦"_s};
+    QTest::newRow("four") << 4
+                          << QStringList{u"西暦"_s, u"平成"_s, u"昭和"_s, u"大正"_s, u"明治"_s};
+    QTest::newRow("seven") << 7 << QStringList{u"西暦"_s, u"未来二"_s, u"未来一"_s, u"令和"_s,
+                                               u"平成"_s, u"昭和"_s,   u"大正"_s,   u"明治"_s};
 }
 
 void EraCalendarTest::selectionItems() {
@@ -116,10 +119,10 @@ void EraCalendarTest::tableEndsAtEmptyNameOrSeventhEra_data() {
     using calendar_test::MakeEra;
     QTest::addColumn<int>("which");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("empty name in slot 3") << 0 << QStringList{"西暦", "平成", "昭和"};
-    QTest::newRow("eight eras") << 1
-                                << QStringList{"西暦", "八", "七", "六", "五", "四", "三", "二"};
-    QTest::newRow("empty name first") << 2 << QStringList{"西暦"};
+    QTest::newRow("empty name in slot 3") << 0 << QStringList{u"西暦"_s, u"平成"_s, u"昭和"_s};
+    QTest::newRow("eight eras") << 1 << QStringList{u"西暦"_s, u"八"_s, u"七"_s, u"六"_s,
+                                                    u"五"_s,   u"四"_s, u"三"_s, u"二"_s};
+    QTest::newRow("empty name first") << 2 << QStringList{u"西暦"_s};
 }
 
 void EraCalendarTest::tableEndsAtEmptyNameOrSeventhEra() {
@@ -488,7 +491,7 @@ void EraCalendarTest::everyDayAgreesWithIcu() {
         const auto ourYear = wa::EraYearOfDate(day);
         if (ourName != name || ourYear != year)
             QFAIL(
-                qPrintable(QString("%1: ICU says %2%3, we say %4%5")
+                qPrintable(u"%1: ICU says %2%3, we say %4%5"_s
                                .arg(QString::fromStdString(*wa::FormatDateTime("yyyy-mm-dd", day)))
                                .arg(QString::fromStdString(name))
                                .arg(year)

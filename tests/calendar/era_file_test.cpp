@@ -12,6 +12,8 @@
 #include "era_calendar.h"
 #include "era_file.h"
 
+using namespace Qt::StringLiterals;
+
 using calendar_test::MakeEra;
 
 namespace {
@@ -106,26 +108,26 @@ void EraFileTest::acceptedFiles_data() {
     QTest::newRow("comments and blank lines")
         << QByteArray("# eras of this site\n\n   \t\n#2040-04-01 未来\n") << QStringList{};
     QTest::newRow("a new era") << QByteArray("2040-04-01 未来\n")
-                               << QStringList{"未来 2040-04-01 - file"};
+                               << QStringList{u"未来 2040-04-01 - file"_s};
     QTest::newRow("with its romanised name")
-        << QByteArray(kFuture) << QStringList{"未来 2040-04-01 M file"};
+        << QByteArray(kFuture) << QStringList{u"未来 2040-04-01 M file"_s};
     QTest::newRow("romanised in lower case")
-        << QByteArray("2040-04-01 未来 mirai") << QStringList{"未来 2040-04-01 M file"};
+        << QByteArray("2040-04-01 未来 mirai") << QStringList{u"未来 2040-04-01 M file"_s};
     QTest::newRow("a Latin name is its own romanised name")
-        << QByteArray("2040-04-01 Kibou") << QStringList{"Kibou 2040-04-01 K file"};
+        << QByteArray("2040-04-01 Kibou") << QStringList{u"Kibou 2040-04-01 K file"_s};
     QTest::newRow("known eras that agree, then a new one")
         << QByteArray("1989-01-08 平成\n2019-05-01 令和 Reiwa\n2040-04-01 未来\n")
-        << QStringList{"未来 2040-04-01 - file"};
+        << QStringList{u"未来 2040-04-01 - file"_s};
     QTest::newRow("two new eras, newest first in the table")
         << QByteArray("2040-04-01 未来\n2090-10-01 遠未来\n")
-        << QStringList{"遠未来 2090-10-01 - file", "未来 2040-04-01 - file"};
+        << QStringList{u"遠未来 2090-10-01 - file"_s, u"未来 2040-04-01 - file"_s};
     QTest::newRow("CRLF, tabs and a comment after the entry")
         << QByteArray("\t2040-04-01\t未来  Mirai # from the gazette\r\n")
-        << QStringList{"未来 2040-04-01 M file"};
+        << QStringList{u"未来 2040-04-01 M file"_s};
     QTest::newRow("no line end at the end")
-        << QByteArray("2040-04-01 未来") << QStringList{"未来 2040-04-01 - file"};
+        << QByteArray("2040-04-01 未来") << QStringList{u"未来 2040-04-01 - file"_s};
     QTest::newRow("the day after the newest era began")
-        << QByteArray("2019-05-02 新") << QStringList{"新 2019-05-02 - file"};
+        << QByteArray("2019-05-02 新") << QStringList{u"新 2019-05-02 - file"_s};
 }
 
 void EraFileTest::acceptedFiles() {
@@ -232,10 +234,10 @@ void EraFileTest::placesLookedIn_data() {
     QTest::addColumn<QByteArray>("home");    // XDG_CONFIG_HOME, relative; "-" unset
     QTest::addColumn<QByteArray>("dirs");    // XDG_CONFIG_DIRS, relative folders; "-" unset
     QTest::addColumn<QString>("found");      // relative; empty for none
-    const QString user = "user/WaControls/eras.conf";
-    const QString site = "site/WaControls/eras.conf";
-    const QString vendor = "vendor/WaControls/eras.conf";
-    QTest::newRow("the named file") << QStringList{user, "mine.conf"} << QByteArray("mine.conf")
+    const QString user = u"user/WaControls/eras.conf"_s;
+    const QString site = u"site/WaControls/eras.conf"_s;
+    const QString vendor = u"vendor/WaControls/eras.conf"_s;
+    QTest::newRow("the named file") << QStringList{user, u"mine.conf"_s} << QByteArray("mine.conf")
                                     << QByteArray("user") << QByteArray("-") << "mine.conf";
     QTest::newRow("empty name: the user's")
         << QStringList{user} << QByteArray("") << QByteArray("user") << QByteArray("-") << user;
@@ -246,7 +248,7 @@ void EraFileTest::placesLookedIn_data() {
         << QStringList{vendor} << QByteArray("-") << QByteArray("user") << QByteArray("site:vendor")
         << vendor;
     QTest::newRow("relative user folder: $HOME/.config")
-        << QStringList{".config/WaControls/eras.conf", user} << QByteArray("-")
+        << QStringList{u".config/WaControls/eras.conf"_s, user} << QByteArray("-")
         << QByteArray("relative") << QByteArray("-") << ".config/WaControls/eras.conf";
     QTest::newRow("none anywhere") << QStringList{} << QByteArray("-") << QByteArray("user")
                                    << QByteArray("site:vendor") << "";
@@ -264,7 +266,7 @@ void EraFileTest::placesLookedIn() {
     QVERIFY(scratch.isValid());
     const QByteArray root = scratch.path().toUtf8() + '/';
     for (const QString& file : files)
-        Write(root + file.toUtf8(), kFuture);
+        Write(QString::fromUtf8(root + file.toUtf8()), kFuture);
     const auto absolute = [&](const QByteArray& value) {
         if (value.isEmpty() || value == "relative")
             return value;
@@ -302,39 +304,39 @@ void EraFileTest::fileThatCannotBeUsed() {
     QFETCH(QString, what);
     QTemporaryDir scratch;
     const QByteArray path = scratch.path().toUtf8() + "/eras.conf";
-    if (kind == "folder")
+    if (kind == u"folder"_s)
         QVERIFY(QDir().mkpath(QString::fromUtf8(path)));
-    if (kind == "large")
-        Write(path, QByteArray(kFuture) + QByteArray(64 * 1024, '#'));
+    if (kind == u"large"_s)
+        Write(QString::fromUtf8(path), QByteArray(kFuture) + QByteArray(64 * 1024, '#'));
     const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
     std::ostringstream errors;
     QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)), SystemDescribed());
     const QString line = QString::fromStdString(errors.str());
-    QCOMPARE(line.count('\n'), 1);
-    QVERIFY2(line.startsWith("WaControls: era file " + QString::fromUtf8(path) + ": " + what),
+    QCOMPARE(line.count(u'\n'), 1);
+    QVERIFY2(line.startsWith(u"WaControls: era file "_s + QString::fromUtf8(path) + u": "_s + what),
              qPrintable(line));
 }
 
 void EraFileTest::wrongFileLeavesOneLineAndTheSystemData() {
     QTemporaryDir scratch;
     const QByteArray path = scratch.path().toUtf8() + "/eras.conf";
-    Write(path, "2040-04-01 未来\n2040-02-30 遠未来\n2041-13-01 x\n");
+    Write(QString::fromUtf8(path), "2040-04-01 未来\n2040-02-30 遠未来\n2041-13-01 x\n");
     const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
     std::ostringstream errors;
     QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)), SystemDescribed());
     QCOMPARE(QString::fromStdString(errors.str()),
-             "WaControls: era file " + QString::fromUtf8(path) +
-                 ", line 2: 2040-02-30 is not a day; the file is ignored\n");
+             u"WaControls: era file "_s + QString::fromUtf8(path) +
+                 u", line 2: 2040-02-30 is not a day; the file is ignored\n"_s);
 }
 
 void EraFileTest::goodFileLeavesNoLine() {
     QTemporaryDir scratch;
     const QByteArray path = scratch.path().toUtf8() + "/eras.conf";
-    Write(path, kFuture);
+    Write(QString::fromUtf8(path), kFuture);
     const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
     std::ostringstream errors;
     QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)),
-             QStringList{"未来 2040-04-01 M file"} + SystemDescribed());
+             QStringList{u"未来 2040-04-01 M file"_s} + SystemDescribed());
     QVERIFY(errors.str().empty());
 }
 

@@ -6,6 +6,8 @@
 #include "month_calendar.h"
 #include "national_holidays.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString Name(std::string_view name) {
@@ -14,9 +16,9 @@ QString Name(std::string_view name) {
 
 QString DateText(const wa::CivilDate& d) {
     return QStringLiteral("%1-%2-%3")
-        .arg(d.year, 4, 10, QChar('0'))
-        .arg(d.month, 2, 10, QChar('0'))
-        .arg(d.day, 2, 10, QChar('0'));
+        .arg(d.year, 4, 10, QChar(u'0'))
+        .arg(d.month, 2, 10, QChar(u'0'))
+        .arg(d.day, 2, 10, QChar(u'0'));
 }
 
 // A published list of holidays: "YYYY-MM-DD,name" lines, '#' comments.
@@ -33,10 +35,10 @@ Published Read(const QString& path) {
         return list;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(QChar('#')))
+        if (line.isEmpty() || line.startsWith(QChar(u'#')))
             continue;
-        const QString date = line.section(QChar(','), 0, 0);
-        list.names.insert(date, line.section(QChar(','), 1));
+        const QString date = line.section(QChar(u','), 0, 0);
+        list.names.insert(date, line.section(QChar(u','), 1));
         const int year = date.left(4).toInt();
         list.firstYear = list.firstYear ? std::min(list.firstYear, year) : year;
         list.lastYear = std::max(list.lastYear, year);
@@ -117,21 +119,21 @@ class MonthCalendarTest : public QObject {
         auto dates = [](int year) {
             QStringList texts;
             for (const wa::Holiday& h : wa::HolidaysOfYear(year))
-                texts << DateText(h.day) + QChar(' ') + Name(h.name);
+                texts << DateText(h.day) + QChar(u' ') + Name(h.name);
             return texts;
         };
         // In force from 20 July: nothing before, no equinox day of spring.
-        QCOMPARE(dates(1948), (QStringList{"1948-09-23 秋分の日", "1948-11-03 文化の日",
-                                           "1948-11-23 勤労感謝の日"}));
+        QCOMPARE(dates(1948), (QStringList{u"1948-09-23 秋分の日"_s, u"1948-11-03 文化の日"_s,
+                                           u"1948-11-23 勤労感謝の日"_s}));
         QCOMPARE(dates(1949).size(), 9);
         QCOMPARE(dates(1949).first(), QStringLiteral("1949-01-01 元日"));
         // Neither the day of the elderly nor that of sports yet, nor a substitute for a Sunday
         // (1950-01-15, 1950-04-29 …).
-        QCOMPARE(
-            dates(1950),
-            (QStringList{"1950-01-01 元日", "1950-01-15 成人の日", "1950-03-21 春分の日",
-                         "1950-04-29 天皇誕生日", "1950-05-03 憲法記念日", "1950-05-05 こどもの日",
-                         "1950-09-23 秋分の日", "1950-11-03 文化の日", "1950-11-23 勤労感謝の日"}));
+        QCOMPARE(dates(1950), (QStringList{u"1950-01-01 元日"_s, u"1950-01-15 成人の日"_s,
+                                           u"1950-03-21 春分の日"_s, u"1950-04-29 天皇誕生日"_s,
+                                           u"1950-05-03 憲法記念日"_s, u"1950-05-05 こどもの日"_s,
+                                           u"1950-09-23 秋分の日"_s, u"1950-11-03 文化の日"_s,
+                                           u"1950-11-23 勤労感謝の日"_s}));
     }
 
     void OutsideTheYearsOfTheRules() {

@@ -17,6 +17,8 @@
 #include "message_box.h"
 #include "waCalendarPopup.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa;
 using namespace wa::test;
 
@@ -147,15 +149,17 @@ void DateEditCalendarTest::opensOnTheFieldsDay_data() {
     QTest::addColumn<QStringList>("typed");  // era, year, month, day; empty: none typed
     QTest::addColumn<QDate>("selected");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("era year") << true << QStringList{"令和", "8", "12", "20"} << QDate(2026, 12, 20)
-                              << "令和8年12月";
-    QTest::newRow("western display")
-        << false << QStringList{"西暦", "2026", "12", "20"} << QDate(2026, 12, 20) << "2026年12月";
+    QTest::newRow("era year") << true << QStringList{u"令和"_s, u"8"_s, u"12"_s, u"20"_s}
+                              << QDate(2026, 12, 20) << "令和8年12月";
+    QTest::newRow("western display") << false << QStringList{u"西暦"_s, u"2026"_s, u"12"_s, u"20"_s}
+                                     << QDate(2026, 12, 20) << "2026年12月";
     QTest::newRow("a month in which an era began")
-        << true << QStringList{"平成", "1", "1", "8"} << QDate(1989, 1, 8) << "平成1年1月";
+        << true << QStringList{u"平成"_s, u"1"_s, u"1"_s, u"8"_s} << QDate(1989, 1, 8)
+        << "平成1年1月";
     QTest::newRow("empty: today") << true << QStringList{} << QDate(2013, 12, 27) << "平成25年12月";
     QTest::newRow("no such day: today")
-        << true << QStringList{"西暦", "2013", "2", "30"} << QDate(2013, 12, 27) << "平成25年12月";
+        << true << QStringList{u"西暦"_s, u"2013"_s, u"2"_s, u"30"_s} << QDate(2013, 12, 27)
+        << "平成25年12月";
 }
 
 void DateEditCalendarTest::opensOnTheFieldsDay() {
@@ -204,10 +208,10 @@ void DateEditCalendarTest::marksWeekendsAndHolidays() {
             QCOMPARE(it.value().foreground().color(), QColor(Qt::red));
         }
     }
-    QCOMPARE(tips, (QMap<QDate, QString>{{QDate(2026, 5, 3), "憲法記念日"},
-                                         {QDate(2026, 5, 4), "みどりの日"},
-                                         {QDate(2026, 5, 5), "こどもの日"},
-                                         {QDate(2026, 5, 6), "振替休日"}}));
+    QCOMPARE(tips, (QMap<QDate, QString>{{QDate(2026, 5, 3), u"憲法記念日"_s},
+                                         {QDate(2026, 5, 4), u"みどりの日"_s},
+                                         {QDate(2026, 5, 5), u"こどもの日"_s},
+                                         {QDate(2026, 5, 6), u"振替休日"_s}}));
     // The days of April shown on the page are marked too.
     QCOMPARE(calendar->dateTextFormat(QDate(2026, 4, 29)).toolTip(), QStringLiteral("昭和の日"));
     // The grid shows the name as the day's tooltip.
@@ -222,7 +226,7 @@ void DateEditCalendarTest::marksWeekendsAndHolidays() {
                 shownTips << tip;
         }
     }
-    QVERIFY2(shownTips.contains(QStringLiteral("振替休日")), qPrintable(shownTips.join(' ')));
+    QVERIFY2(shownTips.contains(QStringLiteral("振替休日")), qPrintable(shownTips.join(u' ')));
 
     // Two months on, May's marks are gone and July's are there.
     QTest::keyClick(grid, Qt::Key_PageDown);
@@ -279,9 +283,10 @@ void DateEditCalendarTest::keysMoveAndPick() {
 
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(!popup->isVisible());
-    QCOMPARE(FieldTexts(*edit_), (QStringList{"令和", "8", "11", "20", "9", "5", "3"}));
+    QCOMPARE(FieldTexts(*edit_),
+             (QStringList{u"令和"_s, u"8"_s, u"11"_s, u"20"_s, u"9"_s, u"5"_s, u"3"_s}));
     // The change fires as typing fires it: once for the one field whose text changed.
-    QCOMPARE(changes_, QStringList{"MonthEdit"});
+    QCOMPARE(changes_, QStringList{u"MonthEdit"_s});
     QTRY_COMPARE(QApplication::focusWidget(), edit_->DayEdit());
     QVERIFY(edit_->Focused());
     QCOMPARE(edit_->DayEdit()->selectedText(), QStringLiteral("20"));
@@ -304,7 +309,7 @@ void DateEditCalendarTest::escapeChangesNothing() {
     QTest::keyClick(grid, Qt::Key_PageDown);
     QTest::keyClick(grid, Qt::Key_Escape);
     QTRY_VERIFY(!popup->isVisible());
-    QCOMPARE(FieldTexts(*edit_).mid(0, 4), (QStringList{"令和", "8", "12", "20"}));
+    QCOMPARE(FieldTexts(*edit_).mid(0, 4), (QStringList{u"令和"_s, u"8"_s, u"12"_s, u"20"_s}));
     QVERIFY(changes_.isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), edit_->MonthEdit());
 }
@@ -335,10 +340,10 @@ void DateEditCalendarTest::clickPicksFromOutsideTheControl() {
     QVERIFY(cell.isValid());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
     QTRY_VERIFY(!popup->isVisible());
-    QCOMPARE(FieldTexts(*edit_).mid(0, 4), (QStringList{"西暦", "2026", "12", "25"}));
-    QCOMPARE(changes_, QStringList{"DayEdit"});
+    QCOMPARE(FieldTexts(*edit_).mid(0, 4), (QStringList{u"西暦"_s, u"2026"_s, u"12"_s, u"25"_s}));
+    QCOMPARE(changes_, QStringList{u"DayEdit"_s});
     QTRY_COMPARE(QApplication::focusWidget(), edit_->DayEdit());
-    QCOMPARE(entered, QStringList{"waDateEdit1"});
+    QCOMPARE(entered, QStringList{u"waDateEdit1"_s});
 }
 
 void DateEditCalendarTest::pickChangesTheEra() {
@@ -352,8 +357,8 @@ void DateEditCalendarTest::pickChangesTheEra() {
     QCOMPARE(popup->Caption(), QStringLiteral("平成31年4月"));
     QTest::keyClick(grid, Qt::Key_Enter);
     QTRY_VERIFY(!popup->isVisible());
-    QCOMPARE(FieldTexts(*edit_).mid(0, 4), (QStringList{"平成", "31", "4", "30"}));
-    QCOMPARE(changes_, (QStringList{"YearEdit", "MonthEdit", "DayEdit", "GengoCombo"}));
+    QCOMPARE(FieldTexts(*edit_).mid(0, 4), (QStringList{u"平成"_s, u"31"_s, u"4"_s, u"30"_s}));
+    QCOMPARE(changes_, (QStringList{u"YearEdit"_s, u"MonthEdit"_s, u"DayEdit"_s, u"GengoCombo"_s}));
 }
 
 // With 元年 on, the caption and the written year show era year 1 as 元.
@@ -369,7 +374,7 @@ void DateEditCalendarTest::gannen() {
     QCOMPARE(popup->Caption(), QStringLiteral("令和元年5月"));
     QTest::keyClick(grid, Qt::Key_Return);
     QTRY_VERIFY(!popup->isVisible());
-    QCOMPARE(FieldTexts(*edit_).mid(0, 4), (QStringList{"令和", "元", "5", "1"}));
+    QCOMPARE(FieldTexts(*edit_).mid(0, 4), (QStringList{u"令和"_s, u"元"_s, u"5"_s, u"1"_s}));
     // And the calendar opens on the day the fields name with 元.
     popup = Open();
     QVERIFY(popup);

@@ -18,6 +18,8 @@
 #include "message_box.h"
 #include "waCalendarPopup.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa;
 using namespace wa::test;
 
@@ -58,20 +60,20 @@ bool TriggerMenuItem(QWidget* field, const QString& name) {
 
 // Pastes the clipboard into field the given way.
 void Paste(QWidget* field, const QString& way) {
-    if (way == "Ctrl+V")
+    if (way == u"Ctrl+V"_s)
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    else if (way == "Shift+Insert")
+    else if (way == u"Shift+Insert"_s)
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-    else if (way == "keypad Shift+Insert")
+    else if (way == u"keypad Shift+Insert"_s)
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier | Qt::KeypadModifier);
     else
         QVERIFY(TriggerMenuItem(field, QStringLiteral("Paste")));
 }
 
 void Copy(QWidget* field, const QString& way) {
-    if (way == "Ctrl+C")
+    if (way == u"Ctrl+C"_s)
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
-    else if (way == "Ctrl+Insert")
+    else if (way == u"Ctrl+Insert"_s)
         QTest::keyClick(field, Qt::Key_Insert, Qt::ControlModifier);
     else
         QVERIFY(TriggerMenuItem(field, QStringLiteral("Copy")));
@@ -169,10 +171,12 @@ void DateEditInputTest::pasteFillsEveryField() {
     QGuiApplication::clipboard()->setText(offered);
 
     Paste(target, way);
-    QCOMPARE(Texts(edit), (QStringList{"平成", "25", "12", "27", "午後", "3", "5", "0"}));
+    QCOMPARE(Texts(edit), (QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u"午後"_s, u"3"_s,
+                                       u"5"_s, u"0"_s}));
     changes.sort();
-    QCOMPARE(changes, (QStringList{"AmpmCombo", "DayEdit", "GengoCombo", "HourEdit", "MinuteEdit",
-                                   "MonthEdit", "SecondEdit", "YearEdit"}));
+    QCOMPARE(changes,
+             (QStringList{u"AmpmCombo"_s, u"DayEdit"_s, u"GengoCombo"_s, u"HourEdit"_s,
+                          u"MinuteEdit"_s, u"MonthEdit"_s, u"SecondEdit"_s, u"YearEdit"_s}));
     QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(edit.DateTime(), At(2013, 12, 27, 15, 5, 0));
 }
@@ -428,7 +432,7 @@ void DateEditInputTest::readOnlyChangesNothing() {
     edit.SetSpinKeys(true);
     edit.SetEraInitials(true);
     edit.SetCalendarButton(true);
-    edit.SetDropDownKey(action != "Up on the era");
+    edit.SetDropDownKey(action != u"Up on the era"_s);
     edit.SetDateTime(At(2013, 12, 27));
     edit.SetReadOnly(true);
     QVERIFY(form.Show());
@@ -437,43 +441,43 @@ void DateEditInputTest::readOnlyChangesNothing() {
     QGuiApplication::clipboard()->setText(QStringLiteral("2020/1/1"));
     TwaFieldEdit* month = edit.MonthEdit();
     TwaFieldCombo* era = edit.GengoCombo();
-    (action.contains("era") ? static_cast<QWidget*>(era) : month)->setFocus();
+    (action.contains(u"era"_s) ? static_cast<QWidget*>(era) : month)->setFocus();
     month->deselect();
     month->end(false);
     const QStringList before = Texts(edit);
 
-    if (action == "digit") {
+    if (action == u"digit"_s) {
         // The year field has room for more digits.
         edit.YearEdit()->setFocus();
         edit.YearEdit()->end(false);
         QTest::keyClick(edit.YearEdit(), Qt::Key_1, Qt::NoModifier);
-    } else if (action == "Backspace") {
+    } else if (action == u"Backspace"_s) {
         QTest::keyClick(month, Qt::Key_Backspace);
-    } else if (action == "Delete") {
+    } else if (action == u"Delete"_s) {
         month->home(false);
         QTest::keyClick(month, Qt::Key_Delete);
-    } else if (action == "Ctrl+V" || action == "Shift+Insert") {
+    } else if (action == u"Ctrl+V"_s || action == u"Shift+Insert"_s) {
         Paste(month, action);
-    } else if (action == "menu paste") {
+    } else if (action == u"menu paste"_s) {
         QVERIFY(!TriggerMenuItem(month, QStringLiteral("Paste")));
-    } else if (action == "drop") {
+    } else if (action == u"drop"_s) {
         QMimeData data;
         data.setText(QStringLiteral("1"));
         QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(month, &enter);
         QDropEvent drop(QPoint(4, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(month, &drop);
-    } else if (action == "Up in a field") {
+    } else if (action == u"Up in a field"_s) {
         QTest::keyClick(month, Qt::Key_Up);
-    } else if (action == "Delete on the era") {
+    } else if (action == u"Delete on the era"_s) {
         QTest::keyClick(era, Qt::Key_Delete);
-    } else if (action == "Down on the era" || action == "Up on the era") {
-        QTest::keyClick(era, action.startsWith("Down") ? Qt::Key_Down : Qt::Key_Up);
-    } else if (action == "wheel on the era") {
+    } else if (action == u"Down on the era"_s || action == u"Up on the era"_s) {
+        QTest::keyClick(era, action.startsWith(u"Down"_s) ? Qt::Key_Down : Qt::Key_Up);
+    } else if (action == u"wheel on the era"_s) {
         Wheel(era);
-    } else if (action == "click on the era") {
+    } else if (action == u"click on the era"_s) {
         QTest::mouseClick(era, Qt::LeftButton);
-    } else if (action == "calendar") {
+    } else if (action == u"calendar"_s) {
         auto* button = edit.findChild<QToolButton*>(QStringLiteral("CalendarButton"));
         QVERIFY(button && button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);

@@ -16,6 +16,8 @@
 #include "message_box.h"
 #include "wheel_turn.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa;
 using namespace wa::test;
 
@@ -38,10 +40,11 @@ QString FocusName() {
 // Records the control's notifications as "event:sender".
 struct EventLog {
     explicit EventLog(TwaDateEdit& edit) {
-        edit.SetOnChange([this](QWidget* sender) { entries << "change:" + sender->objectName(); });
-        edit.SetOnClick([this](QWidget* sender) { entries << "click:" + sender->objectName(); });
-        edit.SetOnExit([this](QWidget* sender) { entries << "exit:" + sender->objectName(); });
-        edit.SetOnEnter([this](QWidget* sender) { entries << "enter:" + sender->objectName(); });
+        edit.SetOnChange(
+            [this](QWidget* sender) { entries << u"change:"_s + sender->objectName(); });
+        edit.SetOnClick([this](QWidget* sender) { entries << u"click:"_s + sender->objectName(); });
+        edit.SetOnExit([this](QWidget* sender) { entries << u"exit:"_s + sender->objectName(); });
+        edit.SetOnEnter([this](QWidget* sender) { entries << u"enter:"_s + sender->objectName(); });
     }
     QStringList entries;
 };
@@ -288,19 +291,19 @@ void DateEditKeyboardTest::pasteGuard() {
     month->end(false);
     QGuiApplication::clipboard()->setText(offered);
 
-    if (way == "shift-insert") {
+    if (way == u"shift-insert"_s) {
         QTest::keyClick(month, Qt::Key_Insert, Qt::ShiftModifier);
-    } else if (way == "menu") {
+    } else if (way == u"menu"_s) {
         std::unique_ptr<QMenu> menu(month->createStandardContextMenu());
         QAction* paste = nullptr;
         for (QAction* action : menu->actions()) {
-            if (action->text().remove('&').startsWith(QStringLiteral("Paste")))
+            if (action->text().remove(u'&').startsWith(QStringLiteral("Paste")))
                 paste = action;
         }
         QVERIFY(paste);
         QVERIFY(paste->isEnabled());
         paste->trigger();
-    } else if (way == "drop") {
+    } else if (way == u"drop"_s) {
         QMimeData data;
         data.setText(offered);
         const QPoint at(month->width() - 4, month->height() / 2);
@@ -405,7 +408,7 @@ void DateEditKeyboardTest::downOpensTheList() {
     QTest::keyClick(era->view(), Qt::Key_Return);
     QVERIFY(!era->ListOpen());
     QCOMPARE(era->currentIndex(), 1);
-    QCOMPARE(log.entries, (QStringList{"click:GengoCombo", "change:GengoCombo"}));
+    QCOMPARE(log.entries, (QStringList{u"click:GengoCombo"_s, u"change:GengoCombo"_s}));
     // The offscreen platform activates the closed list's window late, so the form's own focus
     // widget tells where the focus went.
     QTRY_COMPARE(form.window.focusWidget(), form.edit->YearEdit());
@@ -431,8 +434,8 @@ void DateEditKeyboardTest::downWithoutDropDownKeySelects() {
     QCOMPARE(era->currentIndex(), 0);
     QTest::keyClick(era, Qt::Key_Down);
     QCOMPARE(era->currentIndex(), 1);
-    QCOMPARE(log.entries, (QStringList{"click:GengoCombo", "change:GengoCombo", "click:GengoCombo",
-                                       "change:GengoCombo"}));
+    QCOMPARE(log.entries, (QStringList{u"click:GengoCombo"_s, u"change:GengoCombo"_s,
+                                       u"click:GengoCombo"_s, u"change:GengoCombo"_s}));
 }
 
 void DateEditKeyboardTest::lettersSelectNoItem() {
@@ -470,7 +473,7 @@ void DateEditKeyboardTest::eraInitialsSelectTheEra() {
     form.edit->SetEraInitials(true);
     QTest::keyClick(era, Qt::Key_H);
     QCOMPARE(era->currentText(), QStringLiteral("平成"));
-    QCOMPARE(log.entries, (QStringList{"click:GengoCombo", "change:GengoCombo"}));
+    QCOMPARE(log.entries, (QStringList{u"click:GengoCombo"_s, u"change:GengoCombo"_s}));
     // The same era again is no change; a letter no era has selects nothing.
     QTest::keyClick(era, Qt::Key_H, Qt::ShiftModifier);
     QTest::keyClick(era, Qt::Key_X);
@@ -497,7 +500,7 @@ void DateEditKeyboardTest::eraInitialsSelectTheEra() {
     QTest::keyClick(era->view(), Qt::Key_Return);
     QVERIFY(!era->ListOpen());
     QCOMPARE(era->currentText(), QStringLiteral("大正"));
-    QCOMPARE(log.entries, (QStringList{"click:GengoCombo", "change:GengoCombo"}));
+    QCOMPARE(log.entries, (QStringList{u"click:GengoCombo"_s, u"change:GengoCombo"_s}));
 }
 
 // A year field showing 元 still takes digits only; the first digit typed, wherever the caret
@@ -543,9 +546,9 @@ void DateEditKeyboardTest::deleteClearsTheSelection() {
     log.entries.clear();
     QTest::keyClick(ampm, Qt::Key_Delete);
     QCOMPARE(ampm->currentIndex(), -1);
-    QCOMPARE(log.entries, QStringList{"change:AmpmCombo"});
+    QCOMPARE(log.entries, QStringList{u"change:AmpmCombo"_s});
     QTest::keyClick(ampm, Qt::Key_Delete);
-    QCOMPARE(log.entries, QStringList{"change:AmpmCombo"});
+    QCOMPARE(log.entries, QStringList{u"change:AmpmCombo"_s});
 }
 
 void DateEditKeyboardTest::mouseWheel_data() {
@@ -723,11 +726,12 @@ void DateEditKeyboardTest::changeAndClickEvents() {
     QTest::mouseClick(day, Qt::LeftButton);
     QTest::keyClick(day, Qt::Key_5);
     QTest::keyClick(day, Qt::Key_A);
-    QCOMPARE(log.entries, (QStringList{"enter:waDateEdit1", "click:DayEdit", "change:DayEdit"}));
+    QCOMPARE(log.entries,
+             (QStringList{u"enter:waDateEdit1"_s, u"click:DayEdit"_s, u"change:DayEdit"_s}));
     // Text the control writes is a change too; a selection it makes is not.
     log.entries.clear();
     form.edit->SetEditEmpty();
-    QCOMPARE(log.entries, QStringList{"change:DayEdit"});
+    QCOMPARE(log.entries, QStringList{u"change:DayEdit"_s});
     log.entries.clear();
     form.edit->GengoCombo()->SetIndexQuietly(2);
     QVERIFY(log.entries.isEmpty());
@@ -768,7 +772,7 @@ void DateEditKeyboardTest::exitCheck() {
 
     QTest::mouseClick(form.after, Qt::LeftButton);
     // The check runs once the focus change has been delivered.
-    const bool failed = focus != "after";
+    const bool failed = focus != u"after"_s;
     QTRY_COMPARE(FocusName(), focus);
     QTRY_COMPARE(form.edit->Focused(), failed);
     QCOMPARE(log.entries.value(0), QStringLiteral("exit:waDateEdit1"));
@@ -800,7 +804,7 @@ void DateEditKeyboardTest::exitCheckDroppedWhenTheFocusComesBack() {
     QCoreApplication::processEvents();
     QVERIFY(sink_->shown.empty());
     QCOMPARE(FocusName(), QStringLiteral("MonthEdit"));
-    QCOMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
+    QCOMPARE(log.entries, (QStringList{u"exit:waDateEdit1"_s, u"enter:waDateEdit1"_s}));
 
     // The next exit is checked, once.
     form.after->setFocus();
@@ -818,8 +822,8 @@ void DateEditKeyboardTest::exitCheckLeavesTheNextControlConsistent() {
     form.edit->SetExitCheck(true);
     form.edit->SetCanEmpty(false);
     QStringList log;
-    next->SetOnEnter([&log](QWidget*) { log << "enter:next"; });
-    next->SetOnExit([&log](QWidget*) { log << "exit:next"; });
+    next->SetOnEnter([&log](QWidget*) { log << u"enter:next"_s; });
+    next->SetOnExit([&log](QWidget*) { log << u"exit:next"_s; });
     QVERIFY(form.Show());
     form.edit->YearEdit()->setFocus();
 
@@ -827,7 +831,7 @@ void DateEditKeyboardTest::exitCheckLeavesTheNextControlConsistent() {
     QTRY_COMPARE(FocusName(), QStringLiteral("GengoCombo"));
     QVERIFY(form.edit->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(sink_->shown.size(), std::size_t(1));
-    QCOMPARE(log, (QStringList{"enter:next", "exit:next"}));
+    QCOMPARE(log, (QStringList{u"enter:next"_s, u"exit:next"_s}));
     QVERIFY(!next->Focused());
 }
 
@@ -859,7 +863,7 @@ void DateEditKeyboardTest::windowDeactivationIsNoExit() {
 
     // Leaving within the window is an exit: the empty control is refused.
     form.after->setFocus();
-    QTRY_COMPARE(log.entries, (QStringList{"exit:waDateEdit1", "enter:waDateEdit1"}));
+    QTRY_COMPARE(log.entries, (QStringList{u"exit:waDateEdit1"_s, u"enter:waDateEdit1"_s}));
     QCOMPARE(sink_->shown.size(), std::size_t(1));
     QCOMPARE(FocusName(), QStringLiteral("GengoCombo"));
 }
@@ -908,12 +912,12 @@ void DateEditKeyboardTest::focusLostWithinTheWindowIsAnExit() {
     QVERIFY(form.edit->Focused());
     log.entries.clear();
 
-    if (how == "disable")
+    if (how == u"disable"_s)
         form.edit->setEnabled(false);
     else
         form.edit->MonthEdit()->clearFocus();
     QCOMPARE(FocusName(), QStringLiteral("(none)"));
-    QCOMPARE(log.entries, QStringList{"exit:waDateEdit1"});
+    QCOMPARE(log.entries, QStringList{u"exit:waDateEdit1"_s});
     QVERIFY(!form.edit->Focused());
 
     // The fields are no tab stops again, and no second exit follows.
@@ -921,7 +925,7 @@ void DateEditKeyboardTest::focusLostWithinTheWindowIsAnExit() {
     form.before->setFocus();
     QTest::keyClick(form.before, Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("after"));
-    QCOMPARE(log.entries, QStringList{"exit:waDateEdit1"});
+    QCOMPARE(log.entries, QStringList{u"exit:waDateEdit1"_s});
 }
 
 void DateEditKeyboardTest::destroyedWhileAFieldHasTheFocus_data() {

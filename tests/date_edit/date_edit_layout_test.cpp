@@ -5,6 +5,8 @@
 
 #include "date_edit_layout.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa;
 
 Q_DECLARE_METATYPE(wa::TwaDateEditStyle)
@@ -50,12 +52,12 @@ QString Shown(const DateEditLayout& layout) {
         const ChildPlacement& p = layout.children[i];
         if (p.visible)
             parts << QStringLiteral("%1:%2,%3,%4")
-                         .arg(kChildNames[i])
+                         .arg(QLatin1StringView(kChildNames[i]))
                          .arg(p.bounds.left)
                          .arg(p.bounds.top)
                          .arg(p.bounds.width);
     }
-    return parts.join(' ');
+    return parts.join(u' ');
 }
 
 DateEditLayoutInput Input(TwaDateEditStyle style, bool gengo, bool ampm, int space = 7) {
@@ -118,29 +120,29 @@ void DateEditLayoutTest::styles_data() {
     const QString date =
         "GengoCombo:0,0,68 YearEdit:68,0,56 YearLabel:124,0,29 "
         "MonthEdit:153,0,34 MonthLabel:187,0,29 DayEdit:216,0,34 "
-        "DayLabel:250,0,29";
+        u"DayLabel:250,0,29"_s;
     QTest::newRow("HMS with AM/PM, gap 7")
         << desYearMonthDayHMS << true << true << 7
         << date +
                " AmpmCombo:286,0,68 HourEdit:354,0,34 HourLabel:388,0,29 "
                "MinuteEdit:417,0,34 MinuteLabel:451,0,29 SecondEdit:480,0,34 "
-               "SecondLabel:514,0,29"
+               u"SecondLabel:514,0,29"_s
         << 543 << 29 << false << false;
     QTest::newRow("HM, gap 7") << desYearMonthDayHM << true << false << 7
                                << date +
                                       " HourEdit:286,0,34 HourLabel:320,0,29 "
-                                      "MinuteEdit:349,0,34 MinuteLabel:383,0,29"
+                                      u"MinuteEdit:349,0,34 MinuteLabel:383,0,29"_s
                                << 412 << 29 << false << false;
     QTest::newRow("H, gap 0: the hour follows the day caption")
-        << desYearMonthDayH << true << false << 0 << date + " HourEdit:279,0,34 HourLabel:313,0,29"
-        << 342 << 29 << false << false;
+        << desYearMonthDayH << true << false << 0
+        << date + u" HourEdit:279,0,34 HourLabel:313,0,29"_s << 342 << 29 << false << false;
     QTest::newRow("H with AM/PM, gap 0")
         << desYearMonthDayH << true << true << 0
-        << date + " AmpmCombo:279,0,68 HourEdit:347,0,34 HourLabel:381,0,29" << 410 << 29 << false
-        << false;
+        << date + u" AmpmCombo:279,0,68 HourEdit:347,0,34 HourLabel:381,0,29"_s << 410 << 29
+        << false << false;
     QTest::newRow("HM, gap -4: two rows")
         << desYearMonthDayHM << true << false << -4
-        << date + " HourEdit:0,33,34 HourLabel:34,33,29 MinuteEdit:63,33,34 MinuteLabel:97,33,29"
+        << date + u" HourEdit:0,33,34 HourLabel:34,33,29 MinuteEdit:63,33,34 MinuteLabel:97,33,29"_s
         << 279 << 62 << false << false;
     QTest::newRow("HMS with AM/PM, gap -4: two rows, time row wider")
         << desYearMonthDayHMS << false << true << -4

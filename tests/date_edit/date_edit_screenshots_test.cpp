@@ -12,6 +12,8 @@
 #include "date_edit_form.h"
 #include "date_time.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa;
 using namespace wa::test;
 
@@ -43,7 +45,8 @@ void DateEditScreenshotsTest::render_data() {
     const QMetaEnum styles = QMetaEnum::fromType<TwaDateEdit::TwaDateEditStyle>();
     for (int i = 0; i < styles.keyCount(); ++i) {
         for (const char* state : {"enabled", "disabled", "focused", "readonly"}) {
-            const QString name = QStringLiteral("%1_%2").arg(styles.key(i), state);
+            const QString name = QStringLiteral("%1_%2").arg(QLatin1StringView(styles.key(i)),
+                                                             QLatin1StringView(state));
             QTest::newRow(qPrintable(name))
                 << static_cast<TwaDateEdit::TwaDateEditStyle>(styles.value(i)) << state;
         }
@@ -58,17 +61,19 @@ void DateEditScreenshotsTest::render() {
     edit.SetEditAmpm(true);
     edit.SetEditStyle(style);
     edit.SetDateTime(CombineDateTime(*EncodeDate(2013, 12, 27), *EncodeTime(15, 4, 5)));
-    edit.setEnabled(state != "disabled");
-    edit.SetReadOnly(state == "readonly");
+    edit.setEnabled(state != u"disabled"_s);
+    edit.SetReadOnly(state == u"readonly"_s);
     QVERIFY(form.Show());
-    if (state == "focused" || state == "readonly")
+    if (state == u"focused"_s || state == u"readonly"_s)
         edit.setFocus();
 
     const QImage image = edit.grab().toImage();
     QCOMPARE(image.size(), edit.size() * image.devicePixelRatio());
     const QString file =
         QStringLiteral(WA_SCREENSHOT_DIR "/date_edit_%1_%2.png")
-            .arg(QMetaEnum::fromType<TwaDateEdit::TwaDateEditStyle>().valueToKey(style), state);
+            .arg(QLatin1StringView(
+                     QMetaEnum::fromType<TwaDateEdit::TwaDateEditStyle>().valueToKey(style)),
+                 state);
     QVERIFY(image.save(file));
 }
 

@@ -21,6 +21,8 @@
 #include "waMessageBox.h"
 #include "waReadingScope.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa;
 using namespace wa::test;
 
@@ -28,10 +30,10 @@ Q_DECLARE_METATYPE(TwaDateEdit::TwaDateEditStyle)
 
 namespace {
 
-const QStringList kChildNames = {"GengoCombo", "YearEdit",   "YearLabel",  "MonthEdit",
-                                 "MonthLabel", "DayEdit",    "DayLabel",   "AmpmCombo",
-                                 "HourEdit",   "HourLabel",  "MinuteEdit", "MinuteLabel",
-                                 "SecondEdit", "SecondLabel"};
+const QStringList kChildNames = {
+    u"GengoCombo"_s, u"YearEdit"_s,    u"YearLabel"_s,  u"MonthEdit"_s,  u"MonthLabel"_s,
+    u"DayEdit"_s,    u"DayLabel"_s,    u"AmpmCombo"_s,  u"HourEdit"_s,   u"HourLabel"_s,
+    u"MinuteEdit"_s, u"MinuteLabel"_s, u"SecondEdit"_s, u"SecondLabel"_s};
 
 QStringList ChildNames(const QWidget& control) {
     QStringList names;
@@ -174,10 +176,11 @@ void DateEditWidgetTest::firstParentBuildsChildren() {
         if (w->parentWidget() == edit && w->focusPolicy() != Qt::NoFocus)
             focusOrder << w->objectName();
     }
-    QCOMPARE(focusOrder, (QStringList{"GengoCombo", "YearEdit", "MonthEdit", "DayEdit", "AmpmCombo",
-                                      "HourEdit", "MinuteEdit", "SecondEdit"}));
+    QCOMPARE(focusOrder,
+             (QStringList{u"GengoCombo"_s, u"YearEdit"_s, u"MonthEdit"_s, u"DayEdit"_s,
+                          u"AmpmCombo"_s, u"HourEdit"_s, u"MinuteEdit"_s, u"SecondEdit"_s}));
 
-    QStringList eras = {"西暦"};
+    QStringList eras = {u"西暦"_s};
     for (const Era& era : EraTable()) {
         if (era.name.empty() || eras.size() > kMaxEras)
             break;
@@ -284,7 +287,7 @@ void DateEditWidgetTest::badEnumWritesRefused_data() {
     QTest::newRow("style 9") << QByteArray("EditStyle") << QVariant(9);
     QTest::newRow("style -1") << QByteArray("EditStyle") << QVariant(-1);
     QTest::newRow("style INT_MAX") << QByteArray("EditStyle") << QVariant(INT_MAX);
-    QTest::newRow("style of no name") << QByteArray("EditStyle") << QVariant("desWeek");
+    QTest::newRow("style of no name") << QByteArray("EditStyle") << QVariant(u"desWeek"_s);
     QTest::newRow("digits 9") << QByteArray("Yeardigit") << QVariant(9);
     QTest::newRow("digits -1") << QByteArray("Yeardigit") << QVariant(-1);
     QTest::newRow("digits 2.0") << QByteArray("Yeardigit") << QVariant(2.0);
@@ -329,23 +332,23 @@ void DateEditWidgetTest::styles_data() {
     QTest::addColumn<bool>("ampm");
     QTest::addColumn<QStringList>("shown");
 
-    const QStringList date = {"YearEdit",   "YearLabel", "MonthEdit",
-                              "MonthLabel", "DayEdit",   "DayLabel"};
-    const QStringList hms = {"HourEdit",    "HourLabel",  "MinuteEdit",
-                             "MinuteLabel", "SecondEdit", "SecondLabel"};
+    const QStringList date = {u"YearEdit"_s,   u"YearLabel"_s, u"MonthEdit"_s,
+                              u"MonthLabel"_s, u"DayEdit"_s,   u"DayLabel"_s};
+    const QStringList hms = {u"HourEdit"_s,    u"HourLabel"_s,  u"MinuteEdit"_s,
+                             u"MinuteLabel"_s, u"SecondEdit"_s, u"SecondLabel"_s};
     QTest::newRow("HMS, era, AM/PM")
         << TwaDateEdit::desYearMonthDayHMS << true << true
-        << QStringList{"GengoCombo"} + date + QStringList{"AmpmCombo"} + hms;
+        << QStringList{u"GengoCombo"_s} + date + QStringList{u"AmpmCombo"_s} + hms;
     QTest::newRow("HM") << TwaDateEdit::desYearMonthDayHM << false << false << date + hms.mid(0, 4);
     QTest::newRow("H, AM/PM") << TwaDateEdit::desYearMonthDayH << false << true
-                              << date + QStringList{"AmpmCombo", "HourEdit", "HourLabel"};
+                              << date + QStringList{u"AmpmCombo"_s, u"HourEdit"_s, u"HourLabel"_s};
     QTest::newRow("date, era") << TwaDateEdit::desYearMonthDay << true << true
-                               << QStringList{"GengoCombo"} + date;
-    QTest::newRow("year and month")
-        << TwaDateEdit::desYearMonth << true << false << QStringList{"GengoCombo"} + date.mid(0, 4);
+                               << QStringList{u"GengoCombo"_s} + date;
+    QTest::newRow("year and month") << TwaDateEdit::desYearMonth << true << false
+                                    << QStringList{u"GengoCombo"_s} + date.mid(0, 4);
     QTest::newRow("year") << TwaDateEdit::desYear << false << true << date.mid(0, 2);
     QTest::newRow("time HMS, AM/PM")
-        << TwaDateEdit::desHourMinuteSecond << true << true << QStringList{"AmpmCombo"} + hms;
+        << TwaDateEdit::desHourMinuteSecond << true << true << QStringList{u"AmpmCombo"_s} + hms;
     QTest::newRow("time HM") << TwaDateEdit::desHourMinute << true << false << hms.mid(0, 4);
     QTest::newRow("time H") << TwaDateEdit::desHour << false << false << hms.mid(0, 2);
 }
@@ -421,13 +424,16 @@ void DateEditWidgetTest::writersKeepOrClearTheValue() {
     TwaDateEdit edit(&parent);
     edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
     edit.SetDateTime(Moment(2013, 12, 27, 15, 4, 5));
-    QCOMPARE(FieldTexts(edit), (QStringList{"平成", "25", "12", "27", "", "15", "4", "5"}));
+    QCOMPARE(FieldTexts(edit),
+             (QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u""_s, u"15"_s, u"4"_s, u"5"_s}));
 
     edit.SetEditAmpm(true);
-    QCOMPARE(FieldTexts(edit), (QStringList{"平成", "25", "12", "27", "午後", "3", "4", "5"}));
+    QCOMPARE(FieldTexts(edit), (QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u"午後"_s, u"3"_s,
+                                            u"4"_s, u"5"_s}));
     edit.SetEditGengo(false);
     QVERIFY(!edit.Gengo());
-    QCOMPARE(FieldTexts(edit), (QStringList{"西暦", "2013", "12", "27", "午後", "3", "4", "5"}));
+    QCOMPARE(FieldTexts(edit), (QStringList{u"西暦"_s, u"2013"_s, u"12"_s, u"27"_s, u"午後"_s,
+                                            u"3"_s, u"4"_s, u"5"_s}));
     edit.SetYeardigit(TwaDateEdit::yddigit2);
     QCOMPARE(edit.YearEdit()->text(), QStringLiteral("13"));
     QCOMPARE(edit.YearEdit()->MaxLength(), 2);
@@ -437,7 +443,8 @@ void DateEditWidgetTest::writersKeepOrClearTheValue() {
     edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
     QCOMPARE(edit.DayEdit()->text(), QStringLiteral("27"));
     edit.SetEditStyle(TwaDateEdit::desYearMonthDay);
-    QCOMPARE(FieldTexts(edit), (QStringList{"", "", "", "", "", "", "", ""}));
+    QCOMPARE(FieldTexts(edit),
+             (QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s}));
     QVERIFY(edit.IsEmpty());
 
     // Turning the era off does not validate, even when an empty control is refused.
@@ -693,8 +700,8 @@ void DateEditWidgetTest::relayoutKeepsTheStateColours_data() {
     QTest::addColumn<QString>("change");
     for (bool enabled : {true, false}) {
         for (const char* change : {"font", "caption", "text colour"}) {
-            const QString name =
-                QStringLiteral("%1, %2").arg(enabled ? "enabled" : "disabled", change);
+            const QString name = QStringLiteral("%1, %2").arg(
+                enabled ? u"enabled"_s : u"disabled"_s, QString::fromLatin1(change));
             QTest::newRow(qPrintable(name)) << enabled << QString::fromLatin1(change);
         }
     }
@@ -710,9 +717,9 @@ void DateEditWidgetTest::relayoutKeepsTheStateColours() {
     const QColor colour(255, 255, 200);
     edit.SetColor(colour);
     edit.setEnabled(enabled);
-    if (change == "font") {
+    if (change == u"font"_s) {
         edit.setFont(ControlFont(30));
-    } else if (change == "caption") {
+    } else if (change == u"caption"_s) {
         edit.SetLabelDay(QStringLiteral("日分"));
     } else {
         QPalette palette = edit.palette();

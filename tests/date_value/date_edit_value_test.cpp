@@ -9,6 +9,8 @@
 #include "date_edit_fixture.h"
 #include "message_box.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa;
 using namespace wa::test;
 
@@ -279,35 +281,41 @@ void DateEditValueTest::blankFields_data() {
     QTest::addColumn<int>("focus");
 
     QTest::newRow("month and hour")
-        << desYearMonthDayHMS << false << QStringList{"平成", "25", "", "27", "", "", "5", "3"}
+        << desYearMonthDayHMS << false
+        << QStringList{u"平成"_s, u"25"_s, u""_s, u"27"_s, u""_s, u""_s, u"5"_s, u"3"_s}
         << Bits({derMonthEmpty, derHourEmpty}) << Focus(DateField::MonthEdit);
     QTest::newRow("era drop-down and day")
-        << desYearMonthDayHMS << false << QStringList{"", "2013", "12", "", "", "9", "5", "3"}
+        << desYearMonthDayHMS << false
+        << QStringList{u""_s, u"2013"_s, u"12"_s, u""_s, u""_s, u"9"_s, u"5"_s, u"3"_s}
         << Bits({derYearEmpty, derDayEmpty}) << Focus(DateField::GengoCombo);
     QTest::newRow("AM/PM drop-down")
-        << desYearMonthDayHMS << true << QStringList{"平成", "25", "12", "27", "", "9", "5", "3"}
+        << desYearMonthDayHMS << true
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u""_s, u"9"_s, u"5"_s, u"3"_s}
         << Bits({derAMPMEmpty}) << Focus(DateField::AmpmCombo);
     QTest::newRow("second only") << desHourMinuteSecond << false
-                                 << QStringList{"", "", "", "", "", "9", "5", ""}
+                                 << QStringList{u""_s, u""_s,  u""_s,  u""_s,
+                                                u""_s, u"9"_s, u"5"_s, u""_s}
                                  << Bits({derSecondEmpty}) << Focus(DateField::SecondEdit);
     QTest::newRow("blanks and control characters")
-        << desYearMonthDay << false << QStringList{"平成", " \t", "\x01\x1f ", "27"}
+        << desYearMonthDay << false << QStringList{u"平成"_s, u" \t"_s, u"\x01\x1f "_s, u"27"_s}
         << Bits({derYearEmpty, derMonthEmpty}) << Focus(DateField::YearEdit);
     QTest::newRow("every field holds a blank")
-        << desYearMonthDay << false << QStringList{"", " ", " ", " "}
+        << desYearMonthDay << false << QStringList{u""_s, u" "_s, u" "_s, u" "_s}
         << Bits({derYearEmpty, derMonthEmpty, derDayEmpty}) << Focus(DateField::GengoCombo);
     QTest::newRow("time style, hidden fields not blank")
-        << desHourMinute << false << QStringList{"", "", "", "", "", " ", "\n", ""}
+        << desHourMinute << false
+        << QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u" "_s, u"\n"_s, u""_s}
         << Bits({derHourEmpty, derMinuteEmpty}) << Focus(DateField::HourEdit);
     QTest::newRow("hidden empty minute and second are no fault")
-        << desYearMonthDayH << false << QStringList{"平成", "25", "12", "27", "", "9", "", ""} << 0
+        << desYearMonthDayH << false
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u""_s, u"9"_s, u""_s, u""_s} << 0
         << -2;
     QTest::newRow("ideographic space is not blank")
-        << desYearMonthDay << false << QStringList{"平成", "25", "　", "27"} << 0 << -2;
+        << desYearMonthDay << false << QStringList{u"平成"_s, u"25"_s, u"　"_s, u"27"_s} << 0 << -2;
     QTest::newRow("era drop-down alone, Western year")
-        << desYearMonthDay << false << QStringList{"", "2013", "12", "27"} << 0 << -2;
+        << desYearMonthDay << false << QStringList{u""_s, u"2013"_s, u"12"_s, u"27"_s} << 0 << -2;
     QTest::newRow("era drop-down alone, era-style year")
-        << desYearMonthDay << false << QStringList{"", "25", "12", "27"}
+        << desYearMonthDay << false << QStringList{u""_s, u"25"_s, u"12"_s, u"27"_s}
         << Bits({derBeforeBaseDate}) << Focus(DateField::YearEdit);
 }
 
@@ -349,42 +357,43 @@ void DateEditValueTest::clock_data() {
 
     const TDateTime none = 0;
     QTest::newRow("12-hour, 12 in the morning")
-        << true << QStringList{"午前", "12", "0", "0"} << kTwelveHour << Focus(DateField::HourEdit)
-        << none << QStringList();
+        << true << QStringList{u"午前"_s, u"12"_s, u"0"_s, u"0"_s} << kTwelveHour
+        << Focus(DateField::HourEdit) << none << QStringList();
     QTest::newRow("12-hour, 0 in the afternoon")
-        << true << QStringList{"午後", "0", "0", "0"} << QString() << -2 << *EncodeTime(12, 0, 0)
-        << QStringList{"午後", "0", "0", "0"};
+        << true << QStringList{u"午後"_s, u"0"_s, u"0"_s, u"0"_s} << QString() << -2
+        << *EncodeTime(12, 0, 0) << QStringList{u"午後"_s, u"0"_s, u"0"_s, u"0"_s};
     QTest::newRow("12-hour, last second")
-        << true << QStringList{"午後", "11", "59", "59"} << QString() << -2
-        << *EncodeTime(23, 59, 59) << QStringList{"午後", "11", "59", "59"};
+        << true << QStringList{u"午後"_s, u"11"_s, u"59"_s, u"59"_s} << QString() << -2
+        << *EncodeTime(23, 59, 59) << QStringList{u"午後"_s, u"11"_s, u"59"_s, u"59"_s};
     QTest::newRow("12-hour, leading zeros go")
-        << true << QStringList{"午前", "09", "05", "03"} << QString() << -2 << *EncodeTime(9, 5, 3)
-        << QStringList{"午前", "9", "5", "3"};
+        << true << QStringList{u"午前"_s, u"09"_s, u"05"_s, u"03"_s} << QString() << -2
+        << *EncodeTime(9, 5, 3) << QStringList{u"午前"_s, u"9"_s, u"5"_s, u"3"_s};
     QTest::newRow("12-hour, second 60")
-        << true << QStringList{"午前", "9", "5", "60"} << kTwelveHour
+        << true << QStringList{u"午前"_s, u"9"_s, u"5"_s, u"60"_s} << kTwelveHour
         << Focus(DateField::MinuteEdit) << none << QStringList();
-    QTest::newRow("24-hour, 24") << false << QStringList{"", "24", "0", "0"} << kTwentyFourHour
-                                 << Focus(DateField::HourEdit) << none << QStringList();
+    QTest::newRow("24-hour, 24") << false << QStringList{u""_s, u"24"_s, u"0"_s, u"0"_s}
+                                 << kTwentyFourHour << Focus(DateField::HourEdit) << none
+                                 << QStringList();
     QTest::newRow("24-hour, last second")
-        << false << QStringList{"", "23", "59", "59"} << QString() << -2 << *EncodeTime(23, 59, 59)
-        << QStringList{"", "23", "59", "59"};
+        << false << QStringList{u""_s, u"23"_s, u"59"_s, u"59"_s} << QString() << -2
+        << *EncodeTime(23, 59, 59) << QStringList{u""_s, u"23"_s, u"59"_s, u"59"_s};
     QTest::newRow("24-hour, minute 60")
-        << false << QStringList{"", "9", "60", "0"} << kTwentyFourHour
+        << false << QStringList{u""_s, u"9"_s, u"60"_s, u"0"_s} << kTwentyFourHour
         << Focus(DateField::MinuteEdit) << none << QStringList();
     QTest::newRow("24-hour, negative hour set by a program")
-        << false << QStringList{"", "-1", "0", "0"} << kTwentyFourHour << Focus(DateField::HourEdit)
-        << none << QStringList();
+        << false << QStringList{u""_s, u"-1"_s, u"0"_s, u"0"_s} << kTwentyFourHour
+        << Focus(DateField::HourEdit) << none << QStringList();
     QTest::newRow("24-hour, negative second set by a program")
-        << false << QStringList{"", "9", "0", "-5"} << kTwentyFourHour
+        << false << QStringList{u""_s, u"9"_s, u"0"_s, u"-5"_s} << kTwentyFourHour
         << Focus(DateField::MinuteEdit) << none << QStringList();
     // Midnight is not written back: the text that read as 0 stays.
     QTest::newRow("24-hour, non-number reads as 0")
-        << false << QStringList{"", "ab", "０", "0"} << QString() << -2 << none
-        << QStringList{"", "ab", "０", "0"};
+        << false << QStringList{u""_s, u"ab"_s, u"０"_s, u"0"_s} << QString() << -2 << none
+        << QStringList{u""_s, u"ab"_s, u"０"_s, u"0"_s};
     // "午後" left in the hidden drop-down from an earlier 12-hour display.
     QTest::newRow("24-hour, hidden afternoon item ignored")
-        << false << QStringList{"午後", "15", "30", "0"} << QString() << -2
-        << *EncodeTime(15, 30, 0) << QStringList{"午後", "15", "30", "0"};
+        << false << QStringList{u"午後"_s, u"15"_s, u"30"_s, u"0"_s} << QString() << -2
+        << *EncodeTime(15, 30, 0) << QStringList{u"午後"_s, u"15"_s, u"30"_s, u"0"_s};
 }
 
 void DateEditValueTest::clock() {
@@ -398,7 +407,7 @@ void DateEditValueTest::clock() {
     RecordingMessageSink boxes;
     DateEditFixture f(desYearMonthDayHMS);
     f.SetEditAmpm(ampm);
-    f.Enter(Texts({"平成", "25", "12", "27", time[0], time[1], time[2], time[3]}));
+    f.Enter(Texts({u"平成"_s, u"25"_s, u"12"_s, u"27"_s, time[0], time[1], time[2], time[3]}));
     const bool aborted = Aborts([&] { f.value.ValidateInput(); });
     QCOMPARE(aborted, !message.isEmpty());
     QCOMPARE(f.LastFocus(), focus);
@@ -420,29 +429,38 @@ void DateEditValueTest::dateRefusals_data() {
     QTest::addColumn<QStringList>("date");  // era, year, month, day
     QTest::addColumn<TwaDateEditError>("kind");
 
-    QTest::newRow("1872") << true << QStringList{"西暦", "1872", "12", "31"} << derBeforeBaseDate;
-    QTest::newRow("明治5") << true << QStringList{"明治", "5", "1", "1"} << derBeforeBaseDate;
+    QTest::newRow("1872") << true << QStringList{u"西暦"_s, u"1872"_s, u"12"_s, u"31"_s}
+                          << derBeforeBaseDate;
+    QTest::newRow("明治5") << true << QStringList{u"明治"_s, u"5"_s, u"1"_s, u"1"_s}
+                           << derBeforeBaseDate;
     QTest::newRow("西暦 1 is a date, before the base date")
-        << false << QStringList{"西暦", "1", "1", "1"} << derBeforeBaseDate;
+        << false << QStringList{u"西暦"_s, u"1"_s, u"1"_s, u"1"_s} << derBeforeBaseDate;
     QTest::newRow("平成100 in era form")
-        << true << QStringList{"平成", "100", "1", "1"} << derChangeGengo;
+        << true << QStringList{u"平成"_s, u"100"_s, u"1"_s, u"1"_s} << derChangeGengo;
     QTest::newRow("西暦 2100 in era form")
-        << true << QStringList{"西暦", "2100", "1", "1"} << derChangeGengo;
-    QTest::newRow("2013/2/30") << true << QStringList{"西暦", "2013", "2", "30"} << derDateError;
-    QTest::newRow("2013/2/29") << true << QStringList{"西暦", "2013", "2", "29"} << derDateError;
-    QTest::newRow("month 13") << true << QStringList{"西暦", "2013", "13", "1"} << derDateError;
-    QTest::newRow("month 0") << true << QStringList{"平成", "25", "0", "1"} << derDateError;
-    QTest::newRow("day 0") << true << QStringList{"西暦", "2013", "12", "0"} << derDateError;
-    QTest::newRow("Western year 0") << false << QStringList{"西暦", "0", "1", "1"} << derDateError;
+        << true << QStringList{u"西暦"_s, u"2100"_s, u"1"_s, u"1"_s} << derChangeGengo;
+    QTest::newRow("2013/2/30") << true << QStringList{u"西暦"_s, u"2013"_s, u"2"_s, u"30"_s}
+                               << derDateError;
+    QTest::newRow("2013/2/29") << true << QStringList{u"西暦"_s, u"2013"_s, u"2"_s, u"29"_s}
+                               << derDateError;
+    QTest::newRow("month 13") << true << QStringList{u"西暦"_s, u"2013"_s, u"13"_s, u"1"_s}
+                              << derDateError;
+    QTest::newRow("month 0") << true << QStringList{u"平成"_s, u"25"_s, u"0"_s, u"1"_s}
+                             << derDateError;
+    QTest::newRow("day 0") << true << QStringList{u"西暦"_s, u"2013"_s, u"12"_s, u"0"_s}
+                           << derDateError;
+    QTest::newRow("Western year 0")
+        << false << QStringList{u"西暦"_s, u"0"_s, u"1"_s, u"1"_s} << derDateError;
     QTest::newRow("Western year not a number")
-        << false << QStringList{"西暦", "二千", "1", "1"} << derDateError;
+        << false << QStringList{u"西暦"_s, u"二千"_s, u"1"_s, u"1"_s} << derDateError;
     QTest::newRow("full-width digits are no number")
-        << false << QStringList{"西暦", "２０１３", "1", "1"} << derDateError;
-    QTest::newRow("year 10000") << false << QStringList{"西暦", "10000", "1", "1"} << derDateError;
+        << false << QStringList{u"西暦"_s, u"２０１３"_s, u"1"_s, u"1"_s} << derDateError;
+    QTest::newRow("year 10000") << false << QStringList{u"西暦"_s, u"10000"_s, u"1"_s, u"1"_s}
+                                << derDateError;
     QTest::newRow("impossible day wins over the year limits")
-        << true << QStringList{"西暦", "1872", "2", "30"} << derDateError;
+        << true << QStringList{u"西暦"_s, u"1872"_s, u"2"_s, u"30"_s} << derDateError;
     QTest::newRow("impossible day wins over era form")
-        << true << QStringList{"西暦", "2100", "1", "32"} << derDateError;
+        << true << QStringList{u"西暦"_s, u"2100"_s, u"1"_s, u"32"_s} << derDateError;
 }
 
 void DateEditValueTest::dateRefusals() {
@@ -477,59 +495,77 @@ void DateEditValueTest::dateAcceptance_data() {
     QTest::addColumn<QStringList>("parts");  // GengoStr, GengoYear, YearStr
 
     QTest::newRow("1873/1/1 in era form")
-        << true << int(yddigit4) << QStringList{"西暦", "1873", "1", "1"} << At(1873, 1, 1)
-        << QStringList{"明治", "6", "1", "1"} << QStringList{"明治", "6", "1873"};
-    QTest::newRow("明治6") << true << int(yddigit4) << QStringList{"明治", "6", "01", "01"}
-                           << At(1873, 1, 1) << QStringList{"明治", "6", "1", "1"}
-                           << QStringList{"明治", "6", "1873"};
+        << true << int(yddigit4) << QStringList{u"西暦"_s, u"1873"_s, u"1"_s, u"1"_s}
+        << At(1873, 1, 1) << QStringList{u"明治"_s, u"6"_s, u"1"_s, u"1"_s}
+        << QStringList{u"明治"_s, u"6"_s, u"1873"_s};
+    QTest::newRow("明治6") << true << int(yddigit4)
+                           << QStringList{u"明治"_s, u"6"_s, u"01"_s, u"01"_s} << At(1873, 1, 1)
+                           << QStringList{u"明治"_s, u"6"_s, u"1"_s, u"1"_s}
+                           << QStringList{u"明治"_s, u"6"_s, u"1873"_s};
     QTest::newRow("平成25 to Western form")
-        << false << int(yddigit4) << QStringList{"平成", "25", "12", "27"} << At(2013, 12, 27)
-        << QStringList{"西暦", "2013", "12", "27"} << QStringList{"平成", "25", "2013"};
+        << false << int(yddigit4) << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s}
+        << At(2013, 12, 27) << QStringList{u"西暦"_s, u"2013"_s, u"12"_s, u"27"_s}
+        << QStringList{u"平成"_s, u"25"_s, u"2013"_s};
     QTest::newRow("平成100 in Western form")
-        << false << int(yddigit4) << QStringList{"平成", "100", "1", "1"} << At(2088, 1, 1)
-        << QStringList{"西暦", "2088", "1", "1"} << QStringList{"令和", "70", "2088"};
+        << false << int(yddigit4) << QStringList{u"平成"_s, u"100"_s, u"1"_s, u"1"_s}
+        << At(2088, 1, 1) << QStringList{u"西暦"_s, u"2088"_s, u"1"_s, u"1"_s}
+        << QStringList{u"令和"_s, u"70"_s, u"2088"_s};
     QTest::newRow("平成99, the last era-form year")
-        << true << int(yddigit4) << QStringList{"平成", "99", "12", "31"} << At(2087, 12, 31)
-        << QStringList{"令和", "69", "12", "31"} << QStringList{"令和", "69", "2087"};
+        << true << int(yddigit4) << QStringList{u"平成"_s, u"99"_s, u"12"_s, u"31"_s}
+        << At(2087, 12, 31) << QStringList{u"令和"_s, u"69"_s, u"12"_s, u"31"_s}
+        << QStringList{u"令和"_s, u"69"_s, u"2087"_s};
     QTest::newRow("西暦 2100 in Western form")
-        << false << int(yddigit4) << QStringList{"西暦", "2100", "2", "28"} << At(2100, 2, 28)
-        << QStringList{"西暦", "2100", "2", "28"} << QStringList{"令和", "82", "2100"};
+        << false << int(yddigit4) << QStringList{u"西暦"_s, u"2100"_s, u"2"_s, u"28"_s}
+        << At(2100, 2, 28) << QStringList{u"西暦"_s, u"2100"_s, u"2"_s, u"28"_s}
+        << QStringList{u"令和"_s, u"82"_s, u"2100"_s};
     QTest::newRow("two digits read in this century")
-        << false << int(yddigit2) << QStringList{"西暦", "73", "1", "1"} << At(2073, 1, 1)
-        << QStringList{"西暦", "73", "1", "1"} << QStringList{"令和", "55", "2073"};
+        << false << int(yddigit2) << QStringList{u"西暦"_s, u"73"_s, u"1"_s, u"1"_s}
+        << At(2073, 1, 1) << QStringList{u"西暦"_s, u"73"_s, u"1"_s, u"1"_s}
+        << QStringList{u"令和"_s, u"55"_s, u"2073"_s};
     QTest::newRow("two digits keep their leading zero")
-        << false << int(yddigit2) << QStringList{"西暦", "5", "3", "4"} << At(2005, 3, 4)
-        << QStringList{"西暦", "05", "3", "4"} << QStringList{"平成", "17", "2005"};
+        << false << int(yddigit2) << QStringList{u"西暦"_s, u"5"_s, u"3"_s, u"4"_s}
+        << At(2005, 3, 4) << QStringList{u"西暦"_s, u"05"_s, u"3"_s, u"4"_s}
+        << QStringList{u"平成"_s, u"17"_s, u"2005"_s};
     QTest::newRow("two digits, no era drop-down text")
-        << true << int(yddigit2) << QStringList{"", "13", "12", "27"} << At(2013, 12, 27)
-        << QStringList{"平成", "25", "12", "27"} << QStringList{"平成", "25", "2013"};
+        << true << int(yddigit2) << QStringList{u""_s, u"13"_s, u"12"_s, u"27"_s}
+        << At(2013, 12, 27) << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s}
+        << QStringList{u"平成"_s, u"25"_s, u"2013"_s};
     QTest::newRow("era year 0 is the year before")
-        << true << int(yddigit4) << QStringList{"平成", "0", "6", "1"} << At(1988, 6, 1)
-        << QStringList{"昭和", "63", "6", "1"} << QStringList{"昭和", "63", "1988"};
+        << true << int(yddigit4) << QStringList{u"平成"_s, u"0"_s, u"6"_s, u"1"_s} << At(1988, 6, 1)
+        << QStringList{u"昭和"_s, u"63"_s, u"6"_s, u"1"_s}
+        << QStringList{u"昭和"_s, u"63"_s, u"1988"_s};
     QTest::newRow("era year beyond the era's span")
-        << true << int(yddigit4) << QStringList{"明治", "150", "1", "1"} << At(2017, 1, 1)
-        << QStringList{"平成", "29", "1", "1"} << QStringList{"平成", "29", "2017"};
+        << true << int(yddigit4) << QStringList{u"明治"_s, u"150"_s, u"1"_s, u"1"_s}
+        << At(2017, 1, 1) << QStringList{u"平成"_s, u"29"_s, u"1"_s, u"1"_s}
+        << QStringList{u"平成"_s, u"29"_s, u"2017"_s};
     QTest::newRow("平成1 early January shows in 昭和")
-        << true << int(yddigit4) << QStringList{"平成", "1", "1", "5"} << At(1989, 1, 5)
-        << QStringList{"昭和", "64", "1", "5"} << QStringList{"昭和", "64", "1989"};
+        << true << int(yddigit4) << QStringList{u"平成"_s, u"1"_s, u"1"_s, u"5"_s} << At(1989, 1, 5)
+        << QStringList{u"昭和"_s, u"64"_s, u"1"_s, u"5"_s}
+        << QStringList{u"昭和"_s, u"64"_s, u"1989"_s};
     QTest::newRow("平成1, its first day")
-        << true << int(yddigit4) << QStringList{"平成", "1", "1", "8"} << At(1989, 1, 8)
-        << QStringList{"平成", "1", "1", "8"} << QStringList{"平成", "1", "1989"};
+        << true << int(yddigit4) << QStringList{u"平成"_s, u"1"_s, u"1"_s, u"8"_s} << At(1989, 1, 8)
+        << QStringList{u"平成"_s, u"1"_s, u"1"_s, u"8"_s}
+        << QStringList{u"平成"_s, u"1"_s, u"1989"_s};
     QTest::newRow("大正15 on the first day of 昭和")
-        << true << int(yddigit4) << QStringList{"大正", "15", "12", "25"} << At(1926, 12, 25)
-        << QStringList{"昭和", "1", "12", "25"} << QStringList{"昭和", "1", "1926"};
+        << true << int(yddigit4) << QStringList{u"大正"_s, u"15"_s, u"12"_s, u"25"_s}
+        << At(1926, 12, 25) << QStringList{u"昭和"_s, u"1"_s, u"12"_s, u"25"_s}
+        << QStringList{u"昭和"_s, u"1"_s, u"1926"_s};
     QTest::newRow("令和1 before its first day, Western form")
-        << false << int(yddigit4) << QStringList{"令和", "1", "4", "30"} << At(2019, 4, 30)
-        << QStringList{"西暦", "2019", "4", "30"} << QStringList{"平成", "31", "2019"};
-    QTest::newRow("leap day") << true << int(yddigit4) << QStringList{"西暦", "2012", "2", "29"}
-                              << At(2012, 2, 29) << QStringList{"平成", "24", "2", "29"}
-                              << QStringList{"平成", "24", "2012"};
+        << false << int(yddigit4) << QStringList{u"令和"_s, u"1"_s, u"4"_s, u"30"_s}
+        << At(2019, 4, 30) << QStringList{u"西暦"_s, u"2019"_s, u"4"_s, u"30"_s}
+        << QStringList{u"平成"_s, u"31"_s, u"2019"_s};
+    QTest::newRow("leap day") << true << int(yddigit4)
+                              << QStringList{u"西暦"_s, u"2012"_s, u"2"_s, u"29"_s}
+                              << At(2012, 2, 29) << QStringList{u"平成"_s, u"24"_s, u"2"_s, u"29"_s}
+                              << QStringList{u"平成"_s, u"24"_s, u"2012"_s};
     QTest::newRow("non-number month and day read as 1")
-        << true << int(yddigit4) << QStringList{"平成", "25", "x", "-"} << At(2013, 1, 1)
-        << QStringList{"平成", "25", "1", "1"} << QStringList{"平成", "25", "2013"};
+        << true << int(yddigit4) << QStringList{u"平成"_s, u"25"_s, u"x"_s, u"-"_s}
+        << At(2013, 1, 1) << QStringList{u"平成"_s, u"25"_s, u"1"_s, u"1"_s}
+        << QStringList{u"平成"_s, u"25"_s, u"2013"_s};
     QTest::newRow("blanks around the texts")
-        << true << int(yddigit4) << QStringList{"平成", " 25\t", "\r12", "27 "} << At(2013, 12, 27)
-        << QStringList{"平成", "25", "12", "27"} << QStringList{"平成", "25", "2013"};
+        << true << int(yddigit4) << QStringList{u"平成"_s, u" 25\t"_s, u"\r12"_s, u"27 "_s}
+        << At(2013, 12, 27) << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s}
+        << QStringList{u"平成"_s, u"25"_s, u"2013"_s};
 }
 
 void DateEditValueTest::dateAcceptance() {
@@ -569,7 +605,7 @@ void DateEditValueTest::eraOfAnUnlistedDayIsShownAsWesternYear() {
     } restore;
     InstallEraTable(std::vector<Era>{{"平成", 1989, {1989, 1, 8}}});
     DateEditFixture f(desYearMonthDay);
-    QVERIFY(!Validate(f, {"平成", "-38", "6", "1"}));
+    QVERIFY(!Validate(f, {u"平成"_s, u"-38"_s, u"6"_s, u"1"_s}));
     QCOMPARE(f.value.StoredDateTime(), At(1950, 6, 1));
     QCOMPARE(f.Text(DateField::GengoCombo), std::string("西暦"));
     QCOMPARE(f.Text(DateField::YearEdit), std::string("1950"));
@@ -585,19 +621,24 @@ void DateEditValueTest::faultOrder_data() {
     QTest::addColumn<QString>("message");
 
     QTest::newRow("blank field before time and date")
-        << false << QStringList{"西暦", "1800", "", "32", "", "24", "60", "0"}
+        << false
+        << QStringList{u"西暦"_s, u"1800"_s, u""_s, u"32"_s, u""_s, u"24"_s, u"60"_s, u"0"_s}
         << Bits({derMonthEmpty}) << Focus(DateField::MonthEdit) << kBlank;
     QTest::newRow("time before date")
-        << false << QStringList{"西暦", "1800", "2", "30", "", "24", "0", "0"}
+        << false
+        << QStringList{u"西暦"_s, u"1800"_s, u"2"_s, u"30"_s, u""_s, u"24"_s, u"0"_s, u"0"_s}
         << Bits({derTimeError}) << Focus(DateField::HourEdit) << kTwentyFourHour;
     QTest::newRow("minute before date")
-        << false << QStringList{"西暦", "2013", "2", "30", "", "9", "60", "0"}
+        << false
+        << QStringList{u"西暦"_s, u"2013"_s, u"2"_s, u"30"_s, u""_s, u"9"_s, u"60"_s, u"0"_s}
         << Bits({derTimeError}) << Focus(DateField::MinuteEdit) << kTwentyFourHour;
     QTest::newRow("hour before minute")
-        << true << QStringList{"平成", "25", "12", "27", "午前", "12", "60", "60"}
+        << true
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u"午前"_s, u"12"_s, u"60"_s, u"60"_s}
         << Bits({derTimeError}) << Focus(DateField::HourEdit) << kTwelveHour;
     QTest::newRow("impossible date before base date")
-        << false << QStringList{"西暦", "1872", "2", "30", "", "9", "0", "0"}
+        << false
+        << QStringList{u"西暦"_s, u"1872"_s, u"2"_s, u"30"_s, u""_s, u"9"_s, u"0"_s, u"0"_s}
         << Bits({derDateError}) << Focus(DateField::YearEdit) << kDateError;
 }
 
@@ -626,18 +667,22 @@ void DateEditValueTest::styleShapesValue_data() {
     QTest::addColumn<TDateTime>("value");
 
     QTest::newRow("date only is a whole day")
-        << desYearMonthDay << QStringList{"平成", "25", "12", "27"}
-        << QStringList{"", "", "", "", "", "9", "5", "3"} << At(2013, 12, 27);
+        << desYearMonthDay << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s}
+        << QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u"9"_s, u"5"_s, u"3"_s}
+        << At(2013, 12, 27);
     QTest::newRow("year and month reads the first day")
-        << desYearMonth << QStringList{"平成", "25", "12"} << QStringList() << At(2013, 12, 1);
+        << desYearMonth << QStringList{u"平成"_s, u"25"_s, u"12"_s} << QStringList()
+        << At(2013, 12, 1);
     QTest::newRow("year only reads 1 January")
-        << desYear << QStringList{"西暦", "2013"} << QStringList() << At(2013, 1, 1);
+        << desYear << QStringList{u"西暦"_s, u"2013"_s} << QStringList() << At(2013, 1, 1);
     QTest::newRow("time only is on day 0")
-        << desHourMinuteSecond << QStringList{"", "", "", "", "", "9", "5", "3"}
-        << QStringList{"平成", "25", "12", "27"} << *EncodeTime(9, 5, 3);
+        << desHourMinuteSecond
+        << QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u"9"_s, u"5"_s, u"3"_s}
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s} << *EncodeTime(9, 5, 3);
     QTest::newRow("hidden minute counts as typed")
-        << desYearMonthDayH << QStringList{"平成", "25", "12", "27", "", "9"}
-        << QStringList{"", "", "", "", "", "", "30", "15"} << At(2013, 12, 27, 9, 30, 15);
+        << desYearMonthDayH << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u""_s, u"9"_s}
+        << QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"30"_s, u"15"_s}
+        << At(2013, 12, 27, 9, 30, 15);
 }
 
 void DateEditValueTest::styleShapesValue() {
@@ -680,16 +725,19 @@ void DateEditValueTest::valuesBeforeDayZero_data() {
     QTest::addColumn<QStringList>("parts");  // GengoStr, Year, Month, Day, Hour
 
     QTest::newRow("1880-05-05 06:30:15")
-        << QStringList{"西暦", "1880", "5", "5", "", "6", "30", "15"}
+        << QStringList{u"西暦"_s, u"1880"_s, u"5"_s, u"5"_s, u""_s, u"6"_s, u"30"_s, u"15"_s}
         << *EncodeDate(1880, 5, 5) - *EncodeTime(6, 30, 15)
-        << QStringList{"明治", "1880", "5", "5", "6"};
-    QTest::newRow("1899-12-29 06:00") << QStringList{"明治", "32", "12", "29", "", "6", "0", "0"}
-                                      << -1.25 << QStringList{"明治", "1899", "12", "29", "6"};
+        << QStringList{u"明治"_s, u"1880"_s, u"5"_s, u"5"_s, u"6"_s};
+    QTest::newRow("1899-12-29 06:00")
+        << QStringList{u"明治"_s, u"32"_s, u"12"_s, u"29"_s, u""_s, u"6"_s, u"0"_s, u"0"_s} << -1.25
+        << QStringList{u"明治"_s, u"1899"_s, u"12"_s, u"29"_s, u"6"_s};
     // Just below the base date as a number, but on the base date.
-    QTest::newRow("base date at noon") << QStringList{"明治", "6", "1", "1", "", "12", "0", "0"}
-                                       << -9859.5 << QStringList{"明治", "1873", "1", "1", "12"};
-    QTest::newRow("day 0 at noon") << QStringList{"西暦", "1899", "12", "30", "", "12", "0", "0"}
-                                   << 0.5 << QStringList{"明治", "1899", "12", "30", "12"};
+    QTest::newRow("base date at noon")
+        << QStringList{u"明治"_s, u"6"_s, u"1"_s, u"1"_s, u""_s, u"12"_s, u"0"_s, u"0"_s} << -9859.5
+        << QStringList{u"明治"_s, u"1873"_s, u"1"_s, u"1"_s, u"12"_s};
+    QTest::newRow("day 0 at noon")
+        << QStringList{u"西暦"_s, u"1899"_s, u"12"_s, u"30"_s, u""_s, u"12"_s, u"0"_s, u"0"_s}
+        << 0.5 << QStringList{u"明治"_s, u"1899"_s, u"12"_s, u"30"_s, u"12"_s};
 }
 
 void DateEditValueTest::valuesBeforeDayZero() {
@@ -757,39 +805,42 @@ void DateEditValueTest::writeValues_data() {
     QTest::addColumn<QStringList>("shown");  // year, month, day, hour
 
     const TDateTime moment = At(2014, 1, 2, 3, 4, 5);
-    QTest::newRow("date and time")
-        << desYearMonthDayHMS << moment << false << moment << QStringList{"26", "1", "2", "3"};
-    QTest::newRow("date only takes the day")
-        << desYearMonthDay << moment << false << At(2014, 1, 2) << QStringList{"26", "1", "2", ""};
+    QTest::newRow("date and time") << desYearMonthDayHMS << moment << false << moment
+                                   << QStringList{u"26"_s, u"1"_s, u"2"_s, u"3"_s};
+    QTest::newRow("date only takes the day") << desYearMonthDay << moment << false << At(2014, 1, 2)
+                                             << QStringList{u"26"_s, u"1"_s, u"2"_s, u""_s};
     QTest::newRow("time only takes the time of day")
         << desHourMinuteSecond << moment << false << *TimePart(moment)
-        << QStringList{"", "", "", "3"};
-    QTest::newRow("date only, day before day 0")
-        << desYearMonthDay << -1.25 << false << -1.0 << QStringList{"32", "12", "29", ""};
+        << QStringList{u""_s, u""_s, u""_s, u"3"_s};
+    QTest::newRow("date only, day before day 0") << desYearMonthDay << -1.25 << false << -1.0
+                                                 << QStringList{u"32"_s, u"12"_s, u"29"_s, u""_s};
     QTest::newRow("time only, time before day 0")
-        << desHour << -1.25 << false << 0.25 << QStringList{"", "", "", "6"};
+        << desHour << -1.25 << false << 0.25 << QStringList{u""_s, u""_s, u""_s, u"6"_s};
     QTest::newRow("below the base date keeps the date fields")
-        << desYearMonthDay << -10000.0 << false << -10000.0 << QStringList{"25", "12", "27", ""};
+        << desYearMonthDay << -10000.0 << false << -10000.0
+        << QStringList{u"25"_s, u"12"_s, u"27"_s, u""_s};
     QTest::newRow("date and time, below the base date")
         << desYearMonthDayHMS << -10000.25 << false << -10000.25
-        << QStringList{"25", "12", "27", "6"};
+        << QStringList{u"25"_s, u"12"_s, u"27"_s, u"6"_s};
     // Its era year would not fit the field: the year shows in Western form, as "西暦 2100".
     QTest::newRow("past the last year of era form")
         << desYearMonthDay << At(2100, 1, 1) << false << At(2100, 1, 1)
-        << QStringList{"2100", "1", "1", ""};
-    QTest::newRow("date only, NaN")
-        << desYearMonthDay << kNaN << true << At(2013, 12, 27) << QStringList{"25", "12", "27", ""};
-    QTest::newRow("date only, infinity")
-        << desYearMonthDay << kInf << true << At(2013, 12, 27) << QStringList{"25", "12", "27", ""};
-    QTest::newRow("date only, beyond 9999")
-        << desYearMonthDay << 3e6 << true << At(2013, 12, 27) << QStringList{"25", "12", "27", ""};
+        << QStringList{u"2100"_s, u"1"_s, u"1"_s, u""_s};
+    QTest::newRow("date only, NaN") << desYearMonthDay << kNaN << true << At(2013, 12, 27)
+                                    << QStringList{u"25"_s, u"12"_s, u"27"_s, u""_s};
+    QTest::newRow("date only, infinity") << desYearMonthDay << kInf << true << At(2013, 12, 27)
+                                         << QStringList{u"25"_s, u"12"_s, u"27"_s, u""_s};
+    QTest::newRow("date only, beyond 9999") << desYearMonthDay << 3e6 << true << At(2013, 12, 27)
+                                            << QStringList{u"25"_s, u"12"_s, u"27"_s, u""_s};
     QTest::newRow("time only, -infinity")
         << desHourMinute << -kInf << true << *TimePart(At(2013, 12, 27, 9, 5, 3))
-        << QStringList{"", "", "", "9"};
+        << QStringList{u""_s, u""_s, u""_s, u"9"_s};
     QTest::newRow("date and time, NaN stored as it is")
-        << desYearMonthDayHMS << kNaN << false << kNaN << QStringList{"25", "12", "27", "9"};
+        << desYearMonthDayHMS << kNaN << false << kNaN
+        << QStringList{u"25"_s, u"12"_s, u"27"_s, u"9"_s};
     QTest::newRow("date and time, beyond 9999 stored as it is")
-        << desYearMonthDayHMS << 1e300 << false << 1e300 << QStringList{"25", "12", "27", "9"};
+        << desYearMonthDayHMS << 1e300 << false << 1e300
+        << QStringList{u"25"_s, u"12"_s, u"27"_s, u"9"_s};
 }
 
 void DateEditValueTest::writeValues() {
@@ -858,14 +909,16 @@ void DateEditValueTest::gengoWriter_data() {
     QTest::addColumn<QStringList>("typed");  // era, year
     QTest::addColumn<QStringList>("shown");  // era, year after switching
 
-    QTest::newRow("to era form") << false << int(yddigit4) << QStringList{"西暦", "2013"}
-                                 << QStringList{"平成", "25"};
-    QTest::newRow("to Western form")
-        << true << int(yddigit4) << QStringList{"平成", "25"} << QStringList{"西暦", "2013"};
+    QTest::newRow("to era form") << false << int(yddigit4) << QStringList{u"西暦"_s, u"2013"_s}
+                                 << QStringList{u"平成"_s, u"25"_s};
+    QTest::newRow("to Western form") << true << int(yddigit4) << QStringList{u"平成"_s, u"25"_s}
+                                     << QStringList{u"西暦"_s, u"2013"_s};
     QTest::newRow("to two-digit Western form")
-        << true << int(yddigit2) << QStringList{"平成", "25"} << QStringList{"西暦", "13"};
+        << true << int(yddigit2) << QStringList{u"平成"_s, u"25"_s}
+        << QStringList{u"西暦"_s, u"13"_s};
     QTest::newRow("from two-digit Western form")
-        << false << int(yddigit2) << QStringList{"西暦", "13"} << QStringList{"平成", "25"};
+        << false << int(yddigit2) << QStringList{u"西暦"_s, u"13"_s}
+        << QStringList{u"平成"_s, u"25"_s};
 }
 
 void DateEditValueTest::gengoWriter() {
@@ -877,7 +930,7 @@ void DateEditValueTest::gengoWriter() {
     DateEditFixture f(desYearMonthDay);
     f.value.SetGengo(from);
     f.SetYeardigit(static_cast<TwaYeardigitSet>(digits));
-    f.Enter(Texts({typed[0], typed[1], "12", "27"}));
+    f.Enter(Texts({typed[0], typed[1], u"12"_s, u"27"_s}));
     f.value.SetGengo(!from);
     QCOMPARE(f.value.Gengo(), !from);
     QCOMPARE(QString::fromStdString(f.Text(DateField::GengoCombo)), shown[0]);
@@ -902,7 +955,7 @@ void DateEditValueTest::gengoWriterOnEmptyControl() {
 
     // Era form on with a year it cannot show: the setting stays, the validation refuses.
     f.SetEditGengo(true);
-    f.Enter(Texts({"西暦", "2100", "1", "1"}));
+    f.Enter(Texts({u"西暦"_s, u"2100"_s, u"1"_s, u"1"_s}));
     QVERIFY(Aborts([&] { f.value.SetGengo(true); }));
     QVERIFY(f.value.Gengo());
     QCOMPARE(Bits(f.value.ErrorKinds()), Bits({derChangeGengo}));
@@ -937,26 +990,30 @@ void DateEditValueTest::gannen_data() {
     QTest::addColumn<QStringList>("shown");  // era, year
     QTest::addColumn<QString>("eraYearText");
 
-    QTest::newRow("平成1 shown as 元") << true << true << QStringList{"平成", "1", "5", "1"}
-                                       << At(1989, 5, 1) << QStringList{"平成", "元"} << "元";
-    QTest::newRow("元 reads as 1") << true << true << QStringList{"平成", "元", "5", "1"}
-                                   << At(1989, 5, 1) << QStringList{"平成", "元"} << "元";
+    QTest::newRow("平成1 shown as 元")
+        << true << true << QStringList{u"平成"_s, u"1"_s, u"5"_s, u"1"_s} << At(1989, 5, 1)
+        << QStringList{u"平成"_s, u"元"_s} << "元";
+    QTest::newRow("元 reads as 1")
+        << true << true << QStringList{u"平成"_s, u"元"_s, u"5"_s, u"1"_s} << At(1989, 5, 1)
+        << QStringList{u"平成"_s, u"元"_s} << "元";
     QTest::newRow("令和元年, its first day")
-        << true << true << QStringList{"令和", " 元 ", "5", "1"} << At(2019, 5, 1)
-        << QStringList{"令和", "元"} << "元";
+        << true << true << QStringList{u"令和"_s, u" 元 "_s, u"5"_s, u"1"_s} << At(2019, 5, 1)
+        << QStringList{u"令和"_s, u"元"_s} << "元";
     QTest::newRow("令和元年 before its first day is 平成31")
-        << true << true << QStringList{"令和", "元", "4", "30"} << At(2019, 4, 30)
-        << QStringList{"平成", "31"} << "31";
-    QTest::newRow("other years stay digits") << true << true << QStringList{"昭和", "2", "1", "1"}
-                                             << At(1927, 1, 1) << QStringList{"昭和", "2"} << "2";
+        << true << true << QStringList{u"令和"_s, u"元"_s, u"4"_s, u"30"_s} << At(2019, 4, 30)
+        << QStringList{u"平成"_s, u"31"_s} << "31";
+    QTest::newRow("other years stay digits")
+        << true << true << QStringList{u"昭和"_s, u"2"_s, u"1"_s, u"1"_s} << At(1927, 1, 1)
+        << QStringList{u"昭和"_s, u"2"_s} << "2";
     QTest::newRow("Western form shows the Western year")
-        << true << false << QStringList{"西暦", "1989", "5", "1"} << At(1989, 5, 1)
-        << QStringList{"西暦", "1989"} << "元";
-    QTest::newRow("off: 1 stays 1") << false << true << QStringList{"平成", "1", "5", "1"}
-                                    << At(1989, 5, 1) << QStringList{"平成", "1"} << "1";
+        << true << false << QStringList{u"西暦"_s, u"1989"_s, u"5"_s, u"1"_s} << At(1989, 5, 1)
+        << QStringList{u"西暦"_s, u"1989"_s} << "元";
+    QTest::newRow("off: 1 stays 1")
+        << false << true << QStringList{u"平成"_s, u"1"_s, u"5"_s, u"1"_s} << At(1989, 5, 1)
+        << QStringList{u"平成"_s, u"1"_s} << "1";
     QTest::newRow("off: 元 reads as a non-number, 0")
-        << false << true << QStringList{"平成", "元", "5", "1"} << At(1988, 5, 1)
-        << QStringList{"昭和", "63"} << "63";
+        << false << true << QStringList{u"平成"_s, u"元"_s, u"5"_s, u"1"_s} << At(1988, 5, 1)
+        << QStringList{u"昭和"_s, u"63"_s} << "63";
 }
 
 // With ShowGannen, era year 1 is shown and read as 元; the value stays what the digits give.
@@ -995,10 +1052,10 @@ void DateEditValueTest::gannenSwitchRewritesOnlyEraYearOne() {
     QCOMPARE(f.Text(DateField::YearEdit), std::string("1"));
     QVERIFY(boxes.shown.empty());
 
-    f.Enter(Texts(QStringList{"令和", "2", "5", "1"}));
+    f.Enter(Texts(QStringList{u"令和"_s, u"2"_s, u"5"_s, u"1"_s}));
     f.value.SetShowGannen(true);
     QCOMPARE(f.Text(DateField::YearEdit), std::string("2"));
-    f.Enter(Texts(QStringList{"西暦", "1", "5", "1"}));
+    f.Enter(Texts(QStringList{u"西暦"_s, u"1"_s, u"5"_s, u"1"_s}));
     f.value.SetShowGannen(false);
     f.value.SetShowGannen(true);
     QCOMPARE(f.Text(DateField::YearEdit), std::string("1"));
@@ -1012,12 +1069,12 @@ void DateEditValueTest::gannenInSteppingAndCopying() {
     DateEditFixture f(desYearMonthDay);
     f.value.SetShowGannen(true);
     const int year = FieldId(DateField::YearEdit);
-    f.Enter(Texts(QStringList{"令和", "元", "5", "1"}));
+    f.Enter(Texts(QStringList{u"令和"_s, u"元"_s, u"5"_s, u"1"_s}));
     QCOMPARE(f.value.SteppedText(year, 1), std::optional<std::string>("2"));
     QCOMPARE(f.value.ValueText(), std::string("令和元年5月1日"));
-    f.Enter(Texts(QStringList{"令和", "2", "5", "1"}));
+    f.Enter(Texts(QStringList{u"令和"_s, u"2"_s, u"5"_s, u"1"_s}));
     QCOMPARE(f.value.SteppedText(year, -1), std::optional<std::string>("元"));
-    f.Enter(Texts(QStringList{"西暦", "2", "5", "1"}));
+    f.Enter(Texts(QStringList{u"西暦"_s, u"2"_s, u"5"_s, u"1"_s}));
     QCOMPARE(f.value.SteppedText(year, -1), std::optional<std::string>("1873"));
 }
 
@@ -1048,7 +1105,7 @@ void DateEditValueTest::valueParts() {
 
     DateEditFixture f(desYearMonthDayHMS);
     f.SetEditAmpm(true);
-    f.Enter(Texts({"平成", "25", "12", "07", "午後", "03", "05", "09"}));
+    f.Enter(Texts({u"平成"_s, u"25"_s, u"12"_s, u"07"_s, u"午後"_s, u"03"_s, u"05"_s, u"09"_s}));
     const QString got = isString ? QString::fromStdString(f.value.StrValue(index))
                                  : QString::number(f.value.IntValue(index));
     QCOMPARE(got, expected);
@@ -1073,7 +1130,7 @@ void DateEditValueTest::reports() {
     DateEditFixture f(desYearMonthDay);
     f.value.SetDisplayError(displayError);
     f.value.SetDialogCaption(Utf8(caption));
-    f.Enter(Texts({"西暦", "1800", "1", "1"}));
+    f.Enter(Texts({u"西暦"_s, u"1800"_s, u"1"_s, u"1"_s}));
     QVERIFY(Aborts([&] { f.value.IntValue(2); }));
     QCOMPARE(Bits(f.value.ErrorKinds()), Bits({derBeforeBaseDate}));
     QCOMPARE(f.LastFocus(), Focus(DateField::YearEdit));
@@ -1096,27 +1153,30 @@ void DateEditValueTest::typedDate_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("day");  // empty: none
 
-    QTest::newRow("era year") << true << int(yddigit4) << QStringList{"令和", "8", "12", "20"}
-                              << "2026-12-20";
-    QTest::newRow("western year") << true << int(yddigit4) << QStringList{"西暦", "1989", "1", "7"}
+    QTest::newRow("era year") << true << int(yddigit4)
+                              << QStringList{u"令和"_s, u"8"_s, u"12"_s, u"20"_s} << "2026-12-20";
+    QTest::newRow("western year") << true << int(yddigit4)
+                                  << QStringList{u"西暦"_s, u"1989"_s, u"1"_s, u"7"_s}
                                   << "1989-01-07";
     QTest::newRow("blank era: western")
-        << true << int(yddigit4) << QStringList{"", "2013", "2", "3"} << "2013-02-03";
+        << true << int(yddigit4) << QStringList{u""_s, u"2013"_s, u"2"_s, u"3"_s} << "2013-02-03";
     QTest::newRow("era off reads western")
-        << false << int(yddigit4) << QStringList{"平成", "2013", "2", "3"} << "2013-02-03";
+        << false << int(yddigit4) << QStringList{u"平成"_s, u"2013"_s, u"2"_s, u"3"_s}
+        << "2013-02-03";
     QTest::newRow("two digits in this century")
-        << true << int(yddigit2) << QStringList{"西暦", "05", "6", "7"} << "2005-06-07";
-    QTest::newRow("blank day") << true << int(yddigit4) << QStringList{"西暦", "2013", "2", " "}
-                               << "";
-    QTest::newRow("blank year") << true << int(yddigit4) << QStringList{"平成", "", "2", "3"} << "";
-    QTest::newRow("no such day") << true << int(yddigit4) << QStringList{"西暦", "2013", "2", "30"}
-                                 << "";
-    QTest::newRow("month 13") << true << int(yddigit4) << QStringList{"西暦", "2013", "13", "1"}
-                              << "";
+        << true << int(yddigit2) << QStringList{u"西暦"_s, u"05"_s, u"6"_s, u"7"_s} << "2005-06-07";
+    QTest::newRow("blank day") << true << int(yddigit4)
+                               << QStringList{u"西暦"_s, u"2013"_s, u"2"_s, u" "_s} << "";
+    QTest::newRow("blank year") << true << int(yddigit4)
+                                << QStringList{u"平成"_s, u""_s, u"2"_s, u"3"_s} << "";
+    QTest::newRow("no such day") << true << int(yddigit4)
+                                 << QStringList{u"西暦"_s, u"2013"_s, u"2"_s, u"30"_s} << "";
+    QTest::newRow("month 13") << true << int(yddigit4)
+                              << QStringList{u"西暦"_s, u"2013"_s, u"13"_s, u"1"_s} << "";
     QTest::newRow("before the base date")
-        << true << int(yddigit4) << QStringList{"西暦", "1872", "12", "31"} << "";
-    QTest::newRow("base date") << true << int(yddigit4) << QStringList{"明治", "6", "1", "1"}
-                               << "1873-01-01";
+        << true << int(yddigit4) << QStringList{u"西暦"_s, u"1872"_s, u"12"_s, u"31"_s} << "";
+    QTest::newRow("base date") << true << int(yddigit4)
+                               << QStringList{u"明治"_s, u"6"_s, u"1"_s, u"1"_s} << "1873-01-01";
 }
 
 void DateEditValueTest::typedDate() {
@@ -1132,9 +1192,9 @@ void DateEditValueTest::typedDate() {
     const auto before = f.Texts();
     const auto found = f.value.TypedDate();
     QCOMPARE(found ? QStringLiteral("%1-%2-%3")
-                         .arg(found->year, 4, 10, QChar('0'))
-                         .arg(found->month, 2, 10, QChar('0'))
-                         .arg(found->day, 2, 10, QChar('0'))
+                         .arg(found->year, 4, 10, QChar(u'0'))
+                         .arg(found->month, 2, 10, QChar(u'0'))
+                         .arg(found->day, 2, 10, QChar(u'0'))
                    : QString(),
              day);
     // Nothing reported, nothing rewritten.
@@ -1151,19 +1211,23 @@ void DateEditValueTest::typeDate_data() {
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("era form") << true << int(yddigit4) << "2026-12-20"
-                              << QStringList{"令和", "8", "12", "20", "", "9", "5", "3"};
-    QTest::newRow("first day of an era") << true << int(yddigit4) << "1989-01-08"
-                                         << QStringList{"平成", "1", "1", "8", "", "9", "5", "3"};
+                              << QStringList{u"令和"_s, u"8"_s, u"12"_s, u"20"_s,
+                                             u""_s,     u"9"_s, u"5"_s,  u"3"_s};
+    QTest::newRow("first day of an era")
+        << true << int(yddigit4) << "1989-01-08"
+        << QStringList{u"平成"_s, u"1"_s, u"1"_s, u"8"_s, u""_s, u"9"_s, u"5"_s, u"3"_s};
     QTest::newRow("last day of the era before")
         << true << int(yddigit4) << "1989-01-07"
-        << QStringList{"昭和", "64", "1", "7", "", "9", "5", "3"};
+        << QStringList{u"昭和"_s, u"64"_s, u"1"_s, u"7"_s, u""_s, u"9"_s, u"5"_s, u"3"_s};
     QTest::newRow("western form") << false << int(yddigit4) << "1873-01-01"
-                                  << QStringList{"西暦", "1873", "1", "1", "", "9", "5", "3"};
+                                  << QStringList{u"西暦"_s, u"1873"_s, u"1"_s, u"1"_s,
+                                                 u""_s,     u"9"_s,    u"5"_s, u"3"_s};
     QTest::newRow("two digits") << false << int(yddigit2) << "2005-06-07"
-                                << QStringList{"西暦", "05", "6", "7", "", "9", "5", "3"};
+                                << QStringList{u"西暦"_s, u"05"_s, u"6"_s, u"7"_s,
+                                               u""_s,     u"9"_s,  u"5"_s, u"3"_s};
     QTest::newRow("before the base date: nothing")
         << true << int(yddigit4) << "1872-12-31"
-        << QStringList{"平成", "25", "12", "27", "", "9", "5", "3"};
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u""_s, u"9"_s, u"5"_s, u"3"_s};
 }
 
 void DateEditValueTest::typeDate() {
@@ -1176,7 +1240,7 @@ void DateEditValueTest::typeDate() {
     f.value.SetDateTime(At(2013, 12, 27, 9, 5, 3));
     f.value.SetGengo(gengo);
     const TDateTime stored = f.value.StoredDateTime();
-    const QStringList parts = day.split(QChar('-'));
+    const QStringList parts = day.split(QChar(u'-'));
     f.value.TypeDate({parts[0].toInt(), parts[1].toInt(), parts[2].toInt()});
     QVERIFY(f.Texts() == Texts(texts));
     // Typing changes only the fields; the value follows at the next read.

@@ -10,6 +10,8 @@
 #include "date_text.h"
 #include "field_step.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa;
 using namespace wa::test;
 
@@ -256,43 +258,46 @@ void DateTextTest::paste_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("fields");  // era, year, month, day, am/pm, hour, minute, second
 
-    const QStringList empty{"", "", "", "", "", "", "", ""};
+    const QStringList empty{u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s};
     QTest::newRow("Western text, era form")
         << desYearMonthDay << true << false << 4 << "2013/12/27"
-        << QStringList{"平成", "25", "12", "27", "", "", "", ""};
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u""_s, u""_s, u""_s, u""_s};
     QTest::newRow("era text, Western form")
         << desYearMonthDay << false << false << 4 << "H25.12.27"
-        << QStringList{"西暦", "2013", "12", "27", "", "", "", ""};
-    QTest::newRow("two-digit Western year") << desYearMonthDay << false << false << 2 << "2026/1/8"
-                                            << QStringList{"西暦", "26", "1", "8", "", "", "", ""};
+        << QStringList{u"西暦"_s, u"2013"_s, u"12"_s, u"27"_s, u""_s, u""_s, u""_s, u""_s};
+    QTest::newRow("two-digit Western year")
+        << desYearMonthDay << false << false << 2 << "2026/1/8"
+        << QStringList{u"西暦"_s, u"26"_s, u"1"_s, u"8"_s, u""_s, u""_s, u""_s, u""_s};
     QTest::newRow("the era of the day, not of the text")
         << desYearMonthDay << true << false << 4 << "2019/5/1"
-        << QStringList{"令和", "1", "5", "1", "", "", "", ""};
+        << QStringList{u"令和"_s, u"1"_s, u"5"_s, u"1"_s, u""_s, u""_s, u""_s, u""_s};
     QTest::newRow("date and time")
         << desYearMonthDayHMS << true << false << 4 << "2013年12月27日 9時5分3秒"
-        << QStringList{"平成", "25", "12", "27", "", "9", "5", "3"};
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u""_s, u"9"_s, u"5"_s, u"3"_s};
     QTest::newRow("a date alone is midnight")
         << desYearMonthDayHMS << true << false << 4 << "2013/12/27"
-        << QStringList{"平成", "25", "12", "27", "", "0", "0", "0"};
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u""_s, u"0"_s, u"0"_s, u"0"_s};
     QTest::newRow("12-hour clock")
         << desYearMonthDayHM << true << true << 4 << "2013/12/27 15:05:03"
-        << QStringList{"平成", "25", "12", "27", "午後", "3", "5", ""};
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u"午後"_s, u"3"_s, u"5"_s, u""_s};
     QTest::newRow("午後 0") << desYearMonthDayH << true << true << 4 << "2013/12/27 午後0時"
-                            << QStringList{"平成", "25", "12", "27", "午後", "0", "", ""};
+                            << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"27"_s,
+                                           u"午後"_s, u"0"_s,  u""_s,   u""_s};
     QTest::newRow("year and month into year and month")
         << desYearMonth << true << false << 4 << "平成25年12月"
-        << QStringList{"平成", "25", "12", "1", "", "", "", ""};
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"1"_s, u""_s, u""_s, u""_s, u""_s};
     QTest::newRow("a whole date into year and month keeps the hidden day")
         << desYearMonth << true << false << 4 << "2013/12/27"
-        << QStringList{"平成", "25", "12", "1", "", "", "", ""};
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"1"_s, u""_s, u""_s, u""_s, u""_s};
     QTest::newRow("year only") << desYear << false << false << 4 << "令和元年"
-                               << QStringList{"西暦", "2019", "1", "1", "", "", "", ""};
+                               << QStringList{u"西暦"_s, u"2019"_s, u"1"_s, u"1"_s,
+                                              u""_s,     u""_s,     u""_s,  u""_s};
     QTest::newRow("time alone into a time style")
         << desHourMinuteSecond << true << false << 4 << "9:05"
-        << QStringList{"", "", "", "", "", "9", "5", "0"};
+        << QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u"9"_s, u"5"_s, u"0"_s};
     QTest::newRow("the time of a date into a time style")
         << desHourMinute << true << true << 4 << "2013/12/27 23:59:59"
-        << QStringList{"", "", "", "", "午後", "11", "59", ""};
+        << QStringList{u""_s, u""_s, u""_s, u""_s, u"午後"_s, u"11"_s, u"59"_s, u""_s};
 }
 
 void DateTextTest::paste() {
@@ -428,7 +433,8 @@ void DateTextTest::valueText_data() {
         << "平成25年12月27日 午後3時5分";
     QTest::newRow("midnight shows its time")
         << desYearMonthDayH << false << false << 4 << 0.0
-        << QStringList{"西暦", "2013", "12", "27", "", "0", "", ""} << "2013年12月27日 0時";
+        << QStringList{u"西暦"_s, u"2013"_s, u"12"_s, u"27"_s, u""_s, u"0"_s, u""_s, u""_s}
+        << "2013年12月27日 0時";
     QTest::newRow("year and month")
         << desYearMonth << true << false << 4 << At(2019, 4, 1) << QStringList() << "平成31年4月";
     QTest::newRow("year") << desYear << true << false << 4 << At(2013, 1, 1) << QStringList()
@@ -494,7 +500,8 @@ void DateTextTest::gannenCopiedAndPasted() {
     const std::string copied = from.value.ValueText();
     QCOMPARE(QString::fromStdString(copied), QStringLiteral("平成元年1月8日"));
     QVERIFY(to.value.PasteText(copied));
-    QCOMPARE(FieldTexts(to), (QStringList{"平成", "元", "1", "8", "", "", "", ""}));
+    QCOMPARE(FieldTexts(to),
+             (QStringList{u"平成"_s, u"元"_s, u"1"_s, u"8"_s, u""_s, u""_s, u""_s, u""_s}));
     QCOMPARE(to.value.DateTime(), At(1989, 1, 8));
 }
 
@@ -582,7 +589,7 @@ void DateTextTest::steppedFields_data() {
     QTest::addColumn<int>("delta");
     QTest::addColumn<QString>("stepped");  // "none" for a field without a range
 
-    const QStringList date{"平成", "25", "12", "27", "", "9", "5", "3"};
+    const QStringList date{u"平成"_s, u"25"_s, u"12"_s, u"27"_s, u""_s, u"9"_s, u"5"_s, u"3"_s};
     const auto with = [&](int at, const char* text) {
         QStringList list = date;
         list[at] = QString::fromUtf8(text);
@@ -592,13 +599,13 @@ void DateTextTest::steppedFields_data() {
     QTest::newRow("day wraps at 31")
         << false << with(3, "31") << FieldId(DateField::DayEdit) << 1 << "1";
     QTest::newRow("February of a leap year")
-        << false << QStringList{"西暦", "2024", "2", "1", "", "", "", ""}
+        << false << QStringList{u"西暦"_s, u"2024"_s, u"2"_s, u"1"_s, u""_s, u""_s, u""_s, u""_s}
         << FieldId(DateField::DayEdit) << -1 << "29";
     QTest::newRow("day 31 of February of 平成25")
-        << false << QStringList{"平成", "25", "2", "31", "", "9", "5", "3"}
+        << false << QStringList{u"平成"_s, u"25"_s, u"2"_s, u"31"_s, u""_s, u"9"_s, u"5"_s, u"3"_s}
         << FieldId(DateField::DayEdit) << -1 << "28";
     QTest::newRow("day 31 of April, down")
-        << false << QStringList{"平成", "25", "4", "31", "", "9", "5", "3"}
+        << false << QStringList{u"平成"_s, u"25"_s, u"4"_s, u"31"_s, u""_s, u"9"_s, u"5"_s, u"3"_s}
         << FieldId(DateField::DayEdit) << -1 << "30";
     QTest::newRow("day without a month")
         << false << with(2, "") << FieldId(DateField::DayEdit) << -1 << "26";
@@ -612,8 +619,8 @@ void DateTextTest::steppedFields_data() {
     QTest::newRow("second") << false << date << FieldId(DateField::SecondEdit) << -1 << "2";
     QTest::newRow("era year at the era's end")
         << false << with(1, "31") << FieldId(DateField::YearEdit) << 1 << "31";
-    QTest::newRow("Western year") << false
-                                  << QStringList{"西暦", "2013", "12", "27", "", "9", "5", "3"}
+    QTest::newRow("Western year") << false << QStringList{u"西暦"_s, u"2013"_s, u"12"_s, u"27"_s,
+                                                          u""_s,     u"9"_s,    u"5"_s,  u"3"_s}
                                   << FieldId(DateField::YearEdit) << 1 << "2014";
     QTest::newRow("era year from empty: this year")
         << false << with(1, "") << FieldId(DateField::YearEdit) << -1 << "31";

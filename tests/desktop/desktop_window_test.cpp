@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ProgramRow {
@@ -146,7 +148,7 @@ void DesktopWindowTest::windowMatchesItsDesktopEntry() {
     // The icon theme's pictures, by size.
     QMap<int, QImage> theme;
     for (const QString& size : QDir(iconTheme).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QImage picture(iconTheme + u'/' + size + QStringLiteral("/apps/") + iconName + ".png");
+        QImage picture(iconTheme + u'/' + size + QStringLiteral("/apps/") + iconName + u".png"_s);
         QVERIFY2(!picture.isNull(), qPrintable(size));
         theme.insert(picture.width(), picture.convertToFormat(QImage::Format_ARGB32));
     }

@@ -23,6 +23,8 @@
 #include "waMessageBox.h"
 #include "waShihanEdit.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString FocusName() {
@@ -38,7 +40,7 @@ struct ReportForm {
         auto* before = new QLineEdit(window);
         before->setObjectName(QStringLiteral("before"));
         before->setGeometry(5, 5, 100, 25);
-        if (kind == "date") {
+        if (kind == u"date"_s) {
             auto* date = new TwaDateEdit(window);
             if (wrongInput) {
                 date->GengoCombo()->SetIndexQuietly(0);
@@ -113,7 +115,7 @@ void AnswerBox(QObject* context, QStringList& log, std::function<void(QMessageBo
             return;
         poll->deleteLater();
         poll->stop();
-        log << "box:" + box->text();
+        log << u"box:"_s + box->text();
         answer(box);
     });
     poll->start(10);
@@ -161,8 +163,8 @@ void FaultReportTest::realBox() {
     const QString expectedMessage = form->message;
     TwaFieldHost* control = form->control;
     control->SetExitCheck(true);
-    control->SetOnExit([&log](QWidget*) { log << "exit"; });
-    control->SetOnEnter([&log](QWidget*) { log << "enter"; });
+    control->SetOnExit([&log](QWidget*) { log << u"exit"_s; });
+    control->SetOnEnter([&log](QWidget*) { log << u"enter"_s; });
     form->window->show();
     form->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form->window));
@@ -172,7 +174,7 @@ void FaultReportTest::realBox() {
     QObject receiver;
     connect(qApp, &QApplication::focusChanged, &receiver, [&log, &form](QWidget*, QWidget* now) {
         if (now && form && now->window() == form->window)
-            log << "focus:" + now->objectName();
+            log << u"focus:"_s + now->objectName();
     });
 
     QString caption;
@@ -182,11 +184,11 @@ void FaultReportTest::realBox() {
         caption = box->windowTitle();
         icon = box->icon();
         buttons = box->standardButtons();
-        if (answer == "ok")
+        if (answer == u"ok"_s)
             box->button(QMessageBox::Ok)->click();
-        else if (answer == "box deleted")
+        else if (answer == u"box deleted"_s)
             delete box;
-        else if (answer == "control deleted") {
+        else if (answer == u"control deleted"_s) {
             // The box stays until the user closes it.
             delete form->control.data();
             box->button(QMessageBox::Ok)->click();
@@ -194,27 +196,27 @@ void FaultReportTest::realBox() {
             form.reset();
     });
     bool readAborted = false;
-    if (trigger == "exit")
+    if (trigger == u"exit"_s)
         form->after->setFocus();
     else
         readAborted = !wa::DropAbort([&] { form->read(); });
-    QTRY_VERIFY(log.contains("box:" + expectedMessage));
+    QTRY_VERIFY(log.contains(u"box:"_s + expectedMessage));
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(caption, kind == "date" ? QStringLiteral("日付時刻入力") : QString());
+    QCOMPARE(caption, kind == u"date"_s ? QStringLiteral("日付時刻入力") : QString());
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, QMessageBox::Ok);
-    if (trigger == "read")
+    if (trigger == u"read"_s)
         QVERIFY(readAborted);
     else
         // The box comes once the focus change has been delivered, not inside it.
-        QCOMPARE(log.mid(0, 2), (QStringList{"exit", "focus:after"}));
+        QCOMPARE(log.mid(0, 2), (QStringList{u"exit"_s, u"focus:after"_s}));
 
-    if (answer == "window deleted") {
+    if (answer == u"window deleted"_s) {
         QVERIFY(!form);
         return;
     }
-    const QString shown = "box:" + expectedMessage;
-    if (answer == "control deleted") {
+    const QString shown = u"box:"_s + expectedMessage;
+    if (answer == u"control deleted"_s) {
         QVERIFY(!form->control);
         QVERIFY(form->window);
         return;
@@ -223,10 +225,11 @@ void FaultReportTest::realBox() {
     // when the exit had left it.
     QTRY_COMPARE(FocusName(), QStringLiteral("YearEdit"));
     QVERIFY(form->control->Focused());
-    if (trigger == "exit")
-        QCOMPARE(log, (QStringList{"exit", "focus:after", shown, "enter", "focus:YearEdit"}));
+    if (trigger == u"exit"_s)
+        QCOMPARE(log, (QStringList{u"exit"_s, u"focus:after"_s, shown, u"enter"_s,
+                                   u"focus:YearEdit"_s}));
     else
-        QCOMPARE(log, (QStringList{shown, "focus:YearEdit"}));
+        QCOMPARE(log, (QStringList{shown, u"focus:YearEdit"_s}));
 }
 
 void FaultReportTest::validateFindsWhatAReadFinds_data() {
@@ -237,25 +240,28 @@ void FaultReportTest::validateFindsWhatAReadFinds_data() {
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("focus");
 
-    const QStringList date{"GengoCombo=#0", "YearEdit=2013", "MonthEdit=012", "DayEdit=05"};
+    const QStringList date{u"GengoCombo=#0"_s, u"YearEdit=2013"_s, u"MonthEdit=012"_s,
+                           u"DayEdit=05"_s};
     QTest::newRow("date, good, leading zeros") << "date" << date << true << true << true << "";
     QTest::newRow("date, month 13")
-        << "date" << QStringList{"GengoCombo=#0", "YearEdit=2013", "MonthEdit=13", "DayEdit=1"}
+        << "date"
+        << QStringList{u"GengoCombo=#0"_s, u"YearEdit=2013"_s, u"MonthEdit=13"_s, u"DayEdit=1"_s}
         << true << true << false << "YearEdit";
     QTest::newRow("date, month and day blank, no box")
-        << "date" << QStringList{"GengoCombo=#0", "YearEdit=2013"} << false << true << false
+        << "date" << QStringList{u"GengoCombo=#0"_s, u"YearEdit=2013"_s} << false << true << false
         << "MonthEdit";
     QTest::newRow("date, empty allowed") << "date" << QStringList{} << true << true << true << "";
     QTest::newRow("date, empty refused")
         << "date" << QStringList{} << true << false << false << "GengoCombo";
     QTest::newRow("period, good") << "period"
-                                  << QStringList{"GengoCombo=#0", "YearEdit=2013", "ShihanCombo=#1"}
+                                  << QStringList{u"GengoCombo=#0"_s, u"YearEdit=2013"_s,
+                                                 u"ShihanCombo=#1"_s}
                                   << true << true << true << "";
     QTest::newRow("period, year 1872")
-        << "period" << QStringList{"GengoCombo=#0", "YearEdit=1872", "ShihanCombo=#1"} << true
-        << true << false << "YearEdit";
+        << "period" << QStringList{u"GengoCombo=#0"_s, u"YearEdit=1872"_s, u"ShihanCombo=#1"_s}
+        << true << true << false << "YearEdit";
     QTest::newRow("period, blank year")
-        << "period" << QStringList{"GengoCombo=#0", "ShihanCombo=#1"} << true << true << false
+        << "period" << QStringList{u"GengoCombo=#0"_s, u"ShihanCombo=#1"_s} << true << true << false
         << "YearEdit";
 }
 
@@ -301,7 +307,7 @@ void FaultReportTest::validateFindsWhatAReadFinds() {
     QCOMPARE(validated.shown, read.shown);
     QCOMPARE(validated.focus, read.focus);
     QCOMPARE(validated.texts, read.texts);
-    if (kind == "date" && !valid)
+    if (kind == u"date"_s && !valid)
         QVERIFY(validated.kinds.toUInt() != 0);
 }
 
@@ -310,23 +316,26 @@ void FaultReportTest::handlerAbortEndsTheCall_data() {
     QTest::addColumn<QString>("call");
     QTest::addColumn<bool>("aborts");
     QTest::addColumn<QStringList>("texts");
-    const QStringList none{"", "", "", "", "", "", "", ""};
+    const QStringList none{u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s};
     QTest::newRow("date, SetDateTime")
         << "date"
-        << "write" << true << QStringList{"平成", "25", "12", "25", "", "", "", ""};
+        << "write" << true
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"25"_s, u""_s, u""_s, u""_s, u""_s};
     QTest::newRow("date, a read rewriting the fields")
         << "date"
-        << "read" << true << QStringList{"平成", "25", "12", "5", "", "", "", ""};
+        << "read" << true
+        << QStringList{u"平成"_s, u"25"_s, u"12"_s, u"5"_s, u""_s, u""_s, u""_s, u""_s};
     QTest::newRow("date, SetEditEmpty") << "date"
                                         << "empty" << true << none;
     QTest::newRow("date, EditStyle") << "date"
                                      << "style" << false << none;
-    QTest::newRow("period, SetDate") << "period"
-                                     << "write" << true << QStringList{"平成", "25", "第３四半期"};
+    QTest::newRow("period, SetDate")
+        << "period"
+        << "write" << true << QStringList{u"平成"_s, u"25"_s, u"第３四半期"_s};
     QTest::newRow("period, SetEditEmpty") << "period"
-                                          << "empty" << true << QStringList{"", "", ""};
+                                          << "empty" << true << QStringList{u""_s, u""_s, u""_s};
     QTest::newRow("period, EditStyle") << "period"
-                                       << "style" << false << QStringList{"", "", ""};
+                                       << "style" << false << QStringList{u""_s, u""_s, u""_s};
 }
 
 // OnChange ends in the abort the first time the control's rewrite fires it: the rewrite still
@@ -342,9 +351,9 @@ void FaultReportTest::handlerAbortEndsTheCall() {
     auto* date = qobject_cast<TwaDateEdit*>(form.control);
     auto* period = qobject_cast<TwaShihanEdit*>(form.control);
     const double christmas = *wa::EncodeDate(2013, 12, 25);
-    if (call == "read")
-        form.Enter({"GengoCombo=#0", "YearEdit=2013", "MonthEdit=012", "DayEdit=05"});
-    else if (call != "write")
+    if (call == u"read"_s)
+        form.Enter({u"GengoCombo=#0"_s, u"YearEdit=2013"_s, u"MonthEdit=012"_s, u"DayEdit=05"_s});
+    else if (call != u"write"_s)
         date ? date->SetDateTime(christmas) : period->SetDate(christmas);
     int fired = 0;
     form.control->SetOnChange([&fired](QWidget*) {
@@ -352,11 +361,11 @@ void FaultReportTest::handlerAbortEndsTheCall() {
         throw wa::EAbort();
     });
     const bool returned = wa::DropAbort([&] {
-        if (call == "write")
+        if (call == u"write"_s)
             date ? date->SetDateTime(christmas) : period->SetDate(christmas);
-        else if (call == "read")
+        else if (call == u"read"_s)
             form.read();
-        else if (call == "empty")
+        else if (call == u"empty"_s)
             form.control->SetEditEmpty();
         else if (date)
             date->SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
@@ -370,9 +379,9 @@ void FaultReportTest::handlerAbortEndsTheCall() {
 
     // The control holds what the fields show.
     form.control->SetOnChange({});
-    if (call == "write" || call == "read")
+    if (call == u"write"_s || call == u"read"_s)
         QCOMPARE(date ? date->DateTime() : period->FirstDate(),
-                 date ? *wa::EncodeDate(2013, 12, call == "read" ? 5 : 25)
+                 date ? *wa::EncodeDate(2013, 12, call == u"read"_s ? 5 : 25)
                       : *wa::EncodeDate(2013, 10, 1));
     else
         QVERIFY(form.control->IsEmpty());

@@ -6,6 +6,8 @@
 
 #include "shihan_edit_form.h"
 
+using namespace Qt::StringLiterals;
+
 using shihan_test::ShihanEditForm;
 
 namespace {
@@ -38,11 +40,11 @@ void ShihanEditInputTest::spinKeys_data() {
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("era year up") << true << true << int(Qt::Key_Up)
-                                 << QStringList{"平成", "26", "第１四半期"};
+                                 << QStringList{u"平成"_s, u"26"_s, u"第１四半期"_s};
     QTest::newRow("Western year down")
-        << true << false << int(Qt::Key_Down) << QStringList{"西暦", "2012", "第１四半期"};
+        << true << false << int(Qt::Key_Down) << QStringList{u"西暦"_s, u"2012"_s, u"第１四半期"_s};
     QTest::newRow("off") << false << true << int(Qt::Key_Up)
-                         << QStringList{"平成", "25", "第１四半期"};
+                         << QStringList{u"平成"_s, u"25"_s, u"第１四半期"_s};
 }
 
 void ShihanEditInputTest::spinKeys() {
@@ -92,17 +94,17 @@ void ShihanEditInputTest::readOnlyChangesNothing() {
     const QStringList before = Texts(edit);
     TwaFieldCombo* period = edit.ShihanCombo();
 
-    if (action == "digit" || action == "Up in the year") {
+    if (action == u"digit"_s || action == u"Up in the year"_s) {
         edit.YearEdit()->setFocus();
         edit.YearEdit()->end(false);
-        QTest::keyClick(edit.YearEdit(), action == "digit" ? Qt::Key_1 : Qt::Key_Up);
+        QTest::keyClick(edit.YearEdit(), action == u"digit"_s ? Qt::Key_1 : Qt::Key_Up);
     } else {
         period->setFocus();
-        if (action == "Up on the period") {
+        if (action == u"Up on the period"_s) {
             QTest::keyClick(period, Qt::Key_Up);
-        } else if (action == "Delete on the period") {
+        } else if (action == u"Delete on the period"_s) {
             QTest::keyClick(period, Qt::Key_Delete);
-        } else if (action == "click on the period") {
+        } else if (action == u"click on the period"_s) {
             QTest::mouseClick(period, Qt::LeftButton);
         } else {
             const QPointF at(period->width() / 2.0, period->height() / 2.0);

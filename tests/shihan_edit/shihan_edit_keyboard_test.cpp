@@ -12,6 +12,8 @@
 #include "shihan_edit_form.h"
 #include "wheel_turn.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa;
 using namespace shihan_test;
 
@@ -211,7 +213,7 @@ void ShihanEditKeyboardTest::eraInitialsSelectOnlyInTheEraDropDown() {
     form.edit->SetEraInitials(true);
     QTest::keyClick(era, Qt::Key_S);
     QCOMPARE(era->currentText(), QStringLiteral("昭和"));
-    QCOMPARE(changes, QStringList{"GengoCombo"});
+    QCOMPARE(changes, QStringList{u"GengoCombo"_s});
     period->setFocus();
     for (char key : {'S', 'H', 'W'})
         QTest::keyClick(period, key);
@@ -284,7 +286,7 @@ void ShihanEditKeyboardTest::mouseWheel() {
 
     // A turn handed up from the year field or the caption is taken by the control only while
     // a combo box is active; otherwise it goes on to the window.
-    QCOMPARE(wheel_test::Wheel(form.edit), focus == "ShihanCombo" || focus == "outside");
+    QCOMPARE(wheel_test::Wheel(form.edit), focus == u"ShihanCombo"_s || focus == u"outside"_s);
 }
 
 void ShihanEditKeyboardTest::setFocusPassesToAField_data() {
@@ -364,7 +366,7 @@ void ShihanEditKeyboardTest::exitCheck() {
     form.edit->SetDisplayError(displayError);
     form.edit->SetTabStop(false);
     QStringList log;
-    form.edit->SetOnExit([&](QWidget* sender) { log << "exit:" + sender->objectName(); });
+    form.edit->SetOnExit([&](QWidget* sender) { log << u"exit:"_s + sender->objectName(); });
     QVERIFY(form.Show());
     form.edit->GengoCombo()->SetIndexQuietly(0);
     form.edit->YearEdit()->setText(year);
@@ -373,10 +375,10 @@ void ShihanEditKeyboardTest::exitCheck() {
 
     QTest::mouseClick(form.after, Qt::LeftButton);
     // The check runs once the focus change has been delivered.
-    const bool failed = focus != "after";
+    const bool failed = focus != u"after"_s;
     QTRY_COMPARE(FocusName(), focus);
     QTRY_COMPARE(form.edit->ShihanCombo()->focusPolicy() == Qt::StrongFocus, failed);
-    QCOMPARE(log, QStringList{"exit:waShihanEdit1"});
+    QCOMPARE(log, QStringList{u"exit:waShihanEdit1"_s});
     if (message.isEmpty()) {
         QVERIFY(sink_->shown.empty());
     } else {

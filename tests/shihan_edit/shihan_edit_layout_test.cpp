@@ -45,11 +45,11 @@ QString Shown(const ShihanEditLayout& layout) {
         const ChildPlacement& p = layout.children[i];
         if (p.visible)
             parts << QStringLiteral("%1:%2,%3")
-                         .arg(kChildNames[i])
+                         .arg(QLatin1StringView(kChildNames[i]))
                          .arg(p.bounds.left)
                          .arg(p.bounds.width);
     }
-    return parts.join(' ');
+    return parts.join(u' ');
 }
 
 }  // namespace

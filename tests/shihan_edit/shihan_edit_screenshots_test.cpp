@@ -15,6 +15,8 @@
 #include "message_box.h"
 #include "shihan_edit_form.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace shihan_test;
 
 Q_DECLARE_METATYPE(TwaShihanEdit::TwaShihanEditStyle)
@@ -70,7 +72,8 @@ void ShihanEditScreenshotsTest::styles_data() {
     const QMetaEnum styles = QMetaEnum::fromType<TwaShihanEdit::TwaShihanEditStyle>();
     for (int i = 0; i < styles.keyCount(); ++i) {
         for (const char* state : {"enabled", "disabled", "focused", "focused_period"}) {
-            const QString name = QStringLiteral("%1_%2").arg(styles.key(i), state);
+            const QString name = QStringLiteral("%1_%2").arg(QLatin1StringView(styles.key(i)),
+                                                             QLatin1StringView(state));
             QTest::newRow(qPrintable(name))
                 << static_cast<TwaShihanEdit::TwaShihanEditStyle>(styles.value(i)) << state;
         }
@@ -83,18 +86,20 @@ void ShihanEditScreenshotsTest::styles() {
     ShihanEditForm form;
     form.edit->SetEditStyle(style);
     form.edit->SetDate(May2013());
-    form.edit->setEnabled(state != "disabled");
+    form.edit->setEnabled(state != u"disabled"_s);
     QVERIFY(form.Show());
     form.before->setFocus();
-    if (state == "focused")
+    if (state == u"focused"_s)
         form.edit->YearEdit()->setFocus();
-    else if (state == "focused_period")
+    else if (state == u"focused_period"_s)
         form.edit->ShihanCombo()->setFocus();
 
     const QImage image = Shot(form);
     QCOMPARE(image.size(), (form.edit->size() + QSize(12, 12)) * image.devicePixelRatio());
     const QString name = QStringLiteral("%1_%2").arg(
-        QMetaEnum::fromType<TwaShihanEdit::TwaShihanEditStyle>().valueToKey(style), state);
+        QLatin1StringView(
+            QMetaEnum::fromType<TwaShihanEdit::TwaShihanEditStyle>().valueToKey(style)),
+        state);
     QVERIFY(image.save(PathFor(name)));
 }
 

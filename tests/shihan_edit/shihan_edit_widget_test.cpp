@@ -15,6 +15,8 @@
 #include "shihan_edit_form.h"
 #include "waReadingScope.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa;
 using namespace shihan_test;
 
@@ -22,7 +24,7 @@ Q_DECLARE_METATYPE(TwaShihanEdit::TwaShihanEditStyle)
 
 namespace {
 
-const QStringList kChildNames = {"GengoCombo", "YearEdit", "YearLabel", "ShihanCombo"};
+const QStringList kChildNames = {u"GengoCombo"_s, u"YearEdit"_s, u"YearLabel"_s, u"ShihanCombo"_s};
 
 QStringList ChildNames(const QWidget& control) {
     QStringList names;
@@ -147,7 +149,7 @@ void ShihanEditWidgetTest::unparentedControlHasNoChildren() {
     QVERIFY(edit.Gengo());
     QCOMPARE(edit.Yeardigit(), TwaShihanEdit::yddigit4);
     QCOMPARE(edit.EditStyle(), TwaShihanEdit::NenHanki);
-    QCOMPARE(Items(*edit.ShihanCombo()), (QStringList{"上半期", "下半期"}));
+    QCOMPARE(Items(*edit.ShihanCombo()), (QStringList{u"上半期"_s, u"下半期"_s}));
     edit.setParent(nullptr);
 }
 
@@ -178,7 +180,7 @@ void ShihanEditWidgetTest::firstParentBuildsChildren() {
         if (w->parentWidget() == edit.get() && w->focusPolicy() != Qt::NoFocus)
             focusOrder << w->objectName();
     }
-    QCOMPARE(focusOrder, (QStringList{"GengoCombo", "YearEdit", "ShihanCombo"}));
+    QCOMPARE(focusOrder, (QStringList{u"GengoCombo"_s, u"YearEdit"_s, u"ShihanCombo"_s}));
     QCOMPARE(edit->YearLabel()->focusPolicy(), Qt::NoFocus);
 
     QStringList eras;
@@ -187,7 +189,7 @@ void ShihanEditWidgetTest::firstParentBuildsChildren() {
     QCOMPARE(Items(*edit->GengoCombo()).value(0), QStringLiteral("西暦"));
     QCOMPARE(Items(*edit->GengoCombo()), eras);
     QCOMPARE(Items(*edit->ShihanCombo()),
-             (QStringList{"第１四半期", "第２四半期", "第３四半期", "第４四半期"}));
+             (QStringList{u"第１四半期"_s, u"第２四半期"_s, u"第３四半期"_s, u"第４四半期"_s}));
     QCOMPARE(edit->YearLabel()->Text(), QStringLiteral("年度"));
     QCOMPARE(edit->YearLabel()->waDate(), edit.get());
     QCOMPARE(edit->YearLabel()->Color(), QColor(228, 228, 228));
@@ -271,8 +273,9 @@ void ShihanEditWidgetTest::styles_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("caption");
 
-    const QStringList quarters = {"第１四半期", "第２四半期", "第３四半期", "第４四半期"};
-    const QStringList halves = {"上半期", "下半期"};
+    const QStringList quarters = {u"第１四半期"_s, u"第２四半期"_s, u"第３四半期"_s,
+                                  u"第４四半期"_s};
+    const QStringList halves = {u"上半期"_s, u"下半期"_s};
     QTest::newRow("calendar quarters") << TwaShihanEdit::NenShihanki << quarters << "年";
     QTest::newRow("fiscal half-years") << TwaShihanEdit::NendoHanki << halves << "年度";
     QTest::newRow("calendar half-years") << TwaShihanEdit::NenHanki << halves << "年";
@@ -285,13 +288,13 @@ void ShihanEditWidgetTest::styles() {
     ShihanEditForm form;
     TwaShihanEdit& edit = *form.edit;
     edit.SetDate(Day(2013, 5, 10));
-    QCOMPARE(FieldTexts(edit), (QStringList{"平成", "25", "第１四半期"}));
+    QCOMPARE(FieldTexts(edit), (QStringList{u"平成"_s, u"25"_s, u"第１四半期"_s}));
     // The same style again keeps the value.
     edit.SetEditStyle(TwaShihanEdit::NendoShihanki);
-    QCOMPARE(FieldTexts(edit), (QStringList{"平成", "25", "第１四半期"}));
+    QCOMPARE(FieldTexts(edit), (QStringList{u"平成"_s, u"25"_s, u"第１四半期"_s}));
 
     edit.SetEditStyle(style);
-    QCOMPARE(FieldTexts(edit), (QStringList{"", "", ""}));
+    QCOMPARE(FieldTexts(edit), (QStringList{u""_s, u""_s, u""_s}));
     QVERIFY(edit.IsEmpty());
     QCOMPARE(edit.Date(), Day(2013, 5, 10));
     QCOMPARE(Items(*edit.ShihanCombo()), entries);
@@ -318,7 +321,7 @@ void ShihanEditWidgetTest::styleWrittenWhileReading() {
         // Unlike the date-time control, a stored style lays out with clearing at once.
         edit.SetEditStyle(TwaShihanEdit::NenHanki);
         QVERIFY(edit.IsEmpty());
-        QCOMPARE(Items(*edit.ShihanCombo()), (QStringList{"上半期", "下半期"}));
+        QCOMPARE(Items(*edit.ShihanCombo()), (QStringList{u"上半期"_s, u"下半期"_s}));
         QCOMPARE(edit.YearLabel()->Text(), QStringLiteral("年"));
         QVERIFY(edit.width() < quarterWidth);
         VerifyRow(edit);
@@ -342,21 +345,21 @@ void ShihanEditWidgetTest::editGengo() {
     QCOMPARE(edit.YearEdit()->x(), 0);
     QCOMPARE(edit.width(), withEra - eraWidth);
     // Shown again in the Western form; the hidden era drop-down says so too.
-    QCOMPARE(FieldTexts(edit), (QStringList{"西暦", "2013", "第１四半期"}));
+    QCOMPARE(FieldTexts(edit), (QStringList{u"西暦"_s, u"2013"_s, u"第１四半期"_s}));
 
     edit.SetEditGengo(true);
     QVERIFY(!edit.GengoCombo()->isHidden());
     QVERIFY(!edit.Gengo());
     QCOMPARE(edit.width(), withEra);
-    QCOMPARE(FieldTexts(edit), (QStringList{"西暦", "2013", "第１四半期"}));
+    QCOMPARE(FieldTexts(edit), (QStringList{u"西暦"_s, u"2013"_s, u"第１四半期"_s}));
     edit.SetGengo(true);
-    QCOMPARE(FieldTexts(edit), (QStringList{"平成", "25", "第１四半期"}));
+    QCOMPARE(FieldTexts(edit), (QStringList{u"平成"_s, u"25"_s, u"第１四半期"_s}));
 
     // While reading, or while empty, the fields are not touched.
     {
         TwaReadingScope reading(edit);
         edit.SetEditGengo(false);
-        QCOMPARE(FieldTexts(edit), (QStringList{"平成", "25", "第１四半期"}));
+        QCOMPARE(FieldTexts(edit), (QStringList{u"平成"_s, u"25"_s, u"第１四半期"_s}));
     }
     edit.SetEditEmpty();
     edit.SetEditGengo(true);
@@ -468,7 +471,7 @@ void ShihanEditWidgetTest::largerFont() {
     VerifyRow(edit);
     QCOMPARE(edit.YearLabel()->font().pixelSize(), 32);
     QCOMPARE(edit.ShihanCombo()->font().pixelSize(), 32);
-    QCOMPARE(FieldTexts(edit), (QStringList{"平成", "25", "第１四半期"}));
+    QCOMPARE(FieldTexts(edit), (QStringList{u"平成"_s, u"25"_s, u"第１四半期"_s}));
 
     const QSize size = edit.size();
     edit.resize(size.width() + 50, size.height() + 10);
@@ -540,10 +543,10 @@ void ShihanEditWidgetTest::itemColours() {
         period->DrawItem(painter, 2, image.rect(), TwaComboItemState{selected, face});
     }
     const QMap<QString, QColor> expected = {
-        {"focused", focused},
-        {"color", edit.Color()},
-        {"highlight", period->palette().color(QPalette::Highlight)},
-        {"none", underneath}};
+        {u"focused"_s, focused},
+        {u"color"_s, edit.Color()},
+        {u"highlight"_s, period->palette().color(QPalette::Highlight)},
+        {u"none"_s, underneath}};
     // The fill shows left of the text, which starts 2 pixels in.
     QCOMPARE(image.pixelColor(1, 2), expected[fill]);
     QCOMPARE(image.pixelColor(118, 27), expected[fill]);

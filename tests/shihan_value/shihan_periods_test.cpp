@@ -10,6 +10,8 @@
 #include "message_box.h"
 #include "shihan_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace shihan_test;
 using namespace std::chrono;
 using wa::TDateTime;
@@ -112,7 +114,7 @@ class ShihanPeriodsTest : public QObject {
         QStringList report;
         auto fail = [&](sys_days day, const QString& what) {
             if (++failures <= 5)
-                report << Text(day) + ": " + what;
+                report << Text(day) + u": "_s + what;
         };
 
         std::optional<sys_days> previousFirst, previousLast;
@@ -128,40 +130,41 @@ class ShihanPeriodsTest : public QObject {
             // A fiscal year 1872 ends in 1873 but begins before the base date.
             if (expected.year < wa::kLowestYear) {
                 if (outcome != Outcome::Aborted)
-                    fail(day, "a period of 1872 was accepted");
+                    fail(day, u"a period of 1872 was accepted"_s);
                 continue;
             }
             if (outcome != Outcome::Returned) {
-                fail(day, "refused");
+                fail(day, u"refused"_s);
                 continue;
             }
             const sys_days f = DayOf(first), l = DayOf(last);
             if (!(f <= day && day <= l))
-                fail(day, "period " + Text(f) + " to " + Text(l) + " does not hold the day");
+                fail(day,
+                     u"period "_s + Text(f) + u" to "_s + Text(l) + u" does not hold the day"_s);
             if (year_month_day{f}.day() != 1d)
-                fail(day, "period starts on " + Text(f));
+                fail(day, u"period starts on "_s + Text(f));
             if (year_month_day{l + days{1}}.day() != 1d)
-                fail(day, "period ends on " + Text(l));
+                fail(day, u"period ends on "_s + Text(l));
             if (MonthCount(l + days{1}) - MonthCount(f) != months)
-                fail(day, "period " + Text(f) + " to " + Text(l) + " has the wrong length");
+                fail(day,
+                     u"period "_s + Text(f) + u" to "_s + Text(l) + u" has the wrong length"_s);
             if (f != expected.first || l != expected.last)
-                fail(day, "period " + Text(f) + " to " + Text(l) + ", expected " +
-                              Text(expected.first) + " to " + Text(expected.last));
+                fail(day, u"period "_s + Text(f) + u" to "_s + Text(l) + u", expected "_s +
+                              Text(expected.first) + u" to "_s + Text(expected.last));
             if (c.PeriodText() != entries[expected.index])
-                fail(day, "period entry " + Q(c.PeriodText()));
+                fail(day, u"period entry "_s + Q(c.PeriodText()));
             // Periods tile the days: a new one starts the day after the last one ended.
             if (previousLast) {
                 const bool newPeriod = *previousLast + days{1} == day;
                 if (newPeriod ? f != day : f != *previousFirst)
-                    fail(day, "period starting " + Text(f) + " follows the one ending " +
+                    fail(day, u"period starting "_s + Text(f) + u" follows the one ending "_s +
                                   Text(*previousLast));
             }
             previousFirst = f;
             previousLast = l;
         }
-        QVERIFY2(
-            failures == 0,
-            qPrintable(QString("%1 failures, first: %2").arg(failures).arg(report.join("; "))));
+        QVERIFY2(failures == 0,
+                 qPrintable(u"%1 failures, first: %2"_s.arg(failures).arg(report.join(u"; "_s))));
         // The only messages are the refusals of fiscal 1872.
         const std::size_t refused = wa::IsFiscal(style) ? 90 : 0;
         QCOMPARE(sink.shown.size(), refused);

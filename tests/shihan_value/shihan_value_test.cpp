@@ -11,6 +11,8 @@
 #include "message_box.h"
 #include "shihan_fixture.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace shihan_test;
 using wa::TDateTime;
 
@@ -89,8 +91,9 @@ class ShihanValueTest : public QObject {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("fiscal");
         QTest::addColumn<int>("months");
-        const QStringList quarters{"第１四半期", "第２四半期", "第３四半期", "第４四半期"};
-        const QStringList halves{"上半期", "下半期"};
+        const QStringList quarters{u"第１四半期"_s, u"第２四半期"_s, u"第３四半期"_s,
+                                   u"第４四半期"_s};
+        const QStringList halves{u"上半期"_s, u"下半期"_s};
         QTest::newRow("NendoShihanki") << wa::NendoShihanki << quarters << "年度" << true << 3;
         QTest::newRow("NenShihanki") << wa::NenShihanki << quarters << "年" << false << 3;
         QTest::newRow("NendoHanki") << wa::NendoHanki << halves << "年度" << true << 6;
@@ -115,7 +118,7 @@ class ShihanValueTest : public QObject {
         QCOMPARE(fields.fields[kYear].kind, wa::FieldKind::Edit);
         QCOMPARE(fields.fields[kPeriod].kind, wa::FieldKind::Combo);
         QCOMPARE(Q(fields.fields[kEra].items),
-                 QStringList({"西暦", "平成", "昭和", "大正", "明治"}));
+                 QStringList({u"西暦"_s, u"平成"_s, u"昭和"_s, u"大正"_s, u"明治"_s}));
         QVERIFY(fields.fields[kPeriod].items.empty());
         QCOMPARE(fields.fields[kEra].itemIndex, -1);
     }
@@ -139,16 +142,16 @@ class ShihanValueTest : public QObject {
             value.SetEditEmpty();
             value.ValidateInput();
             QVERIFY(!value.ShowValue());
-            QCOMPARE(DayText(value.DateValue(1)), "1872-06-30");
-            QCOMPARE(DayText(value.DateValue(2)), "1872-12-30");
+            QCOMPARE(DayText(value.DateValue(1)), u"1872-06-30"_s);
+            QCOMPARE(DayText(value.DateValue(2)), u"1872-12-30"_s);
             QCOMPARE(value.IntValue(2), 0);
             QCOMPARE(Q(value.StrValue(3)), QString());
             QVERIFY(value.IsEmpty());
         });
         QCOMPARE(outcome, Outcome::Returned);
         QVERIFY(!value.Built());
-        QCOMPARE(DayText(value.Date()), "2013-02-15");
-        QCOMPARE(DayText(value.BaseDate()), "1873-01-01");
+        QCOMPARE(DayText(value.Date()), u"2013-02-15"_s);
+        QCOMPARE(DayText(value.BaseDate()), u"1873-01-01"_s);
         QVERIFY(sink.shown.empty());
         QVERIFY(fields.focusCalls.empty());
         for (int field = 0; field < wa::kShihanFieldCount; ++field) {
@@ -164,7 +167,7 @@ class ShihanValueTest : public QObject {
         value.StoreEditStyle(wa::NendoHanki);
         value.Build();
         QVERIFY(value.Built());
-        QCOMPARE(Q(wa::ShortDateFormat()), "YYYY/MM/DD");
+        QCOMPARE(Q(wa::ShortDateFormat()), u"YYYY/MM/DD"_s);
         QCOMPARE(value.BaseDate(), wa::kBaseDate);
         QCOMPARE(value.Date(), wa::kEmptyMarker);
         QCOMPARE(value.StoredBeginDate(), wa::kEmptyMarker);
@@ -548,7 +551,7 @@ class ShihanValueTest : public QObject {
         QTest::addColumn<QString>("beginAfter");
         const auto Q4 = wa::NendoShihanki, C4 = wa::NenShihanki;
         const auto d4 = wa::yddigit4, d2 = wa::yddigit2;
-        const QString unchanged = "1872-12-31";
+        const QString unchanged = u"1872-12-31"_s;
         QTest::newRow("all empty") << Q4 << true << d4 << false << true << ""
                                    << "" << -1 << kAllEmptyError << -1 << true << unchanged;
         QTest::newRow("blank year") << Q4 << true << d4 << true << true << "西暦"
@@ -696,10 +699,10 @@ class ShihanValueTest : public QObject {
         QCOMPARE(texts, QString());
         QCOMPARE(ints, 0);
         QTEST(DayText(first), "first");
-        QCOMPARE(DayText(last), "1872-12-30");
+        QCOMPARE(DayText(last), u"1872-12-30"_s);
         QVERIFY(c.value.StoredIsEmpty());
         QCOMPARE(c.value.StoredBeginDate(), wa::kEmptyMarker);
-        QCOMPARE(DayText(c.value.Date()), "2013-05-05");
+        QCOMPARE(DayText(c.value.Date()), u"2013-05-05"_s);
         QVERIFY(sink.shown.empty());
         QVERIFY(c.fields.focusCalls.empty());
     }
@@ -711,7 +714,7 @@ class ShihanValueTest : public QObject {
         c.value.StoreEditGengo(false);
         c.fields.fields[kEra].visible = false;
         c.value.SetDate(At("2013-05-05"));
-        QCOMPARE(Q(c.EraText()), "西暦");
+        QCOMPARE(Q(c.EraText()), u"西暦"_s);
         c.fields.SetText(kYear, "");
         c.fields.SetItemIndex(kPeriod, -1);
         QVERIFY(!c.value.IsEmpty());
@@ -730,7 +733,7 @@ class ShihanValueTest : public QObject {
         c.Enter("西暦", "2013", -1);
         QCOMPARE(Run([&] { c.value.ValidateInput(); }), Outcome::Returned);
         QVERIFY(!c.value.StoredIsEmpty());
-        QCOMPARE(DayText(c.value.StoredBeginDate()), "2013-04-01");
+        QCOMPARE(DayText(c.value.StoredBeginDate()), u"2013-04-01"_s);
     }
 
     // A period before the base date is written but not shown, and no error is raised.
@@ -786,7 +789,7 @@ class ShihanValueTest : public QObject {
         // The next validation refuses the year that is shown.
         QCOMPARE(Run([&] { c.value.ValidateInput(); }), Outcome::Aborted);
         QCOMPARE(sink.shown.size(), std::size_t(1));
-        QCOMPARE(Q(sink.shown[0].text), kYearError);
+        QCOMPARE(Q(sink.shown[0].text), QString::fromUtf8(kYearError));
         QCOMPARE(c.fields.focusCalls.back(), std::optional<int>(kYear));
     }
 
@@ -831,7 +834,7 @@ class ShihanValueTest : public QObject {
         QCOMPARE(Run([&] { c.value.SetDate(value); }), Outcome::Aborted);
         QCOMPARE(sink.shown.size(), std::size_t(1));
         QCOMPARE(Q(sink.shown[0].caption), QString());
-        QCOMPARE(Q(sink.shown[0].text), kSetDateError);
+        QCOMPARE(Q(sink.shown[0].text), QString::fromUtf8(kSetDateError));
         QCOMPARE(c.fields.focusCalls, std::vector<std::optional<int>>{std::nullopt});
         const TDateTime kept = c.value.Date();
         QVERIFY(kept == value || (std::isnan(kept) && std::isnan(value)));
@@ -846,9 +849,9 @@ class ShihanValueTest : public QObject {
         c.value.SetDate(At("2013-05-05"));
         c.value.SetReading(true);
         c.value.SetDate(At("2001-01-01"));
-        QCOMPARE(DayText(c.value.Date()), "2013-05-05");
-        QCOMPARE(Q(c.YearText()), "25");
-        QCOMPARE(DayText(c.value.StoredBeginDate()), "2013-04-01");
+        QCOMPARE(DayText(c.value.Date()), u"2013-05-05"_s);
+        QCOMPARE(Q(c.YearText()), u"25"_s);
+        QCOMPARE(DayText(c.value.StoredBeginDate()), u"2013-04-01"_s);
     }
 
     // Date answers what was written, whatever happened to the fields since.
@@ -879,7 +882,7 @@ class ShihanValueTest : public QObject {
                  }),
                  Outcome::Returned);
         QCOMPARE(texts, QString());
-        QCOMPARE(DayText(c.value.Date()), "2013-08-20");
+        QCOMPARE(DayText(c.value.Date()), u"2013-08-20"_s);
     }
 
     // Writing Gengo reads the fields back under the new setting and shows them again.
@@ -910,7 +913,7 @@ class ShihanValueTest : public QObject {
         QTEST(c.value.Gengo(), "gengoAfter");
         QTEST(Q(c.EraText()), "era");
         QTEST(Q(c.YearText()), "year");
-        QCOMPARE(Q(c.PeriodText()), "第２四半期");
+        QCOMPARE(Q(c.PeriodText()), u"第２四半期"_s);
     }
 
     // An entry that no longer passes is reported when Gengo is written, except where writing
@@ -934,10 +937,10 @@ class ShihanValueTest : public QObject {
         // An empty control would fail the check: it must not be made.
         c.value.SetCanEmpty(false);
         c.value.SetGengo(false);
-        if (state != "empty")
+        if (state != u"empty"_s)
             c.value.SetDate(At("2100-08-20"));
-        c.value.SetReading(state == "reading");
-        c.value.SetDesigning(state == "designing");
+        c.value.SetReading(state == u"reading"_s);
+        c.value.SetDesigning(state == u"designing"_s);
         const std::string yearBefore = c.YearText();
 
         const Outcome outcome = Run([&] { c.value.SetGengo(to); });
@@ -946,7 +949,7 @@ class ShihanValueTest : public QObject {
         QCOMPARE(Q(c.YearText()), Q(yearBefore));
         QCOMPARE(sink.shown.size(), std::size_t(aborted ? 1 : 0));
         if (aborted) {
-            QCOMPARE(Q(sink.shown[0].text), kYearError);
+            QCOMPARE(Q(sink.shown[0].text), QString::fromUtf8(kYearError));
             QCOMPARE(c.fields.focusCalls, std::vector<std::optional<int>>{kYear});
         } else {
             QVERIFY(c.fields.focusCalls.empty());
@@ -974,15 +977,15 @@ class ShihanValueTest : public QObject {
         Control c;
         c.value.SetGengo(false);
         c.Enter("西暦", "1950", 0);
-        QString gengoStr = "unread";
+        QString gengoStr = u"unread"_s;
         QCOMPARE(Run([&] { gengoStr = Q(c.value.StrValue(0)); }), Outcome::Returned);
         QCOMPARE(gengoStr, QString());
-        QCOMPARE(Q(c.YearText()), "1950");
+        QCOMPARE(Q(c.YearText()), u"1950"_s);
 
         QCOMPARE(Run([&] { c.value.SetGengo(true); }), Outcome::Returned);
         QVERIFY(!c.value.ShowValue());
-        QCOMPARE(Q(c.EraText()), "西暦");
-        QCOMPARE(Q(c.YearText()), "1950");
+        QCOMPARE(Q(c.EraText()), u"西暦"_s);
+        QCOMPARE(Q(c.YearText()), u"1950"_s);
         int year = 0;
         QCOMPARE(Run([&] { year = c.value.IntValue(2); }), Outcome::Returned);
         QCOMPARE(year, 1950);

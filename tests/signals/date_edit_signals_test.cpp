@@ -16,6 +16,8 @@
 #include "message_box.h"
 #include "waReadingScope.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace wa::test;
 
 namespace {
@@ -152,15 +154,16 @@ void DateEditSignalsTest::noEditGengoAlsoTellsGengo() {
 void DateEditSignalsTest::handlerEventsAndSignalsAtTheSameMoment() {
     QVERIFY(form_->Show());
     QStringList order;
-    Edit().SetOnChange([&](QWidget* sender) { order << "OnChange " + sender->objectName(); });
-    Edit().SetOnClick([&](QWidget* sender) { order << "OnClick " + sender->objectName(); });
-    connect(&Edit(), &TwaDateEdit::changed, this, [&] { order << "changed"; });
-    connect(&Edit(), &TwaDateEdit::clicked, this, [&] { order << "clicked"; });
+    Edit().SetOnChange([&](QWidget* sender) { order << u"OnChange "_s + sender->objectName(); });
+    Edit().SetOnClick([&](QWidget* sender) { order << u"OnClick "_s + sender->objectName(); });
+    connect(&Edit(), &TwaDateEdit::changed, this, [&] { order << u"changed"_s; });
+    connect(&Edit(), &TwaDateEdit::clicked, this, [&] { order << u"clicked"_s; });
     QSignalSpy changed(&Edit(), &TwaDateEdit::changed);
 
     QTest::mouseClick(Edit().MonthEdit(), Qt::LeftButton);
     QTest::keyClick(Edit().MonthEdit(), Qt::Key_1);
-    QCOMPARE(order, QStringList({"OnClick MonthEdit", "clicked", "OnChange MonthEdit", "changed"}));
+    QCOMPARE(order, QStringList({u"OnClick MonthEdit"_s, u"clicked"_s, u"OnChange MonthEdit"_s,
+                                 u"changed"_s}));
 
     // Delete on a drop-down that shows an item is a change of its own.
     Edit().SetDateTime(Moment(kChristmas));
@@ -208,10 +211,10 @@ void DateEditSignalsTest::keySignalsCarryTheKeyAsTheHandlerLeftIt() {
 void DateEditSignalsTest::enteringAndLeavingTheControl() {
     QVERIFY(form_->Show());
     QStringList order;
-    Edit().SetOnEnter([&](QWidget*) { order << "OnEnter"; });
-    Edit().SetOnExit([&](QWidget*) { order << "OnExit"; });
-    connect(&Edit(), &TwaDateEdit::entered, this, [&] { order << "entered"; });
-    connect(&Edit(), &TwaDateEdit::exited, this, [&] { order << "exited"; });
+    Edit().SetOnEnter([&](QWidget*) { order << u"OnEnter"_s; });
+    Edit().SetOnExit([&](QWidget*) { order << u"OnExit"_s; });
+    connect(&Edit(), &TwaDateEdit::entered, this, [&] { order << u"entered"_s; });
+    connect(&Edit(), &TwaDateEdit::exited, this, [&] { order << u"exited"_s; });
     QSignalSpy focused(&Edit(), &TwaDateEdit::FocusedChanged);
 
     form_->before->setFocus();
@@ -221,7 +224,7 @@ void DateEditSignalsTest::enteringAndLeavingTheControl() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTRY_VERIFY(Edit().isAncestorOf(QApplication::focusWidget()));
     form_->after->setFocus();
-    QTRY_COMPARE(order, QStringList({"OnEnter", "entered", "OnExit", "exited"}));
+    QTRY_COMPARE(order, QStringList({u"OnEnter"_s, u"entered"_s, u"OnExit"_s, u"exited"_s}));
     QCOMPARE(focused.count(), 2);
     QVERIFY(!Edit().Focused());
 }

@@ -59,7 +59,8 @@ class RandomUser : public QObject {
         if (event->type() == QEvent::Show) {
             if (auto* dialog = qobject_cast<QDialog*>(watched)) {
                 const bool confirm = Below(2) == 0;
-                Log(confirm ? "dialog confirmed" : "dialog cancelled");
+                Log(confirm ? QStringLiteral("dialog confirmed")
+                            : QStringLiteral("dialog cancelled"));
                 ++dialogs_;
                 QTimer::singleShot(0, dialog, [dialog = QPointer<QDialog>(dialog), confirm] {
                     if (dialog)
@@ -124,7 +125,7 @@ class RandomUser : public QObject {
                                             "a", "-", " ", "+", "Z",  "/",    "."};
         const char* text = texts[Below(std::size(texts))];
         QWidget* target = KeyTarget();
-        Log(QStringLiteral("type '%1' to %2").arg(text, target->objectName()));
+        Log(QStringLiteral("type '%1' to %2").arg(QString::fromLatin1(text), target->objectName()));
         QTest::keyClicks(target, QString::fromLatin1(text));
     }
 
