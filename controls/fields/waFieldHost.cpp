@@ -18,7 +18,6 @@
 #include "date_time.h"
 #include "waDateEditLabel.h"
 #include "waFieldEdit.h"
-#include "waFieldPalette.h"
 #include "waMessageBox.h"
 
 namespace {
@@ -102,25 +101,22 @@ TwaFieldHost::~TwaFieldHost() {
 }
 
 void TwaFieldHost::SetDisableColor(const QColor& value) {
-    if (value == FDisableColor)
+    if (!colors_.SetDisableColor(value))
         return;
-    FDisableColor = value;
     ApplyEnabledColors();
     emit DisableColorChanged();
 }
 
 void TwaFieldHost::SetDisableFontColor(const QColor& value) {
-    if (value == FDisableFontColor)
+    if (!colors_.SetDisableFontColor(value))
         return;
-    FDisableFontColor = value;
     ApplyEnabledColors();
     emit DisableFontColorChanged();
 }
 
 void TwaFieldHost::SetColor(const QColor& value) {
-    if (value == FColor)
+    if (!colors_.SetColor(value))
         return;
-    FColor = value;
     ApplyEnabledColors();
     emit ColorChanged();
 }
@@ -275,7 +271,7 @@ void TwaFieldHost::BuildIfParented() {
     built_ = true;
     focus_.Start();
     InstallDefaultMessageSink();
-    FColor = Qt::white;
+    colors_.SetColor(Qt::white);
     BuildChildren();
 }
 
@@ -323,7 +319,7 @@ TwaFieldEdit* TwaFieldHost::InitFieldEdit(int field, const QString& name) {
     auto* edit = new TwaFieldEdit(this);
     edit->setObjectName(name);
     edit->setFont(TwaFieldLayout::Detached(font()));
-    edit->SetColor(FColor);
+    edit->SetColor(colors_.Color());
     edit->SetMaxLength(2);
     RegisterField(field, edit, true);
     connect(edit, &TwaFieldEdit::Changed, this, [this, edit] { FieldTextChanged(edit); });
@@ -360,12 +356,10 @@ TwaDateEditLabel* TwaFieldHost::InitUnitLabel(const QString& name, const QString
 }
 
 void TwaFieldHost::SetCommonDefaults() {
-    FDisableColor = QColor(128, 128, 128);
-    FDisableFontColor = Qt::white;
+    colors_.SetDefaults();
     FDropDownKey = true;
     FEnterNext = true;
     FExitCheck = false;
-    FFocusedColor = QColor(0, 255, 255);
     FTabStop = true;
     FSpinKeys = false;
     FReadOnly = false;
@@ -412,16 +406,7 @@ void TwaFieldHost::PlaceFields(std::span<QWidget* const> children,
 void TwaFieldHost::ApplyEnabledColors() {
     if (!built_)
         return;
-    const bool enabled = isEnabled();
-    for (const TwaFieldSet::Field& f : fields_.Fields()) {
-        if (auto* box = qobject_cast<TwaFieldCombo*>(f.widget))
-            box->setEnabled(enabled);
-        if (!f.coloured || !f.widget)
-            continue;
-        SetFieldBackground(f.widget, enabled ? FColor : FDisableColor);
-        SetFieldFontColor(f.widget, enabled ? FontColor() : FDisableFontColor);
-        f.widget->update();
-    }
+    colors_.Apply(fields_, isEnabled(), FontColor());
 }
 
 // ---- Qt entry points of the control itself ----
@@ -570,12 +555,12 @@ void TwaFieldHost::FieldEnter(QWidget* Sender) {
         if (!box->isHidden()) {
             if (!box->hasFocus())
                 box->setFocus();
-            box->SetColor(FFocusedColor);
+            box->SetColor(colors_.FocusedColor());
         }
     } else if (auto* edit = qobject_cast<TwaFieldEdit*>(Sender)) {
         if (!edit->hasFocus())
             edit->setFocus();
-        edit->SetColor(FFocusedColor);
+        edit->SetColor(colors_.FocusedColor());
         if (FAutoSelect) {
             edit->selectAll();
         } else {
@@ -589,9 +574,9 @@ void TwaFieldHost::FieldEnter(QWidget* Sender) {
 
 void TwaFieldHost::FieldExit(QWidget* Sender) {
     if (auto* box = qobject_cast<TwaFieldCombo*>(Sender))
-        box->SetColor(FColor);
+        box->SetColor(colors_.Color());
     else if (auto* edit = qobject_cast<TwaFieldEdit*>(Sender))
-        edit->SetColor(FColor);
+        edit->SetColor(colors_.Color());
 }
 
 void TwaFieldHost::DoExit() {
@@ -740,26 +725,10 @@ void TwaFieldHost::FieldClick(QWidget* Sender) {
 // ---- drawing ----
 
 void TwaFieldHost::ComboDropDown(TwaFieldCombo* Sender) {
-    Sender->SetColor(FFocusedColor);
+    Sender->SetColor(colors_.FocusedColor());
 }
 
 void TwaFieldHost::ComboDrawItem(TwaFieldCombo* Sender, QPainter& Canvas, int Index, QRect Rect,
                                  TwaComboItemState State) {
-    QRect r = Rect;
-    if (!FAutoSelect && FFocusedColor != QColor(Qt::white)) {
-        if (State.face)
-            Canvas.setBrush(Qt::NoBrush);
-        else
-            Canvas.setBrush(State.selected ? FFocusedColor : FColor);
-        Canvas.setFont(Sender->font());
-        Canvas.setPen(FieldFontColor(Sender));
-    }
-    Canvas.fillRect(r, Canvas.brush());
-    r.setLeft(r.left() + 2);
-    // The face's edit room ends where this style's arrow button begins, which is wider than the
-    // designed one: a name as wide as the room may run on towards the arrow instead of losing
-    // its last stroke.
-    const int clip = State.face ? int(Qt::TextDontClip) : 0;
-    Canvas.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | clip,
-                    Sender->itemText(Index));
+    colors_.DrawItem(*Sender, Canvas, Index, Rect, State, FAutoSelect);
 }

@@ -3,7 +3,8 @@
 // focus, colours and drawing to one set of handlers. Its value core (a wa::FieldValue) sees the
 // fields through wa::EditFields, which this class implements over the Qt children. The parts it
 // wires together each do one job: the field set (TwaFieldSet), the application of a layout
-// (TwaFieldLayout), the key routing (TwaKeyRouter) and the focus (TwaFieldFocus). The controls
+// (TwaFieldLayout), the key routing (TwaKeyRouter), the focus (TwaFieldFocus) and the colours
+// of the fields (TwaColorScheme). The controls
 // with an era drop-down derive from TwaEraFieldHost, which adds the era settings.
 //
 // A control derives from it, builds its children in BuildChildren with InitCombo,
@@ -43,6 +44,7 @@
 #include "edit_fields.h"
 #include "field_layout.h"
 #include "field_value.h"
+#include "waColorScheme.h"
 #include "waControlsExport.h"
 #include "waEnumGuard.h"
 #include "waFieldCombo.h"
@@ -114,9 +116,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void SetAutoSelect(bool value) { Store(FAutoSelect, value, &TwaFieldHost::AutoSelectChanged); }
     // Field background and text colour while the control is disabled. Defaults gray
     // (128, 128, 128) and white; a new value recolours the fields.
-    QColor DisableColor() const { return FDisableColor; }
+    QColor DisableColor() const { return colors_.DisableColor(); }
     void SetDisableColor(const QColor& value);
-    QColor DisableFontColor() const { return FDisableFontColor; }
+    QColor DisableFontColor() const { return colors_.DisableFontColor(); }
     void SetDisableFontColor(const QColor& value);
     // Down opens a closed drop-down's list. Default true.
     bool DropDownKey() const { return FDropDownKey; }
@@ -133,9 +135,10 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     bool ExitCheck() const { return FExitCheck; }
     void SetExitCheck(bool value) { Store(FExitCheck, value, &TwaFieldHost::ExitCheckChanged); }
     // Background of the field that has the focus. Default aqua (0, 255, 255).
-    QColor FocusedColor() const { return FFocusedColor; }
+    QColor FocusedColor() const { return colors_.FocusedColor(); }
     void SetFocusedColor(const QColor& value) {
-        Store(FFocusedColor, value, &TwaFieldHost::FocusedColorChanged);
+        if (colors_.SetFocusedColor(value))
+            emit FocusedColorChanged();
     }
     // Whether Tab reaches the fields; the control's own widget is never a tab stop. Default
     // true. While the focus is inside, every field is a tab stop.
@@ -144,7 +147,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     // Background of the fields while enabled; the control's own background follows its
     // parent. Default white; a new value recolours the fields. Their text takes the control's
     // text colour (its palette's WindowText) with its font: a change of either re-lays out.
-    QColor Color() const { return FColor; }
+    QColor Color() const { return colors_.Color(); }
     void SetColor(const QColor& value);
     // A field has, or is being given, the focus.
     bool Focused() const { return FFocused; }
@@ -475,17 +478,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     TwaFieldLayout layout_;
     TwaKeyRouter keys_;
     TwaFieldFocus focus_;
+    TwaColorScheme colors_;
     std::vector<int> firstFocus_;
 
     bool FAutoSelect = true;
-    QColor FDisableColor;
-    QColor FDisableFontColor;
     bool FDropDownKey = false;
     bool FEnterNext = false;
     bool FExitCheck = false;
-    QColor FFocusedColor;
     bool FTabStop = false;
-    QColor FColor;
     bool FFocused = false;
     bool FSpinKeys = false;
     bool FReadOnly = false;
