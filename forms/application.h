@@ -10,9 +10,10 @@ namespace wa {
 // makes Qt draw it with a Japanese gothic that is.
 inline constexpr const char* kFormFontFamily = "ＭＳ Ｐゴシック";
 
-// Maps kFormFontFamily to VL Gothic, then to every other installed Japanese gothic, those with
-// half-width digits first, so that the forms keep their designed widths as far as the system's
-// gothics allow. Harmless to call more than once. Needs a QGuiApplication.
+// Maps kFormFontFamily to VL Gothic or, where VL Gothic is not installed, to every installed
+// Japanese gothic, those with half-width digits first, so that the forms keep their designed
+// widths as far as the system's gothics allow. Harmless to call more than once. Needs a
+// QGuiApplication.
 void InstallFormFontSubstitutions();
 
 // kFormFontFamily at a character height of pixelHeight pixels (dots, not points, so that the

@@ -7,7 +7,11 @@
 namespace wa {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // Editable through its own line edit, as setEditable(true) makes it, without the popup
+    // (list view and frame) that setEditable builds at once: QComboBox builds it on first use.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     // The text is exactly what was typed: no completion from the items, and Enter adds none.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);

@@ -5,10 +5,13 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "abort.h"
 #include "main_form.h"
@@ -63,18 +66,73 @@ class QuitAfterFirstPaint : public QObject {
     }
 };
 
+// An icon whose files are read when something first asks for a picture or a size of it. Reading
+// decodes every size and loads Qt's image plugins, some 3 ms at start, which platforms that show
+// no window icon (offscreen) never need; X11 asks for every size when the window first shows.
+class IconFiles : public QIconEngine {
+  public:
+    explicit IconFiles(QStringList files) : files_(std::move(files)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().pixmap(size, 1.0, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Loaded().pixmap(size / scale, scale, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().availableSizes(mode, state);
+    }
+
+    bool isNull() override { return Loaded().isNull(); }
+
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override {
+        Loaded().addPixmap(pixmap, mode, state);
+    }
+
+    void addFile(const QString& fileName, const QSize& size, QIcon::Mode mode,
+                 QIcon::State state) override {
+        Loaded().addFile(fileName, size, mode, state);
+    }
+
+    QString key() const override { return QStringLiteral("wa::IconFiles"); }
+
+    QIconEngine* clone() const override { return new IconFiles(*this); }
+
+  private:
+    QIcon& Loaded() {
+        for (const QString& file : std::exchange(files_, {}))
+            icon_.addFile(file);
+        return icon_;
+    }
+
+    QStringList files_;
+    QIcon icon_;
+};
+
 }  // namespace
 
 QIcon ProgramIcon(const QString& desktopId) {
-    QIcon icon;
+    QStringList files;
     const QDir theme(QStringLiteral(":/icons/hicolor"));
     for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString file =
             theme.filePath(size + QStringLiteral("/apps/") + desktopId + QStringLiteral(".png"));
         if (QFileInfo::exists(file))
-            icon.addFile(file);
+            files.append(file);
     }
-    return icon;
+    return files.isEmpty() ? QIcon() : QIcon(new IconFiles(std::move(files)));
 }
 
 void ApplyProgramIdentity(const ProgramIdentity& identity) {

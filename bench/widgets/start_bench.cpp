@@ -78,14 +78,24 @@ std::vector<Run> BestOfRounds(const std::vector<const char*>& programs, int roun
 }  // namespace
 
 WA_BENCHMARK(program_start) {
-    const std::vector<const char*> programs = {BARE_WINDOW_BINARY, KOYOMI_BINARY, KIBETSU_BINARY};
-    const std::vector<const char*> names = {"bare", "koyomi-start", "kibetsu-start"};
+    // The caption window is for information only: the bare window drawing one Japanese caption
+    // in the forms' font, the part of a program's start that its first text costs.
+    const std::vector<const char*> programs = {BARE_WINDOW_BINARY, CAPTION_WINDOW_BINARY,
+                                               KOYOMI_BINARY, KIBETSU_BINARY};
+    const std::vector<const char*> names = {"bare", "bare-with-japanese-caption (information)",
+                                            "koyomi-start", "kibetsu-start"};
+    constexpr std::size_t kFirstProgram = 2;
     const std::vector<Run> runs = BestOfRounds(programs, 7);
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        std::printf("%-60s %9.1f ms %9.1f MiB peak\n", names[i], runs[i].milliseconds,
-                    runs[i].peakMiB);
     const Run& bare = runs[0];
-    for (std::size_t i = 1; i < runs.size(); ++i) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        std::printf("%-60s %9.1f ms %9.1f MiB peak", names[i], runs[i].milliseconds,
+                    runs[i].peakMiB);
+        if (i > 0 && runs[i].ok && bare.ok)
+            std::printf("  (%.2f x, %+.1f MiB)", runs[i].milliseconds / bare.milliseconds,
+                        runs[i].peakMiB - bare.peakMiB);
+        std::printf("\n");
+    }
+    for (std::size_t i = kFirstProgram; i < runs.size(); ++i) {
         const std::string name = names[i];
         if (!runs[i].ok || !bare.ok) {
             wa::bench::Goal(name, "failed to run", "<= 1.35", false);
