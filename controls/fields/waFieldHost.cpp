@@ -1,6 +1,5 @@
 #include "waFieldHost.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -11,58 +10,18 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <utility>
 
 #include "abort.h"
 #include "date_time.h"
 #include "waDateEditLabel.h"
+#include "waFieldAccessible.h"
 #include "waFieldEdit.h"
 #include "waMessageBox.h"
 
 namespace {
 
 const QColor kCaptionBackground(228, 228, 228);
-
-// The control for assistive technology: a group of its shown fields, in keyboard order, without
-// the unit captions, whose text is in the fields' names.
-class TwaFieldHostAccessible : public QAccessibleWidget {
-  public:
-    explicit TwaFieldHostAccessible(QWidget* host)
-        : QAccessibleWidget(host, QAccessible::Grouping) {}
-
-    int childCount() const override { return static_cast<int>(Fields().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const std::vector<QWidget*> fields = Fields();
-        if (index < 0 || index >= static_cast<int>(fields.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(fields[index]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child)
-            return -1;
-        const std::vector<QWidget*> fields = Fields();
-        const auto at = std::find(fields.begin(), fields.end(), child->object());
-        return at == fields.end() ? -1 : static_cast<int>(at - fields.begin());
-    }
-
-  private:
-    std::vector<QWidget*> Fields() const {
-        std::vector<QWidget*> fields;
-        for (QObject* child : widget()->children()) {
-            auto* w = qobject_cast<QWidget*>(child);
-            if (w && !w->isHidden() && !qobject_cast<TwaDateEditLabel*>(w) && !w->isWindow())
-                fields.push_back(w);
-        }
-        return fields;
-    }
-};
-
-QAccessibleInterface* HostAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("TwaFieldHost") && object && object->isWidgetType())
-        return new TwaFieldHostAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
 
 bool InsideComboBox(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
@@ -78,11 +37,7 @@ TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::Field
     : TwaEnumGuard(parent), traits_(traits), valueCore_(value), keys_(*this), focus_(*this, *this) {
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
-    static const bool accessible = [] {
-        QAccessible::installFactory(HostAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    InstallFieldsAccessibility(staticMetaObject.className());
     ResizeScope resizing(*this);
     SetLayoutSize(size());
 }
