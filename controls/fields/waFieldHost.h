@@ -3,9 +3,9 @@
 // focus, colours and drawing to one set of handlers. Its value core (a wa::FieldValue) sees the
 // fields through wa::EditFields, which this class implements over the Qt children. The parts it
 // wires together each do one job: the field set (TwaFieldSet), the application of a layout
-// (TwaFieldLayout), the key routing (TwaKeyRouter), the focus (TwaFieldFocus) and the colours
-// of the fields (TwaColorScheme). The controls
-// with an era drop-down derive from TwaEraFieldHost, which adds the era settings.
+// (TwaFieldLayout), the key routing (TwaKeyRouter), the focus (TwaFieldFocus), the colours of
+// the fields (TwaColorScheme) and their accessibility (waFieldAccessible). The controls with an
+// era drop-down derive from TwaEraFieldHost, which adds the era settings.
 //
 // A control derives from it, builds its children in BuildChildren with InitCombo,
 // InitFieldEdit and InitUnitLabel (the call order is the keyboard order), lays them out in
