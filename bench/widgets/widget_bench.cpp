@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "era_entry.h"
@@ -57,7 +58,7 @@ double HeapPerControl(const Make& make, int count) {
     return static_cast<double>(after - before) / count;
 }
 
-// A shown, active form with count controls; focus targets are the widgets that take the focus.
+// A shown form with count controls; focus targets are the widgets that take the focus.
 struct ShownForm {
     ShownForm(const Make& make, int count, const std::function<QWidget*(QWidget*)>& target) {
         for (int i = 0; i < count; ++i) {
@@ -66,22 +67,48 @@ struct ShownForm {
             targets.push_back(target(control));
         }
         form.show();
+    }
+    // Makes the form the active window, where a focus move has its effects.
+    void Activate() {
         form.activateWindow();
         for (int spin = 0; spin < 1000 && QApplication::activeWindow() != &form; ++spin)
             QCoreApplication::processEvents();
+        // The calls that building and showing the form queued are delivered before any move is
+        // measured, as an event loop would have done long before: a move delivers only the
+        // calls of its own kind, and Qt scans, with every such delivery, the whole queue and the
+        // places of the calls it delivered earlier until the loop tidies it.
+        QCoreApplication::processEvents();
     }
     QWidget form;
     std::vector<QWidget*> targets;
 };
 
 // Nanoseconds of one focus move from a control to the next one, with the queued calls it
-// leaves; the repaint that follows is the same for both and left out.
-wa::bench::Result FocusMove(const char* name, ShownForm& shown) {
-    std::size_t next = 0;
-    return wa::bench::Best(name, [&] {
-        shown.targets[next++ % shown.targets.size()]->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    });
+// leaves; the repaint that follows is the same for both and left out. The two forms take turns,
+// each active during its own, the best of rounds turns each, so that a slow phase of the
+// machine falls on both.
+std::pair<wa::bench::Result, wa::bench::Result> FocusMoves(const char* nameA, ShownForm& a,
+                                                           const char* nameB, ShownForm& b,
+                                                           int rounds = 5) {
+    std::optional<wa::bench::Result> best[2];
+    std::size_t next[2] = {0, 0};
+    for (int round = 0; round < rounds; ++round) {
+        for (int side = 0; side < 2; ++side) {
+            ShownForm& shown = side == 0 ? a : b;
+            shown.Activate();
+            std::size_t& at = next[side];
+            const wa::bench::Result result = wa::bench::Measure(
+                side == 0 ? nameA : nameB,
+                [&] {
+                    shown.targets[at++ % shown.targets.size()]->setFocus(Qt::OtherFocusReason);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+                },
+                0.1);
+            if (!best[side] || result.nanosecondsPerCall < best[side]->nanosecondsPerCall)
+                best[side] = result;
+        }
+    }
+    return {*best[0], *best[1]};
 }
 
 QFont FontOfSize(int pixels) {
@@ -115,9 +142,9 @@ WA_BENCHMARK(widget_focus_move) {
     constexpr int kMany = 1000;
     ShownForm ours(MakeDateEdit, kMany,
                    [](QWidget* control) { return static_cast<TwaDateEdit*>(control)->YearEdit(); });
-    const auto oursMove = FocusMove("focus move, 1000 TwaDateEdit on a form", ours);
     ShownForm qts(MakeQtEdit, kMany, [](QWidget* control) { return control; });
-    const auto qtsMove = FocusMove("focus move, 1000 QDateTimeEdit on a form", qts);
+    const auto [oursMove, qtsMove] = FocusMoves("focus move, 1000 TwaDateEdit on a form", ours,
+                                                "focus move, 1000 QDateTimeEdit on a form", qts);
     wa::bench::Report(oursMove);
     wa::bench::Report(qtsMove);
     wa::bench::GoalAtMost("focus-move-1000",

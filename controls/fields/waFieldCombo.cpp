@@ -89,7 +89,7 @@ QColor TwaFieldCombo::Color() const {
 }
 
 void TwaFieldCombo::SetColor(const QColor& value) {
-    SetFieldBackground(this, value);
+    background_.Set(this, value);
     update();
 }
 

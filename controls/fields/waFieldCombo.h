@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "waControlsExport.h"
+#include "waFieldPalette.h"
 
 class QPainter;
 
@@ -111,4 +112,5 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     bool changed_ = false;
     // A key event the list handler passes on to the list itself, not to be routed again.
     QKeyEvent* forwarding_ = nullptr;
+    TwaFieldBackground background_;
 };

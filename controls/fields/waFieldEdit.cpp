@@ -85,7 +85,7 @@ QColor TwaFieldEdit::Color() const {
 }
 
 void TwaFieldEdit::SetColor(const QColor& value) {
-    SetFieldBackground(this, value);
+    background_.Set(this, value);
 }
 
 void TwaFieldEdit::TextChanged(const QString& text) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "waControlsExport.h"
+#include "waFieldPalette.h"
 
 class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     Q_OBJECT
@@ -58,4 +59,5 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     bool wholeValueMenu_ = false;
     // The text before the change being checked: the guard compares against it.
     QString lastText_;
+    TwaFieldBackground background_;
 };

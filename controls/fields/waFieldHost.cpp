@@ -516,9 +516,13 @@ void TwaFieldHost::FieldEnter(QWidget* Sender) {
         if (!edit->hasFocus())
             edit->setFocus();
         edit->SetColor(colors_.FocusedColor());
+        // Moving the caret or the selection tells the input method and assistive technology: a
+        // field that already shows what entering gives it is left as it is.
+        const qsizetype length = edit->text().size();
         if (FAutoSelect) {
-            edit->selectAll();
-        } else {
+            if (edit->selectionLength() != length || edit->cursorPosition() != length)
+                edit->selectAll();
+        } else if (edit->hasSelectedText() || edit->cursorPosition() != 0) {
             edit->deselect();
             edit->setCursorPosition(0);
         }
@@ -567,7 +571,10 @@ void TwaFieldHost::ExitCheckDue() {
 }
 
 void TwaFieldHost::FinishExit() {
-    SetTabStop(fgTabStop);
+    // Entering lifted the fields' tab stops only on a control that is no tab stop; a tab stop
+    // whose setting stayed has its fields as the exit would leave them.
+    if (!fgTabStop || fgTabStop != FTabStop)
+        SetTabStop(fgTabStop);
     SetFocused(false);
 }
 

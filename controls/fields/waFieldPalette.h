@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <utility>
+
 // Gives field the palette, unless it has it already: setting one costs a palette change event
 // for the field and its children, and a repaint.
 inline void SetFieldPalette(QWidget* field, const QPalette& palette) {
@@ -24,6 +26,52 @@ inline void SetFieldBackground(QWidget* field, const QColor& color) {
     palette.setColor(QPalette::Base, color);
     SetFieldPalette(field, palette);
 }
+
+// The background of a field that the focus keeps changing between two colours: going back to
+// the colour it had gives the field the palette it had, instead of building and comparing a new
+// one. A palette that changed in any other way meanwhile is built anew.
+class TwaFieldBackground {
+  public:
+    // As SetFieldBackground.
+    void Set(QWidget* field, const QColor& color) {
+        const QPalette& current = field->palette();
+        if (Shows(current, color))
+            return;
+        if (current.isCopyOf(shown_) && Shows(before_, color) &&
+            before_.resolveMask() == current.resolveMask()) {
+            const QPalette back = std::exchange(before_, current);
+            field->setPalette(back);
+        } else {
+            QPalette palette = current;
+            palette.setColor(QPalette::Base, color);
+            before_ = current;
+            field->setPalette(palette);
+        }
+        shown_ = field->palette();
+    }
+
+  private:
+    // palette has color as its own background in every colour group.
+    static bool Shows(const QPalette& palette, const QColor& color) {
+        static const QPalette::ResolveMask baseBits = [] {
+            QPalette probe;
+            probe.setResolveMask(0);
+            probe.setColor(QPalette::Base, Qt::black);
+            return probe.resolveMask();
+        }();
+        if ((palette.resolveMask() & baseBits) != baseBits)
+            return false;
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            if (palette.color(group, QPalette::Base) != color)
+                return false;
+        return true;
+    }
+
+    // The palette the last change gave the field, and the one it had before.
+    QPalette shown_;
+    QPalette before_;
+};
 
 inline QColor FieldFontColor(const QWidget* field) {
     return field->palette().color(QPalette::Active, QPalette::Text);

@@ -696,6 +696,18 @@ void DateEditKeyboardTest::autoSelect() {
     QCOMPARE(month->selectedText(), autoSelect ? QStringLiteral("12") : QString());
     if (!autoSelect)
         QCOMPARE(month->cursorPosition(), 0);
+
+    // Entered again after the caret moved, the field is selected or its caret home again.
+    for (int caret : {1, 2}) {
+        month->setCursorPosition(caret);
+        form.edit->YearEdit()->setFocus();
+        if (byTab)
+            QTest::keyClick(form.edit->YearEdit(), Qt::Key_Tab);
+        else
+            month->setFocus();
+        QCOMPARE(month->selectedText(), autoSelect ? QStringLiteral("12") : QString());
+        QCOMPARE(month->cursorPosition(), autoSelect ? 2 : 0);
+    }
 }
 
 void DateEditKeyboardTest::focusColours() {

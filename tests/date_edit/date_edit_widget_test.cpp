@@ -105,6 +105,8 @@ class DateEditWidgetTest : public QObject {
     void colourWrittenWhileDisabled();
     void relayoutKeepsTheStateColours_data();
     void relayoutKeepsTheStateColours();
+    void coloursChangedWhileAFieldHasTheFocus_data();
+    void coloursChangedWhileAFieldHasTheFocus();
     void disabledAmpmDropDownLooksDisabled();
     void eraFaceShowsTheWholeName();
     void captionPaintsFramedCentredText();
@@ -739,6 +741,56 @@ void DateEditWidgetTest::relayoutKeepsTheStateColours() {
     edit.setEnabled(true);
     QCOMPARE(edit.DayEdit()->palette().color(QPalette::Text),
              edit.palette().color(QPalette::WindowText));
+}
+
+void DateEditWidgetTest::coloursChangedWhileAFieldHasTheFocus_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("text colour") << u"text colour"_s;
+    QTest::newRow("background") << u"background"_s;
+    QTest::newRow("highlight") << u"highlight"_s;
+}
+
+// The focus going back and forth gives a field its two backgrounds again and again; a colour
+// the control changes while the field has the focus stays once the focus leaves and returns.
+void DateEditWidgetTest::coloursChangedWhileAFieldHasTheFocus() {
+    QFETCH(QString, change);
+    DateEditForm form;
+    TwaDateEdit& edit = *form.edit;
+    QVERIFY(form.Show());
+    TwaFieldEdit* year = edit.YearEdit();
+    TwaFieldEdit* month = edit.MonthEdit();
+    for (int i = 0; i < 2; ++i) {
+        year->setFocus();
+        month->setFocus();
+    }
+    year->setFocus();
+    QColor text = edit.palette().color(QPalette::WindowText);
+    QColor background = edit.Color();
+    QColor highlight = year->palette().color(QPalette::Highlight);
+    if (change == u"text colour"_s) {
+        text = Qt::darkBlue;
+        QPalette palette = edit.palette();
+        palette.setColor(QPalette::WindowText, text);
+        edit.setPalette(palette);
+    } else if (change == u"background"_s) {
+        background = QColor(255, 255, 200);
+        edit.SetColor(background);
+    } else {
+        highlight = Qt::darkGreen;
+        QPalette palette = edit.palette();
+        palette.setColor(QPalette::Highlight, highlight);
+        edit.setPalette(palette);
+    }
+    for (int i = 0; i < 2; ++i) {
+        for (TwaFieldEdit* focused : {month, year}) {
+            focused->setFocus();
+            for (TwaFieldEdit* field : {year, month}) {
+                QCOMPARE(field->Color(), field == focused ? edit.FocusedColor() : background);
+                QCOMPARE(field->palette().color(QPalette::Text), text);
+                QCOMPARE(field->palette().color(QPalette::Highlight), highlight);
+            }
+        }
+    }
 }
 
 // The AM/PM drop-down keeps its colours while disabled, but its button does not look enabled.
