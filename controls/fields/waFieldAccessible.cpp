@@ -1,0 +1,87 @@
+#include "waFieldAccessible.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+#include "waDateEditLabel.h"
+
+namespace {
+
+const char* fieldsClass = nullptr;
+void (*giveFieldNames)(QWidget* control) = nullptr;
+
+class TwaFieldsAccessible : public QAccessibleWidget {
+  public:
+    explicit TwaFieldsAccessible(QWidget* control)
+        : QAccessibleWidget(control, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name || t == QAccessible::Description)
+            giveFieldNames(widget());
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(Fields().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> fields = Fields();
+        if (index < 0 || index >= static_cast<int>(fields.size()))
+            return nullptr;
+        giveFieldNames(widget());
+        return QAccessible::queryAccessibleInterface(fields[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        const std::vector<QWidget*> fields = Fields();
+        const auto at = std::find(fields.begin(), fields.end(), child->object());
+        return at == fields.end() ? -1 : static_cast<int>(at - fields.begin());
+    }
+
+  private:
+    std::vector<QWidget*> Fields() const {
+        std::vector<QWidget*> fields;
+        for (QObject* child : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w && !w->isHidden() && !qobject_cast<TwaDateEditLabel*>(w) && !w->isWindow())
+                fields.push_back(w);
+        }
+        return fields;
+    }
+};
+
+// Assistive technology that becomes active finds every field named.
+class TwaFieldsActivation : public QAccessible::ActivationObserver {
+  public:
+    void accessibilityActiveChanged(bool active) override {
+        if (!active)
+            return;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->inherits(fieldsClass))
+                giveFieldNames(widget);
+        }
+    }
+};
+
+// Qt asks with each class name of an object's meta-object chain in turn.
+QAccessibleInterface* FieldsAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(fieldsClass) && object && object->isWidgetType())
+        return new TwaFieldsAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallFieldsAccessibility(const char* className, void (*giveNames)(QWidget* control)) {
+    static const bool installed = [className, giveNames] {
+        fieldsClass = className;
+        giveFieldNames = giveNames;
+        QAccessible::installFactory(FieldsAccessible);
+        static TwaFieldsActivation activation;
+        QAccessible::installActivationObserver(&activation);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
