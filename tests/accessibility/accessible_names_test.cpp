@@ -136,10 +136,8 @@ void AccessibleNamesTest::fieldsReachedDirectlyAreNamed() {
     // What the platform tells the application when a screen reader starts.
     QAccessible::setActive(true);
     QCOMPARE(Accessible(form.edit->MonthEdit())->text(QAccessible::Name), QStringLiteral("月"));
-    QCOMPARE(Accessible(form.edit->MinuteEdit())->text(QAccessible::Name),
-             QStringLiteral("分間"));
-    QCOMPARE(Accessible(form.edit->GengoCombo())->text(QAccessible::Name),
-             QStringLiteral("元号"));
+    QCOMPARE(Accessible(form.edit->MinuteEdit())->text(QAccessible::Name), QStringLiteral("分間"));
+    QCOMPARE(Accessible(form.edit->GengoCombo())->text(QAccessible::Name), QStringLiteral("元号"));
 }
 
 void AccessibleNamesTest::periodFieldsByStyle_data() {
