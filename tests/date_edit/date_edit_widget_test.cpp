@@ -107,6 +107,7 @@ class DateEditWidgetTest : public QObject {
     void relayoutKeepsTheStateColours();
     void coloursChangedWhileAFieldHasTheFocus_data();
     void coloursChangedWhileAFieldHasTheFocus();
+    void hiddenFieldsTakeTheControlsPalette();
     void disabledAmpmDropDownLooksDisabled();
     void eraFaceShowsTheWholeName();
     void captionPaintsFramedCentredText();
@@ -794,6 +795,28 @@ void DateEditWidgetTest::coloursChangedWhileAFieldHasTheFocus() {
 }
 
 // The AM/PM drop-down keeps its colours while disabled, but its button does not look enabled.
+// A palette change of the control while the style hides fields reaches them too: the style that
+// shows them shows them in the control's colours.
+void DateEditWidgetTest::hiddenFieldsTakeTheControlsPalette() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    edit.SetEditAmpm(true);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDay);
+    QVERIFY(edit.HourEdit()->isHidden());
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Highlight, Qt::darkGreen);
+    palette.setColor(QPalette::Dark, Qt::darkRed);
+    edit.setPalette(palette);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    QCOMPARE(edit.HourEdit()->palette().color(QPalette::Highlight), QColor(Qt::darkGreen));
+    QCOMPARE(edit.AmpmCombo()->palette().color(QPalette::Highlight), QColor(Qt::darkGreen));
+    QCOMPARE(edit.HourLabel()->palette().color(QPalette::Dark), QColor(Qt::darkRed));
+    // The fields keep their own colours over it.
+    QCOMPARE(edit.HourEdit()->Color(), edit.Color());
+    QCOMPARE(edit.HourLabel()->Color(), QColor(228, 228, 228));
+}
+
 void DateEditWidgetTest::disabledAmpmDropDownLooksDisabled() {
     DateEditForm form;
     TwaDateEdit& edit = *form.edit;
