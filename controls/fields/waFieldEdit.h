@@ -10,7 +10,6 @@
 #include <QString>
 
 #include "waControlsExport.h"
-#include "waFieldPalette.h"
 
 class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     Q_OBJECT
@@ -24,9 +23,13 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int value);
 
-    // The background colour; default the palette's base colour.
+    // The background colour shown: the one ShowColor shows, else the palette's base colour
+    // (the default). SetColor writes it into the palette and ends what ShowColor shows.
     QColor Color() const;
     void SetColor(const QColor& value);
+    // Shows value as the background without writing the palette, as the focus comes and goes;
+    // the palette's own colour shows it again. The palette's text colours stay as they are.
+    void ShowColor(const QColor& value);
 
     // The context menu's Copy and Paste only ask for the copy or paste of the whole value
     // (CopyRequested, PasteRequested); Paste is enabled while the edit is writable and the
@@ -48,6 +51,8 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     void PasteRequested();
 
   protected:
+    void initStyleOption(QStyleOptionFrame* option) const override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -59,5 +64,7 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     bool wholeValueMenu_ = false;
     // The text before the change being checked: the guard compares against it.
     QString lastText_;
-    TwaFieldBackground background_;
+    // What ShowColor shows; invalid while the palette's colour shows.
+    QColor shown_;
+    bool painting_ = false;
 };

@@ -640,7 +640,11 @@ void TwaFieldHost::ApplyEnabledColors() {
             box->setEnabled(enabled);
         if (!f.coloured || !f.widget)
             continue;
-        SetFieldBackground(f.widget, enabled ? FColor : FDisableColor);
+        // An edit's focus colour gives way too.
+        if (auto* edit = qobject_cast<TwaFieldEdit*>(f.widget))
+            edit->SetColor(enabled ? FColor : FDisableColor);
+        else
+            SetFieldBackground(f.widget, enabled ? FColor : FDisableColor);
         SetFieldFontColor(f.widget, enabled ? FontColor() : FDisableFontColor);
         f.widget->update();
     }
@@ -880,7 +884,7 @@ void TwaFieldHost::FieldEnter(QWidget* Sender) {
     } else if (auto* edit = qobject_cast<TwaFieldEdit*>(Sender)) {
         if (!edit->hasFocus())
             edit->setFocus();
-        edit->SetColor(FFocusedColor);
+        edit->ShowColor(FFocusedColor);
         // Moving the caret or the selection tells the input method and assistive technology: a
         // field that already shows what entering gives it is left as it is.
         const qsizetype length = edit->text().size();
@@ -900,7 +904,7 @@ void TwaFieldHost::FieldExit(QWidget* Sender) {
     if (auto* box = qobject_cast<TwaFieldCombo*>(Sender))
         box->SetColor(FColor);
     else if (auto* edit = qobject_cast<TwaFieldEdit*>(Sender))
-        edit->SetColor(FColor);
+        edit->ShowColor(FColor);
 }
 
 void TwaFieldHost::DoExit() {

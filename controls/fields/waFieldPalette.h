@@ -27,6 +27,23 @@ inline void SetFieldBackground(QWidget* field, const QColor& color) {
     SetFieldPalette(field, palette);
 }
 
+// palette has color as its own background in every colour group, as SetFieldBackground leaves
+// it.
+inline bool ShowsOwnBackground(const QPalette& palette, const QColor& color) {
+    static const QPalette::ResolveMask baseBits = [] {
+        QPalette probe;
+        probe.setResolveMask(0);
+        probe.setColor(QPalette::Base, Qt::black);
+        return probe.resolveMask();
+    }();
+    if ((palette.resolveMask() & baseBits) != baseBits)
+        return false;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        if (palette.color(group, QPalette::Base) != color)
+            return false;
+    return true;
+}
+
 // The background of a field that the focus keeps changing between two colours: going back to
 // the colour it had gives the field the palette it had, instead of building and comparing a new
 // one. A palette that changed in any other way meanwhile is built anew.
@@ -35,9 +52,9 @@ class TwaFieldBackground {
     // As SetFieldBackground.
     void Set(QWidget* field, const QColor& color) {
         const QPalette& current = field->palette();
-        if (Shows(current, color))
+        if (ShowsOwnBackground(current, color))
             return;
-        if (current.isCopyOf(shown_) && Shows(before_, color) &&
+        if (current.isCopyOf(shown_) && ShowsOwnBackground(before_, color) &&
             before_.resolveMask() == current.resolveMask()) {
             const QPalette back = std::exchange(before_, current);
             field->setPalette(back);
@@ -51,23 +68,6 @@ class TwaFieldBackground {
     }
 
   private:
-    // palette has color as its own background in every colour group.
-    static bool Shows(const QPalette& palette, const QColor& color) {
-        static const QPalette::ResolveMask baseBits = [] {
-            QPalette probe;
-            probe.setResolveMask(0);
-            probe.setColor(QPalette::Base, Qt::black);
-            return probe.resolveMask();
-        }();
-        if ((palette.resolveMask() & baseBits) != baseBits)
-            return false;
-        for (QPalette::ColorGroup group :
-             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            if (palette.color(group, QPalette::Base) != color)
-                return false;
-        return true;
-    }
-
     // The palette the last change gave the field, and the one it had before.
     QPalette shown_;
     QPalette before_;
