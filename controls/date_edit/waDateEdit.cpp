@@ -39,8 +39,7 @@ QIcon CalendarIcon(int side) {
 }  // namespace
 
 TwaDateEdit::TwaDateEdit(QWidget* parent)
-    : TwaFieldHost(parent, TwaFieldHostTraits{.eraField = FieldId(DateField::GengoCombo)}, value_),
-      value_(*this) {
+    : TwaEraFieldHost(parent, TwaFieldHostTraits{}, value_), value_(*this) {
     BuildIfParented();
 }
 

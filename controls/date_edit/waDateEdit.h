@@ -37,14 +37,14 @@
 #include "date_edit_value.h"
 #include "waControlsExport.h"
 #include "waDateEditLabel.h"
+#include "waEraFieldHost.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
-#include "waFieldHost.h"
 
 class QToolButton;
 class TwaCalendarPopup;
 
-class WA_CONTROLS_EXPORT TwaDateEdit : public TwaFieldHost {
+class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_OBJECT
     Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
     Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)

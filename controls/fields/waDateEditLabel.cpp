@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "waFieldHost.h"
-
 TwaDateEditLabel::TwaDateEditLabel(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
@@ -25,7 +23,7 @@ void TwaDateEditLabel::SetText(const QString& value) {
     update();
 }
 
-void TwaDateEditLabel::SetwaDate(TwaFieldHost* value) {
+void TwaDateEditLabel::SetwaDate(QWidget* value) {
     FwaDate = value;
     update();
 }

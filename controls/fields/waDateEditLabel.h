@@ -10,8 +10,6 @@
 
 #include "waControlsExport.h"
 
-class TwaFieldHost;
-
 class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
@@ -28,15 +26,15 @@ class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget {
     void SetText(const QString& value);
 
     // The control that owns the caption (not owned); while there is none, only the background
-    // is painted.
-    TwaFieldHost* waDate() const { return FwaDate; }
-    void SetwaDate(TwaFieldHost* value);
+    // is painted. Default none; a control gives each of its captions itself.
+    QWidget* waDate() const { return FwaDate; }
+    void SetwaDate(QWidget* value);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QPointer<TwaFieldHost> FwaDate;
+    QPointer<QWidget> FwaDate;
     QString text_;
 };
 

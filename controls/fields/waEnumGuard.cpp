@@ -6,8 +6,6 @@
 #include <cstring>
 #include <optional>
 
-#include "waFieldHost.h"
-
 namespace {
 
 template <class Integer>
@@ -42,10 +40,9 @@ bool IsMember(const QMetaEnum& enumeration, std::int64_t value) {
 
 int TwaEnumGuard::qt_metacall(QMetaObject::Call call, int id, void** argv) {
     // id is the property's index in this object's meta-object: no class has taken its share
-    // off yet. argv holds the converted value, the variant and the status that
-    // QMetaProperty::write returns.
-    if (call == QMetaObject::WriteProperty &&
-        id >= TwaFieldHost::staticMetaObject.propertyOffset()) {
+    // off yet, and the controls' own properties follow QWidget's. argv holds the converted value,
+    // the variant and the status that QMetaProperty::write returns.
+    if (call == QMetaObject::WriteProperty && id >= QWidget::staticMetaObject.propertyCount()) {
         const QMetaProperty property = metaObject()->property(id);
         if (property.isEnumType() && !property.isFlagType() && argv[0]) {
             const auto value = StoredInteger(argv[0], property.metaType().sizeOf());

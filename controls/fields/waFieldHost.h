@@ -1,7 +1,11 @@
-// What the two composite controls share: a widget that builds its field children once, at its
-// first parent, hosts them without a layout manager, and binds their keys, focus, colours and
-// drawing to one set of handlers. Its value core sees the fields through wa::EditFields, which
-// this class implements over the Qt children.
+// What a composite control of fields needs, whatever its value: a widget that builds its field
+// children once, at its first parent, hosts them without a layout manager, and binds their keys,
+// focus, colours and drawing to one set of handlers. Its value core (a wa::FieldValue) sees the
+// fields through wa::EditFields, which this class implements over the Qt children. The parts it
+// wires together each do one job: the field set (TwaFieldSet), the application of a layout
+// (TwaFieldLayout), the key routing (TwaKeyRouter), the focus (TwaFieldFocus), the colours of
+// the fields (TwaColorScheme) and their accessibility (waFieldAccessible). The controls with an
+// era drop-down derive from TwaEraFieldHost, which adds the era settings.
 //
 // A control derives from it, builds its children in BuildChildren with InitCombo,
 // InitFieldEdit and InitUnitLabel (the call order is the keyboard order), lays them out in
@@ -28,7 +32,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -37,12 +40,18 @@
 #include <vector>
 
 #include "abort.h"
+#include "date_time.h"
 #include "edit_fields.h"
-#include "era_edit_value.h"
 #include "field_layout.h"
+#include "field_value.h"
+#include "waColorScheme.h"
 #include "waControlsExport.h"
 #include "waEnumGuard.h"
 #include "waFieldCombo.h"
+#include "waFieldFocus.h"
+#include "waFieldLayout.h"
+#include "waFieldSet.h"
+#include "waKeyRouter.h"
 
 class QKeyEvent;
 class QPainter;
@@ -57,11 +66,12 @@ struct TwaFieldHostTraits {
     // A wheel turn that reaches the control or a field is swallowed while a combo box has the
     // focus, so that it never changes a focused drop-down's selection.
     bool swallowWheelOnCombo = false;
-    // The field number of the era drop-down.
-    int eraField = 0;
 };
 
-class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditFields {
+class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
+                                        protected wa::EditFields,
+                                        private TwaKeyTarget,
+                                        private TwaFocusTarget {
     Q_OBJECT
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY AutoSelectChanged)
     Q_PROPERTY(
@@ -77,13 +87,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     Q_PROPERTY(QColor Color READ Color WRITE SetColor NOTIFY ColorChanged)
     Q_PROPERTY(bool Focused READ Focused NOTIFY FocusedChanged)
     Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty NOTIFY CanEmptyChanged)
-    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo NOTIFY GengoChanged)
     Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY DisplayErrorChanged)
-    Q_PROPERTY(bool ShowGannen READ ShowGannen WRITE SetShowGannen NOTIFY ShowGannenChanged)
     Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY SpinKeysChanged)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
-    Q_PROPERTY(bool EraInitials READ EraInitials WRITE SetEraInitials NOTIFY EraInitialsChanged)
-    Q_PROPERTY(double BaseDate READ BaseDate CONSTANT)
     Q_PROPERTY(bool IsEmpty READ IsEmpty NOTIFY IsEmptyChanged)
 
   public:
@@ -110,9 +116,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     void SetAutoSelect(bool value) { Store(FAutoSelect, value, &TwaFieldHost::AutoSelectChanged); }
     // Field background and text colour while the control is disabled. Defaults gray
     // (128, 128, 128) and white; a new value recolours the fields.
-    QColor DisableColor() const { return FDisableColor; }
+    QColor DisableColor() const { return colors_.DisableColor(); }
     void SetDisableColor(const QColor& value);
-    QColor DisableFontColor() const { return FDisableFontColor; }
+    QColor DisableFontColor() const { return colors_.DisableFontColor(); }
     void SetDisableFontColor(const QColor& value);
     // Down opens a closed drop-down's list. Default true.
     bool DropDownKey() const { return FDropDownKey; }
@@ -129,9 +135,10 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     bool ExitCheck() const { return FExitCheck; }
     void SetExitCheck(bool value) { Store(FExitCheck, value, &TwaFieldHost::ExitCheckChanged); }
     // Background of the field that has the focus. Default aqua (0, 255, 255).
-    QColor FocusedColor() const { return FFocusedColor; }
+    QColor FocusedColor() const { return colors_.FocusedColor(); }
     void SetFocusedColor(const QColor& value) {
-        Store(FFocusedColor, value, &TwaFieldHost::FocusedColorChanged);
+        if (colors_.SetFocusedColor(value))
+            emit FocusedColorChanged();
     }
     // Whether Tab reaches the fields; the control's own widget is never a tab stop. Default
     // true. While the focus is inside, every field is a tab stop.
@@ -140,7 +147,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     // Background of the fields while enabled; the control's own background follows its
     // parent. Default white; a new value recolours the fields. Their text takes the control's
     // text colour (its palette's WindowText) with its font: a change of either re-lays out.
-    QColor Color() const { return FColor; }
+    QColor Color() const { return colors_.Color(); }
     void SetColor(const QColor& value);
     // A field has, or is being given, the focus.
     bool Focused() const { return FFocused; }
@@ -165,26 +172,15 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     // control empty instead of reporting it. Default true.
     bool CanEmpty() const { return valueCore_.CanEmpty(); }
     void SetCanEmpty(bool value);
-    // Show the year as an era year. Default true; stays false while EditGengo is false. A new
-    // value validates the fields unless reading (the period control also not while empty), so
-    // it may end in wa::EAbort.
-    bool Gengo() const { return valueCore_.Gengo(); }
-    void SetGengo(bool value);
     // Faults are shown in a message box before the focus moves. Default true.
     bool DisplayError() const { return valueCore_.DisplayError(); }
     void SetDisplayError(bool value);
-    // Era year 1 is shown as "元" in the year field (平成元年, 令和元年度) and in GengoYearStr, and
-    // a year field holding "元" reads as 1; the user still types digits, the first of which
-    // takes the place of a "元" in the field. Western years are unaffected. Default false. A
-    // new value rewrites a year field showing era year 1 in the new form and validates nothing.
-    bool ShowGannen() const { return valueCore_.ShowGannen(); }
-    void SetShowGannen(bool value);
     // Up and Down in a focused numeric field step its number by one within the field's range
-    // (wa::EraEditValue::SteppedText: the month, day, hour, minute and second wrap round, the
-    // year stops at the years the control accepts), select the new text and fire OnChange once
-    // when it changed; OnKeyDown sees the key first. Up and Down in a drop-down keep their
-    // meaning. Default false: the keys do what they always did (Up nothing; Down in a numeric
-    // field is consumed while DropDownKey is on).
+    // (wa::FieldValue::SteppedText; in the controls with eras the month, day, hour, minute and
+    // second wrap round, the year stops at the years the control accepts), select the new text and
+    // fire OnChange once when it changed; OnKeyDown sees the key first. Up and Down in a drop-down
+    // keep their meaning. Default false: the keys do what they always did (Up nothing; Down in a
+    // numeric field is consumed while DropDownKey is on).
     bool SpinKeys() const { return FSpinKeys; }
     void SetSpinKeys(bool value) { Store(FSpinKeys, value, &TwaFieldHost::SpinKeysChanged); }
     // The fields show the value and can be focused, selected and copied, but no key, paste,
@@ -193,17 +189,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     // writes the value, and reading it validates as usual. Default false.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
-    // Typing an era's initial on the era drop-down, closed or open, selects that era (see
-    // wa::EraItemOfInitial): M 明治, T 大正, S 昭和, H 平成, R 令和, W or 西 for 西暦, in either
-    // case. On the closed drop-down it is the user's choice (OnClick, then OnChange, when the
-    // selection changes); in the open list it moves the highlight, which Enter then takes.
-    // Default false: letters select nothing.
-    bool EraInitials() const { return FEraInitials; }
-    void SetEraInitials(bool value) {
-        Store(FEraInitials, value, &TwaFieldHost::EraInitialsChanged);
-    }
-    // 1873-01-01, the earliest date the control handles.
-    double BaseDate() const { return valueCore_.BaseDate(); }
     // Every field shows an empty text, hidden fields included. Does not validate.
     bool IsEmpty() const { return valueCore_.IsEmpty(); }
     // Empties the value and the fields.
@@ -241,12 +226,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     void setTabStop(bool value) { SetTabStop(value); }
     void setColor(const QColor& value) { SetColor(value); }
     void setCanEmpty(bool value) { SetCanEmpty(value); }
-    void setGengo(bool value) { SetGengo(value); }
     void setDisplayError(bool value) { SetDisplayError(value); }
-    void setShowGannen(bool value) { SetShowGannen(value); }
     void setSpinKeys(bool value) { SetSpinKeys(value); }
     void setReadOnly(bool value) { SetReadOnly(value); }
-    void setEraInitials(bool value) { SetEraInitials(value); }
 
   signals:
     void changed();
@@ -267,12 +249,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     void ColorChanged();
     void FocusedChanged();
     void CanEmptyChanged();
-    void GengoChanged();
     void DisplayErrorChanged();
-    void ShowGannenChanged();
     void SpinKeysChanged();
     void ReadOnlyChanged();
-    void EraInitialsChanged();
     void IsEmptyChanged();
 
   protected:
@@ -307,7 +286,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
 
     // value is the control's value core, a member of the derived control: only its address is
     // taken here, it is used from the first parent on.
-    TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::EraEditValue& value);
+    TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::FieldValue& value);
 
     // The derived constructor calls this last: a control given a parent at construction is
     // built there, otherwise at its first parent change.
@@ -319,12 +298,15 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     virtual void ArrangeFields(bool clear) = 0;
 
     // The five handlers every field child is bound to.
-    virtual void FieldKeyPress(QWidget* Sender, QChar& Key);
-    virtual void FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void FieldKeyPress(QWidget* Sender, QChar& Key) override;
+    void FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift) override;
     virtual void FieldChange(QWidget* Sender);
     virtual void FieldClick(QWidget* Sender);
     virtual void FieldEnter(QWidget* Sender);
     void FieldExit(QWidget* Sender);
+    // A character typed on a drop-down that it does not take (anything but Backspace and
+    // Escape), as the key-press handler left it: nothing here.
+    virtual void ComboCharacter(TwaFieldCombo*, QChar) {}
     void ComboDropDown(TwaFieldCombo* Sender);
     // Draws one item (or the closed face) on a canvas prepared with the drop-down's font and
     // colours, or the highlight colours for a selected item.
@@ -397,25 +379,21 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     virtual QString WholeValueText() { return {}; }
     virtual bool PasteWholeValue(const QString&) { return false; }
 
-    // Marks the layout running (fgResize); only then does SetLayoutSize change the size.
-    class ResizeScope {
+    // Marks the layout running; only then does SetLayoutSize change the size.
+    class ResizeScope : public TwaFieldLayout::ResizeScope {
       public:
-        explicit ResizeScope(TwaFieldHost& host) : host_(host) { host_.fgResize = true; }
-        ~ResizeScope() { host_.fgResize = false; }
-        ResizeScope(const ResizeScope&) = delete;
-        ResizeScope& operator=(const ResizeScope&) = delete;
-
-      private:
-        TwaFieldHost& host_;
+        explicit ResizeScope(TwaFieldHost& host) : TwaFieldLayout::ResizeScope(host.layout_) {}
     };
-    void SetLayoutSize(QSize size);
-    // Places one child: shown with bounds and the font of its kind (a drop-down takes the
-    // control's font size and colour, an edit its whole font, a caption its size, no style and
-    // black), or hidden with width 0 where it was.
-    void PlaceField(QWidget* child, const QRect& bounds, bool visible);
+    void SetLayoutSize(QSize size) { layout_.SetSize(*this, size); }
+    // Places one child with the control's font and text colour (TwaFieldLayout::PlaceField).
+    void PlaceField(QWidget* child, const QRect& bounds, bool visible) {
+        layout_.PlaceField(child, bounds, visible, font(), FontColor());
+    }
     // The children's bounds as a core layout takes them, and each child placed where it put
     // it, in the same order.
-    static void ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds);
+    static void ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds) {
+        TwaFieldLayout::ReadBounds(children, bounds);
+    }
     void PlaceFields(std::span<QWidget* const> children,
                      std::span<const wa::ChildPlacement> placements);
     // A value of the controls as a local QDateTime, milliseconds kept; invalid for one without
@@ -429,13 +407,12 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     QColor FontColor() const;
     // Names each field for assistive technology and describes the control by its shown fields;
     // the control's name is name unless the application has set another one.
-    struct NamedField {
-        QWidget* field;
-        QString name;
-    };
-    void NameFields(std::span<const NamedField> fields, const QString& name);
+    using NamedField = TwaFieldLayout::NamedField;
+    void NameFields(std::span<const NamedField> fields, const QString& name) {
+        layout_.NameFields(*this, fields, name);
+    }
 
-    QWidget* FieldWidget(int field) const;
+    QWidget* FieldWidget(int field) const { return fields_.Widget(field); }
 
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -444,39 +421,10 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    int DefHeightItemHeightCombo = 0;
-    bool fgResize = false;
     // TabStop as it was when a field was last entered; false until one is.
     bool fgTabStop = false;
 
   private:
-    struct RoutedKey {
-        int key;         // the key after the key-down handler (0: consumed)
-        bool typed;      // the key types characters
-        QString passed;  // the characters left after the key-press handler
-    };
-
-    friend class TwaFocusTracker;
-
-    // A child the control deletes itself is gone from here too.
-    struct Field {
-        QPointer<QWidget> widget;
-        QPointer<TwaFieldEdit> edit;
-        QPointer<TwaFieldCombo> box;
-        bool coloured = false;
-        // An edit's text as the value core reads it, kept with every change of the edit's text.
-        std::string text;
-    };
-
-    const Field* FieldAt(int field) const;
-    RoutedKey RouteKey(QWidget* field, const QKeyEvent& event);
-    // A field's key press, from Qt: routes it through the handlers, then gives each character
-    // that survived them to typeChar (false: pass the key on to the parent, as for Escape) or,
-    // for a key that types nothing, the key as the handlers left it to widgetKey, the field's
-    // own handling. Drops the silent abort.
-    void HandleFieldKey(QWidget* field, QKeyEvent* event,
-                        const std::function<bool(QChar)>& typeChar,
-                        const std::function<void(QKeyEvent*)>& widgetKey);
     // A field edit's text changed: fires FieldChange, unless a handler has ended the running
     // operation (see RunOperation); then the value signals, outside an operation.
     void FieldTextChanged(QWidget* field);
@@ -485,33 +433,37 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     void FieldChosen(TwaFieldCombo* box);
     // Leaves an operation; true when a handler aborted during it.
     bool LeaveOperation();
-    // The exit check DoExit queued, and what follows it when it passes.
-    void RunExitCheck();
+    // TwaFocusTarget: the control's own enter and exit, and the exit check DoExit queued, when
+    // it is due, with what follows it when it passes.
+    void ControlEntered() override;
+    void ControlLeft() override;
+    void ExitCheckDue() override;
     void FinishExit();
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
     bool SwallowsWheel() const;
-    bool ListKey(TwaFieldCombo* box, QKeyEvent* event);
+    // TwaKeyTarget: what the key rules need of the control.
+    TwaKeyRules KeyRules() const override;
     // The clipboard operations of a field, for its keys and its context menu.
-    void CopyFrom(QWidget* field);
-    void PasteInto(QWidget* field);
-    void StepField(TwaFieldEdit* edit, int delta);
-    // The application's focus moved to now (null: to no widget); told by TwaFocusTracker.
-    void FocusChanged(QWidget* now);
-    std::uint64_t FocusSerial() const { return focusSerial_; }
-    void FocusNextField(QWidget* from, bool forward);
-    void PostTab(QWidget* from, bool backward);
-    void SetFieldsTabStop(bool value);
-    void RegisterField(int field, QWidget* widget, bool coloured);
-    static bool CanTakeFocus(const QWidget* widget);
+    void CopyFrom(QWidget* field) override;
+    void PasteInto(QWidget* field) override;
+    void StepField(TwaFieldEdit* edit, int delta) override;
+    void FocusNextField(QWidget* from, bool forward) override {
+        TwaFieldFocus::FocusNextField(fields_, from, forward);
+    }
+    void PostTab(QWidget* from, bool backward) override {
+        TwaFieldFocus::PostTab(this, from, backward);
+    }
+    void ClearChoice(TwaFieldCombo* box) override;
+    void RegisterField(int field, QWidget* widget, bool coloured) {
+        fields_.Register(field, widget, coloured);
+    }
     void SetFocused(bool value) { Store(FFocused, value, &TwaFieldHost::FocusedChanged); }
     // IsEmptyChanged and AnnounceValue, once no change is running.
     void Announce();
-    // With EraInitials on, selects the era of initial c in box when box is the era drop-down.
-    void SelectEraOfInitial(TwaFieldCombo* box, QChar c);
 
     const TwaFieldHostTraits traits_;
-    wa::EraEditValue& valueCore_;
+    wa::FieldValue& valueCore_;
     bool built_ = false;
     bool reading_ = false;
     // Batches of changes running (Changing), a change of the fields since the last
@@ -519,36 +471,24 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     int changing_ = 0;
     bool fieldsChanged_ = false;
     bool toldEmpty_ = true;
-    // The size the control's own layout last gave it.
-    QSize layoutSize_;
-    // The focus is inside the control, as far as its window goes: a deactivated window or
-    // another window taking the focus leaves it set.
-    bool inside_ = false;
-    std::uint64_t focusSerial_ = 0;
-    bool exitCheckPending_ = false;
     // Operations running (nested ones counted) and whether a handler aborted in them.
     int operations_ = 0;
     bool handlerAborted_ = false;
-    QPointer<QWidget> entered_;
-    std::vector<Field> fields_;
+    TwaFieldSet fields_;
+    TwaFieldLayout layout_;
+    TwaKeyRouter keys_;
+    TwaFieldFocus focus_;
+    TwaColorScheme colors_;
     std::vector<int> firstFocus_;
-    // The accessible name and description the control last gave itself.
-    QString givenName_;
-    QString givenDescription_;
 
     bool FAutoSelect = true;
-    QColor FDisableColor;
-    QColor FDisableFontColor;
     bool FDropDownKey = false;
     bool FEnterNext = false;
     bool FExitCheck = false;
-    QColor FFocusedColor;
     bool FTabStop = false;
-    QColor FColor;
     bool FFocused = false;
     bool FSpinKeys = false;
     bool FReadOnly = false;
-    bool FEraInitials = false;
     KeyPressEvent FOnKeyPress;
     KeyDownEvent FOnKeyDown;
     NotifyEvent FOnChange;

@@ -5,45 +5,76 @@
 
 #include <algorithm>
 
-#include "waFieldHost.h"
+#include "waFieldFocus.h"
+
+namespace {
+
+// Owned by the application: a later application gets a tracker of its own.
+QPointer<TwaFocusTracker>& Tracker() {
+    static QPointer<TwaFocusTracker> tracker;
+    return tracker;
+}
+
+}  // namespace
 
 TwaFocusTracker& TwaFocusTracker::Instance() {
-    // Owned by the application: a later application gets a tracker of its own.
-    static QPointer<TwaFocusTracker> tracker;
+    QPointer<TwaFocusTracker>& tracker = Tracker();
     if (!tracker)
         tracker = new TwaFocusTracker(qApp);
     return *tracker;
+}
+
+TwaFocusTracker* TwaFocusTracker::Existing() {
+    return Tracker();
 }
 
 TwaFocusTracker::TwaFocusTracker(QObject* parent) : QObject(parent) {
     connect(qApp, &QApplication::focusChanged, this, &TwaFocusTracker::FocusChanged);
 }
 
-void TwaFocusTracker::SetEntered(TwaFieldHost* host, bool entered) {
-    std::erase_if(entered_, [host](const QPointer<TwaFieldHost>& h) { return !h || h == host; });
+std::uint64_t TwaFocusTracker::Add(QWidget* control, TwaFieldFocus* focus) {
+    controls_[control] = focus;
+    return ++serial_;
+}
+
+void TwaFocusTracker::Remove(QWidget* control) {
+    controls_.erase(control);
+    SetEntered(control, false);
+}
+
+void TwaFocusTracker::SetEntered(QWidget* control, bool entered) {
+    std::erase_if(entered_, [control](const QPointer<QWidget>& c) { return !c || c == control; });
     if (entered)
-        entered_.emplace_back(host);
+        entered_.emplace_back(control);
 }
 
 void TwaFocusTracker::FocusChanged(QWidget*, QWidget* now) {
-    // The hosts around the new focus widget, and those that may be left by the move.
-    std::vector<QPointer<TwaFieldHost>> concerned;
-    for (QWidget* w = now; w; w = w->parentWidget()) {
-        if (auto* host = qobject_cast<TwaFieldHost*>(w))
-            concerned.emplace_back(host);
-    }
-    for (const QPointer<TwaFieldHost>& host : entered_) {
-        if (host && std::find(concerned.begin(), concerned.end(), host) == concerned.end())
-            concerned.push_back(host);
-    }
+    // The controls around the new focus widget, and those that may be left by the move, each
+    // with its number.
+    std::vector<std::pair<std::uint64_t, QPointer<QWidget>>> concerned;
+    const auto add = [&](QWidget* control) {
+        const auto at = controls_.find(control);
+        if (at == controls_.end())
+            return;
+        for (const auto& [serial, c] : concerned) {
+            if (c == control)
+                return;
+        }
+        concerned.emplace_back(at->second->Serial(), control);
+    };
+    for (QWidget* w = now; w; w = w->parentWidget())
+        add(w);
+    for (const QPointer<QWidget>& control : entered_)
+        add(control);
     std::sort(concerned.begin(), concerned.end(),
-              [](const QPointer<TwaFieldHost>& a, const QPointer<TwaFieldHost>& b) {
-                  return a->FocusSerial() < b->FocusSerial();
-              });
-    // A host's handler may move the focus again or delete other hosts: each is asked while it
-    // is still there, about the change this call was told of.
-    for (const QPointer<TwaFieldHost>& host : concerned) {
-        if (host)
-            host->FocusChanged(now);
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A control's handler may move the focus again or delete other controls: each is asked
+    // while it is still there, about the change this call was told of.
+    for (const auto& [serial, control] : concerned) {
+        if (!control)
+            continue;
+        const auto at = controls_.find(control);
+        if (at != controls_.end())
+            at->second->FocusChanged(now);
     }
 }

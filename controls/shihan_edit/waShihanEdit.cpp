@@ -11,10 +11,8 @@ using wa::ShihanField;
 
 namespace {
 
-constexpr TwaFieldHostTraits kShihanTraits{.enterSetsFocused = false,
-                                           .deleteFiresChange = false,
-                                           .swallowWheelOnCombo = true,
-                                           .eraField = FieldId(ShihanField::GengoCombo)};
+constexpr TwaFieldHostTraits kShihanTraits{
+    .enterSetsFocused = false, .deleteFiresChange = false, .swallowWheelOnCombo = true};
 
 std::string ItemText(const TwaFieldCombo& box, int index) {
     return index < box.count() ? box.itemText(index).toStdString() : std::string();
@@ -23,7 +21,7 @@ std::string ItemText(const TwaFieldCombo& box, int index) {
 }  // namespace
 
 TwaShihanEdit::TwaShihanEdit(QWidget* parent)
-    : TwaFieldHost(parent, kShihanTraits, value_), value_(*this) {
+    : TwaEraFieldHost(parent, kShihanTraits, value_), value_(*this) {
     BuildIfParented();
 }
 

@@ -32,11 +32,11 @@
 #include "shihan_edit_value.h"
 #include "waControlsExport.h"
 #include "waDateEditLabel.h"
+#include "waEraFieldHost.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
-#include "waFieldHost.h"
 
-class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaFieldHost {
+class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_OBJECT
     Q_PROPERTY(
         TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)

@@ -1,5 +1,6 @@
-// What the value cores of both controls share: their view of the fields, the build, reading and
-// designer states, the era-form settings, the base date and the one way a fault is reported.
+// What the value cores of both controls share: their view of the fields, the build, the
+// era-form settings, the base date and the one way a fault is reported, over the state every
+// field value has (FieldValue).
 #pragma once
 
 #include <optional>
@@ -10,29 +11,20 @@
 #include "date_time.h"
 #include "edit_fields.h"
 #include "era_calendar.h"
+#include "field_value.h"
 #include "wa_core_export.h"
 
 namespace wa {
 
-class WA_CORE_EXPORT EraEditValue {
+class WA_CORE_EXPORT EraEditValue : public FieldValue {
   public:
     EraEditValue(const EraEditValue&) = delete;
     EraEditValue& operator=(const EraEditValue&) = delete;
 
     bool Built() const { return built_; }
 
-    // The form reading state (stored settings being applied) and the form-designer state.
-    // Default false.
-    void SetReading(bool reading) { reading_ = reading; }
-    bool Reading() const { return reading_; }
-    void SetDesigning(bool designing) { designing_ = designing; }
-    bool Designing() const { return designing_; }
-
-    // These store only; the widgets add the layout and display effects.
-    // CanEmpty (default true): a validation that finds every field empty leaves the control
-    // empty; when false it reports the all-empty fault.
-    bool CanEmpty() const { return FCanEmpty; }
-    void SetCanEmpty(bool value) { FCanEmpty = value; }
+    // These store only; the widgets add the layout and display effects. CanEmpty and
+    // DisplayError (FieldValue) default to true.
     // EditGengo (default true): the era drop-down is in use; when false validation clears its
     // selection and reads every year as a Western year. Storing false also clears Gengo,
     // without the effects of writing it.
@@ -42,9 +34,6 @@ class WA_CORE_EXPORT EraEditValue {
     // digits and read in the current century.
     TwaYeardigitSet Yeardigit() const { return FYeardigit; }
     void StoreYeardigit(TwaYeardigitSet value) { FYeardigit = value; }
-    // DisplayError (default true): faults are shown in a message box before the focus moves.
-    bool DisplayError() const { return FDisplayError; }
-    void SetDisplayError(bool value) { FDisplayError = value; }
     // The caption of that box.
     const std::string& DialogCaption() const { return FDialogCaption; }
     // Gengo (default true): the value is shown with an era year; stays false while EditGengo
@@ -61,19 +50,11 @@ class WA_CORE_EXPORT EraEditValue {
     bool ShowGannen() const { return FShowGannen; }
     void SetShowGannen(bool value);
 
-    // True when every field shows an empty text (raw, not trimmed, hidden ones included);
-    // never validates. True before the build.
-    bool IsEmpty() const;
-    // Clears the value and the fields.
-    virtual void SetEditEmpty() = 0;
-    // Reads, checks and converts the fields; a fault is reported and ends in EAbort.
-    virtual void ValidateInput() = 0;
-    // The validation every value read runs before it answers (may throw EAbort).
-    virtual void ValidateForRead() = 0;
-    // The text one step up (delta +1) or down (-1) from the number a numeric field holds, within
-    // the field's range (StepNumberText); nullopt for a field that has none, or a year field
-    // whose range holds no year that can be typed. Reads the fields, changes nothing.
-    virtual std::optional<std::string> SteppedText(int field, int delta) const = 0;
+    // True before the build.
+    bool IsEmpty() const override;
+    // SetEditEmpty, ValidateInput and ValidateForRead are the control's. SteppedText steps
+    // within the field's range (StepNumberText); it has none in a year field whose range holds
+    // no year that can be typed.
 
     // Both controls number their era drop-down and year field alike.
     static constexpr int kEraField = 0;
@@ -81,7 +62,7 @@ class WA_CORE_EXPORT EraEditValue {
 
   protected:
     EraEditValue(EditFields& fields, int fieldCount) : fields_(fields), fieldCount_(fieldCount) {}
-    virtual ~EraEditValue() = default;
+    ~EraEditValue() override = default;
 
     // The part of the first-parent step both controls share: the program-wide short date
     // format "YYYY/MM/DD", the base date read from "1873/01/01", FIsEmpty and the defaults
@@ -125,16 +106,12 @@ class WA_CORE_EXPORT EraEditValue {
     EditFields& fields_;
     const int fieldCount_;
     bool built_ = false;
-    bool reading_ = false;
-    bool designing_ = false;
 
     TDateTime FBaseDate = kBaseDate;
     bool FIsEmpty = false;
-    bool FCanEmpty = false;
     bool FGengo = false;
     bool FEditGengo = false;
     TwaYeardigitSet FYeardigit = yddigit2;
-    bool FDisplayError = false;
     bool FShowGannen = false;
     std::string FDialogCaption;
 };

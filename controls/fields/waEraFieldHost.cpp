@@ -1,0 +1,42 @@
+#include "waEraFieldHost.h"
+
+#include <QAbstractItemView>
+
+#include <optional>
+
+#include "era_calendar.h"
+
+void TwaEraFieldHost::SetGengo(bool value) {
+    // The new form is stored before the validation, which may end in the abort.
+    ChangingSetting([this] { return Gengo(); }, &TwaEraFieldHost::GengoChanged,
+                    [&] {
+                        FieldsChanged();
+                        eraValue_.SetGengo(value);
+                    });
+}
+
+void TwaEraFieldHost::SetShowGannen(bool value) {
+    if (value == ShowGannen())
+        return;
+    // A year field showing era year 1 is written again; "元" reads differently.
+    RunSetting([&] {
+        eraValue_.SetShowGannen(value);
+        FieldsChanged();
+    });
+    emit ShowGannenChanged();
+}
+
+void TwaEraFieldHost::ComboCharacter(TwaFieldCombo* box, QChar c) {
+    if (ReadOnly() || !FEraInitials || box != FieldWidget(wa::EraEditValue::kEraField))
+        return;
+    const int current = box->ListOpen() ? box->view()->currentIndex().row() : box->currentIndex();
+    const std::optional<int> item = wa::EraItemOfInitial(c.unicode(), current);
+    if (!item || *item >= box->count())
+        return;
+    if (box->ListOpen()) {
+        box->view()->setCurrentIndex(box->model()->index(*item, box->modelColumn()));
+    } else if (*item != box->currentIndex()) {
+        box->setCurrentIndex(*item);
+        emit box->activated(*item);
+    }
+}

@@ -1,0 +1,109 @@
+#include "waFieldLayout.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include "waDateEditLabel.h"
+#include "waFieldCombo.h"
+#include "waFieldEdit.h"
+#include "waFieldPalette.h"
+
+namespace {
+
+void CopyFontSize(QFont& to, const QFont& from) {
+    if (from.pixelSize() > 0)
+        to.setPixelSize(from.pixelSize());
+    else
+        to.setPointSizeF(from.pointSizeF());
+}
+
+}  // namespace
+
+QFont TwaFieldLayout::Detached(QFont font) {
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+void TwaFieldLayout::ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds) {
+    for (std::size_t i = 0; i < children.size() && i < bounds.size(); ++i) {
+        const QRect g = children[i]->geometry();
+        bounds[i] = wa::Bounds{g.x(), g.y(), g.width(), g.height()};
+    }
+}
+
+void TwaFieldLayout::PlaceFields(std::span<QWidget* const> children,
+                                 std::span<const wa::ChildPlacement> placements, const QFont& font,
+                                 const QColor& fontColor) const {
+    for (std::size_t i = 0; i < children.size() && i < placements.size(); ++i) {
+        const wa::Bounds& b = placements[i].bounds;
+        PlaceField(children[i], QRect(b.left, b.top, b.width, b.height), placements[i].visible,
+                   font, fontColor);
+    }
+}
+
+void TwaFieldLayout::PlaceField(QWidget* child, const QRect& bounds, bool visible,
+                                const QFont& font, const QColor& fontColor) const {
+    if (!visible) {
+        child->setGeometry(child->x(), child->y(), 0, child->height());
+        child->hide();
+        return;
+    }
+    if (auto* box = qobject_cast<TwaFieldCombo*>(child)) {
+        QFont f = box->font();
+        CopyFontSize(f, font);
+        box->setFont(Detached(f));
+        SetFieldFontColor(box, fontColor);
+        box->SetItemHeight(bounds.height() - comboFrameHeight_);
+    } else if (auto* edit = qobject_cast<TwaFieldEdit*>(child)) {
+        edit->setFont(Detached(font));
+        SetFieldFontColor(edit, fontColor);
+    } else if (auto* label = qobject_cast<TwaDateEditLabel*>(child)) {
+        QFont f = label->font();
+        CopyFontSize(f, font);
+        f.setBold(false);
+        f.setItalic(false);
+        f.setUnderline(false);
+        f.setStrikeOut(false);
+        label->setFont(Detached(f));
+        SetFieldFontColor(label, Qt::black);
+    }
+    child->setGeometry(bounds);
+    child->show();
+}
+
+void TwaFieldLayout::SetSize(QWidget& control, QSize size) {
+    if (!resizing_)
+        return;
+    size_ = size;
+    control.setFixedSize(size);
+}
+
+void TwaFieldLayout::KeepSize(QWidget& control) {
+    if (!resizing_ && control.size() != size_) {
+        ResizeScope resizing(*this);
+        control.setFixedSize(size_);
+    }
+}
+
+void TwaFieldLayout::NameFields(QWidget& control, std::span<const NamedField> fields,
+                                const QString& name) {
+    QStringList shown;
+    for (const NamedField& f : fields) {
+        if (f.field->accessibleName() != f.name)
+            f.field->setAccessibleName(f.name);
+        if (!f.field->isHidden())
+            shown << f.name;
+    }
+    const QString description = shown.join(QStringLiteral("、"));
+    if (control.accessibleName().isEmpty() || control.accessibleName() == givenName_) {
+        givenName_ = name;
+        if (control.accessibleName() != name)
+            control.setAccessibleName(name);
+    }
+    if (control.accessibleDescription().isEmpty() ||
+        control.accessibleDescription() == givenDescription_) {
+        givenDescription_ = description;
+        if (control.accessibleDescription() != description)
+            control.setAccessibleDescription(description);
+    }
+}

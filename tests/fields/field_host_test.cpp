@@ -1,0 +1,128 @@
+// The generic field host under a control of its own that has no era: one digit field over the
+// smallest value a control can have. The host's building, key routing, stepping, emptiness,
+// validation and size keeping serve it as they serve the two controls.
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+#include <string>
+
+#include "message_box.h"
+#include "waFieldEdit.h"
+#include "waFieldHost.h"
+
+namespace {
+
+// One field holding a digit; empty fields are a fault unless CanEmpty.
+class DigitValue final : public wa::FieldValue {
+  public:
+    explicit DigitValue(wa::EditFields& fields) : fields_(fields) {
+        FCanEmpty = true;
+        FDisplayError = true;
+    }
+
+    bool IsEmpty() const override { return fields_.Text(0).empty(); }
+    void SetEditEmpty() override { fields_.SetText(0, {}); }
+    void ValidateInput() override {
+        if (IsEmpty() && !CanEmpty())
+            wa::ReportFault(fields_, DisplayError(), "digit", "empty", 0);
+    }
+    void ValidateForRead() override { ValidateInput(); }
+    std::optional<std::string> SteppedText(int field, int delta) const override {
+        if (field != 0)
+            return std::nullopt;
+        const std::string text = fields_.Text(0);
+        const int digit = text.empty() ? 0 : text[0] - '0';
+        return std::to_string(((digit + delta) % 10 + 10) % 10);
+    }
+
+  private:
+    wa::EditFields& fields_;
+};
+
+class DigitControl final : public TwaFieldHost {
+  public:
+    explicit DigitControl(QWidget* parent) : TwaFieldHost(parent, {}, value_), value_(*this) {
+        BuildIfParented();
+    }
+
+    TwaFieldEdit* Edit() const { return edit_; }
+    int announced = 0;
+
+  protected:
+    void BuildChildren() override {
+        edit_ = InitFieldEdit(0, QStringLiteral("DigitEdit"));
+        edit_->SetMaxLength(1);
+        SetCommonDefaults();
+        SetFirstFocusCandidates({0});
+        ArrangeFields(true);
+    }
+    void ArrangeFields(bool clear) override {
+        if (!Built())
+            return;
+        ResizeScope resizing(*this);
+        if (clear)
+            value_.SetEditEmpty();
+        PlaceField(edit_, QRect(0, 0, 30, 20), true);
+        SetLayoutSize(QSize(30, 20));
+    }
+    void AnnounceValue() override { ++announced; }
+
+  private:
+    DigitValue value_;
+    TwaFieldEdit* edit_ = nullptr;
+};
+
+}  // namespace
+
+class FieldHostTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aControlWithoutEras();
+};
+
+void FieldHostTest::aControlWithoutEras() {
+    wa::RecordingMessageSink messages;
+    QWidget window;
+    DigitControl control(&window);
+    TwaFieldEdit* edit = control.Edit();
+    QVERIFY(control.Built());
+    QVERIFY(edit);
+    QVERIFY(control.IsEmpty());
+    QSignalSpy emptiness(&control, &TwaFieldHost::IsEmptyChanged);
+    int changes = 0;
+    control.SetOnChange([&changes](QWidget*) { ++changes; });
+
+    // Typed keys go through the handlers: a letter is refused, a digit goes in.
+    QTest::keyClicks(edit, QStringLiteral("a7"));
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+    QCOMPARE(changes, 1);
+    QCOMPARE(emptiness.count(), 1);
+    QVERIFY(control.announced > 0);
+
+    // Up and Down step through the value's own range.
+    control.SetSpinKeys(true);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(edit->text(), QStringLiteral("0"));
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(edit->text(), QStringLiteral("9"));
+
+    // Validation is the value's: empty fields fail once empty values are refused.
+    QVERIFY(control.Validate());
+    control.SetEditEmpty();
+    QVERIFY(control.IsEmpty());
+    QVERIFY(control.Validate());
+    control.SetCanEmpty(false);
+    QVERIFY(!control.Validate());
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+
+    // The size is the layout's, whatever is asked from outside.
+    control.resize(200, 100);
+    QCOMPARE(control.size(), QSize(30, 20));
+}
+
+QTEST_MAIN(FieldHostTest)
+#include "field_host_test.moc"
