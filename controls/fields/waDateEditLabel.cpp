@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QPalette>
 
-TwaDateEditLabel::TwaDateEditLabel(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
+TwaDateEditLabel::TwaDateEditLabel(QWidget* parent)
+    : QWidget(parent), TwaFieldColours(this, QPalette::Window) {
+    // The caption paints its whole box itself, background first: nothing beneath shows.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QColor TwaDateEditLabel::Color() const {
@@ -13,9 +15,7 @@ QColor TwaDateEditLabel::Color() const {
 }
 
 void TwaDateEditLabel::SetColor(const QColor& value) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, value);
-    setPalette(p);
+    SetBackground(value);
 }
 
 void TwaDateEditLabel::SetText(const QString& value) {
@@ -29,12 +29,12 @@ void TwaDateEditLabel::SetwaDate(QWidget* value) {
 }
 
 void TwaDateEditLabel::paintEvent(QPaintEvent*) {
-    // The background has been filled in Color already (autoFillBackground).
+    QPainter painter(this);
+    const QRect box = rect();
+    painter.fillRect(box, palette().window());
     if (!FwaDate)
         return;
-    QPainter painter(this);
     painter.setFont(font());
-    const QRect box = rect();
     // The flat themed frame: one pixel in the button-shadow colour.
     painter.setPen(palette().color(QPalette::Dark));
     painter.setBrush(Qt::NoBrush);

@@ -9,8 +9,9 @@
 #include <QWidget>
 
 #include "waControlsExport.h"
+#include "waFieldPalette.h"
 
-class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget {
+class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget, public TwaFieldColours {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
     Q_PROPERTY(QString Text READ Text WRITE SetText)

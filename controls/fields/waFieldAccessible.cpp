@@ -1,6 +1,7 @@
 #include "waFieldAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -10,16 +11,25 @@
 
 namespace {
 
+const char* fieldsClass = nullptr;
+void (*giveFieldNames)(QWidget* control) = nullptr;
+
 class TwaFieldsAccessible : public QAccessibleWidget {
   public:
     explicit TwaFieldsAccessible(QWidget* control)
         : QAccessibleWidget(control, QAccessible::Grouping) {}
 
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name || t == QAccessible::Description)
+            giveFieldNames(widget());
+        return QAccessibleWidget::text(t);
+    }
     int childCount() const override { return static_cast<int>(Fields().size()); }
     QAccessibleInterface* child(int index) const override {
         const std::vector<QWidget*> fields = Fields();
         if (index < 0 || index >= static_cast<int>(fields.size()))
             return nullptr;
+        giveFieldNames(widget());
         return QAccessible::queryAccessibleInterface(fields[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -42,7 +52,18 @@ class TwaFieldsAccessible : public QAccessibleWidget {
     }
 };
 
-const char* fieldsClass = nullptr;
+// Assistive technology that becomes active finds every field named.
+class TwaFieldsActivation : public QAccessible::ActivationObserver {
+  public:
+    void accessibilityActiveChanged(bool active) override {
+        if (!active)
+            return;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->inherits(fieldsClass))
+                giveFieldNames(widget);
+        }
+    }
+};
 
 // Qt asks with each class name of an object's meta-object chain in turn.
 QAccessibleInterface* FieldsAccessible(const QString& className, QObject* object) {
@@ -53,10 +74,13 @@ QAccessibleInterface* FieldsAccessible(const QString& className, QObject* object
 
 }  // namespace
 
-void InstallFieldsAccessibility(const char* className) {
-    static const bool installed = [className] {
+void InstallFieldsAccessibility(const char* className, void (*giveNames)(QWidget* control)) {
+    static const bool installed = [className, giveNames] {
         fieldsClass = className;
+        giveFieldNames = giveNames;
         QAccessible::installFactory(FieldsAccessible);
+        static TwaFieldsActivation activation;
+        QAccessible::installActivationObserver(&activation);
         return true;
     }();
     Q_UNUSED(installed);

@@ -3,7 +3,12 @@
 // TwaFieldLayout::NameFields).
 #pragma once
 
+class QWidget;
+
 // Gives every widget of class className, or of a class derived from it, that interface. The
 // first call installs it, for its class; className lives as long as the program (a meta-object's
-// class name).
-void InstallFieldsAccessibility(const char* className);
+// class name). giveNames(control) gives the control and its fields the names that wait for
+// assistive technology (TwaFieldLayout::GiveNames): the interface calls it before it reads the
+// control's names or children, and for every such control when assistive technology becomes
+// active.
+void InstallFieldsAccessibility(const char* className, void (*giveNames)(QWidget* control));

@@ -1,20 +1,14 @@
 #include "waFieldCombo.h"
 
 #include <QAbstractItemView>
-#include <QAbstractListModel>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
-
-#include <utility>
-#include <vector>
 
 #include "waFieldPalette.h"
 
@@ -40,44 +34,10 @@ class TwaComboItemDelegate : public QStyledItemDelegate {
     TwaFieldCombo* box_;
 };
 
-// The items of drop-downs, read-only: every drop-down with the same items shows one of these,
-// which lives as long as the application.
-class TwaItemList : public QAbstractListModel {
-  public:
-    TwaItemList(QStringList items, QObject* parent)
-        : QAbstractListModel(parent), items_(std::move(items)) {}
-
-    const QStringList& Items() const { return items_; }
-
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(items_.size());
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= items_.size() ||
-            (role != Qt::DisplayRole && role != Qt::EditRole))
-            return {};
-        return items_[index.row()];
-    }
-
-  private:
-    const QStringList items_;
-};
-
-TwaItemList* SharedItemList(const QStringList& items) {
-    static std::vector<QPointer<TwaItemList>> lists;
-    std::erase_if(lists, [](const QPointer<TwaItemList>& list) { return !list; });
-    for (const QPointer<TwaItemList>& list : lists) {
-        if (list->Items() == items)
-            return list;
-    }
-    lists.emplace_back(new TwaItemList(items, qApp));
-    return lists.back();
-}
-
 }  // namespace
 
 TwaFieldCombo::TwaFieldCombo(QWidget* parent)
-    : QComboBox(parent), itemHeight_(fontMetrics().height()) {
+    : QComboBox(parent), TwaFieldColours(this, QPalette::Base) {
     setEditable(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { changed_ = true; });
@@ -89,7 +49,7 @@ QColor TwaFieldCombo::Color() const {
 }
 
 void TwaFieldCombo::SetColor(const QColor& value) {
-    background_.Set(this, value);
+    SetBackground(value);
     update();
 }
 
@@ -127,16 +87,31 @@ QSize TwaFieldCombo::sizeHint() const {
 }
 
 int TwaFieldCombo::FaceFrameHeight() const {
+    // The drop-downs of a form share their style and font: measuring the frame asks for the
+    // size hint, which loads the font of each new drop-down.
+    struct Measured {
+        const QStyle* style;
+        QString styleName;
+        QString fontKey;
+        int height;
+    };
+    static std::optional<Measured> last;
+    const QString fontKey = font().key();
+    if (last && last->style == style() && last->styleName == style()->name() &&
+        last->fontKey == fontKey)
+        return last->height;
     QStyleOptionComboBox option;
     initStyleOption(&option);
     option.rect = QRect(QPoint(0, 0), sizeHint());
     const QRect face =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    return option.rect.height() - face.height();
+    last = Measured{style(), style()->name(), fontKey, option.rect.height() - face.height()};
+    return last->height;
 }
 
 void TwaFieldCombo::SetItems(const QStringList& items) {
-    setModel(SharedItemList(items));
+    clear();
+    addItems(items);
     SetIndexQuietly(-1);
 }
 

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include <optional>
+
 #include "waControlsExport.h"
 #include "waFieldPalette.h"
 
@@ -22,7 +24,7 @@ struct TwaComboItemState {
     bool face = false;
 };
 
-class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
+class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColours {
     Q_OBJECT
 
   public:
@@ -34,19 +36,21 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
 
     // The height of one item of the open list; default the font's line height. A new value
     // lays the list's items out again.
-    int ItemHeight() const { return itemHeight_; }
+    int ItemHeight() const { return itemHeight_ ? *itemHeight_ : fontMetrics().height(); }
     void SetItemHeight(int value);
 
     // How much higher the closed drop-down is than the face its item is drawn in: the frame
-    // around the face, at the height the drop-down asks for.
+    // around the face, at the height the drop-down asks for; measured once for a style and a
+    // font.
     int FaceFrameHeight() const;
 
     bool ListOpen() const { return listOpen_; }
     // Closes the open list, taking the item highlighted in it as the user's choice.
     void CloseList();
-    // Gives the drop-down its items and selects none, without notifying. Drop-downs with the
-    // same items share one read-only model: a model of its own would cost more than the rest of
-    // the drop-down.
+    // Gives the drop-down its items and selects none, without notifying. The items go into the
+    // model every combo box starts with: another model, even one shared by every drop-down with
+    // the same items, costs more time than all the rest of the drop-down (Qt disconnects the old
+    // model and connects the new one by the names of their signals).
     void SetItems(const QStringList& items);
     // Selects index without notifying; an index outside the items selects nothing.
     void SetIndexQuietly(int index);
@@ -101,7 +105,7 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     void BuildList();
 
     bool locked_ = false;
-    int itemHeight_;
+    std::optional<int> itemHeight_;
     bool listOpen_ = false;
     bool listBuilt_ = false;
     // The size hint was measured, and the font has changed since, unknown to QComboBox.
@@ -112,5 +116,4 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     bool changed_ = false;
     // A key event the list handler passes on to the list itself, not to be routed again.
     QKeyEvent* forwarding_ = nullptr;
-    TwaFieldBackground background_;
 };

@@ -13,8 +13,6 @@
 
 #include <algorithm>
 
-#include "waFieldPalette.h"
-
 // Checks every change the user makes. The line edit validates after it has applied a change, so
 // the text before it comes from the edit's own record. A change written by program code leaves
 // the edit unmodified and is taken as it is. Rather than refusing a change, which would leave
@@ -69,7 +67,8 @@ class TwaDigitGuard : public QValidator {
     TwaFieldEdit* edit_;
 };
 
-TwaFieldEdit::TwaFieldEdit(QWidget* parent) : QLineEdit(parent) {
+TwaFieldEdit::TwaFieldEdit(QWidget* parent)
+    : QLineEdit(parent), TwaFieldColours(this, QPalette::Base) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setValidator(new TwaDigitGuard(this));
@@ -88,7 +87,7 @@ QColor TwaFieldEdit::Color() const {
 
 void TwaFieldEdit::SetColor(const QColor& value) {
     ShowColor(QColor());
-    SetFieldBackground(this, value);
+    SetBackground(value);
 }
 
 void TwaFieldEdit::ShowColor(const QColor& value) {

@@ -10,8 +10,9 @@
 #include <QString>
 
 #include "waControlsExport.h"
+#include "waFieldPalette.h"
 
-class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
+class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit, public TwaFieldColours {
     Q_OBJECT
 
   public:

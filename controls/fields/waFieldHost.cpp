@@ -17,6 +17,7 @@
 #include "waDateEditLabel.h"
 #include "waFieldAccessible.h"
 #include "waFieldEdit.h"
+#include "waFieldPalette.h"
 #include "waMessageBox.h"
 
 namespace {
@@ -37,7 +38,11 @@ TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::Field
     : TwaEnumGuard(parent), traits_(traits), valueCore_(value), keys_(*this), focus_(*this, *this) {
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
-    InstallFieldsAccessibility(staticMetaObject.className());
+    InstallFieldsAccessibility(staticMetaObject.className(), [](QWidget* control) {
+        auto* host = qobject_cast<TwaFieldHost*>(control);
+        if (host && host->built_)
+            host->layout_.GiveNames(*host);
+    });
     ResizeScope resizing(*this);
     SetLayoutSize(size());
 }
@@ -385,6 +390,9 @@ bool TwaFieldHost::event(QEvent* e) {
 void TwaFieldHost::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     wa::DropAbort([&] {
+        // The fields take the control's colours only when told.
+        if (e->type() == QEvent::PaletteChange)
+            FieldsFollowParentPalette(this);
         // The text colour of the control's font is its palette's.
         if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
             RunSetting([this] { ArrangeFields(false); });

@@ -1,5 +1,6 @@
 #include "waFieldLayout.h"
 
+#include <QAccessible>
 #include <QStringList>
 #include <QWidget>
 
@@ -89,21 +90,35 @@ void TwaFieldLayout::NameFields(QWidget& control, std::span<const NamedField> fi
                                 const QString& name) {
     QStringList shown;
     for (const NamedField& f : fields) {
-        if (f.field->accessibleName() != f.name)
-            f.field->setAccessibleName(f.name);
         if (!f.field->isHidden())
             shown << f.name;
     }
-    const QString description = shown.join(QStringLiteral("、"));
+    unnamed_.assign(fields.begin(), fields.end());
+    name_ = name;
+    description_ = shown.join(QStringLiteral("、"));
+    namesWait_ = true;
+    if (QAccessible::isActive())
+        GiveNames(control);
+}
+
+void TwaFieldLayout::GiveNames(QWidget& control) {
+    if (!namesWait_)
+        return;
+    namesWait_ = false;
+    for (const NamedField& f : unnamed_) {
+        if (f.field->accessibleName() != f.name)
+            f.field->setAccessibleName(f.name);
+    }
+    std::vector<NamedField>().swap(unnamed_);
     if (control.accessibleName().isEmpty() || control.accessibleName() == givenName_) {
-        givenName_ = name;
-        if (control.accessibleName() != name)
-            control.setAccessibleName(name);
+        givenName_ = name_;
+        if (control.accessibleName() != name_)
+            control.setAccessibleName(name_);
     }
     if (control.accessibleDescription().isEmpty() ||
         control.accessibleDescription() == givenDescription_) {
-        givenDescription_ = description;
-        if (control.accessibleDescription() != description)
-            control.setAccessibleDescription(description);
+        givenDescription_ = description_;
+        if (control.accessibleDescription() != description_)
+            control.setAccessibleDescription(description_);
     }
 }

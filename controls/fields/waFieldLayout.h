@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 #include "field_layout.h"
 #include "waControlsExport.h"
@@ -54,12 +55,17 @@ class WA_CONTROLS_EXPORT TwaFieldLayout {
     void KeepSize(QWidget& control);
 
     // Names each field for assistive technology and describes the control by its shown fields;
-    // the control's name is name unless the application has set another one.
+    // the control's name is name unless the application has set another one. Naming a widget
+    // makes its accessible interface at once, which costs a field more than the rest of its
+    // naming: unless assistive technology is active, the names wait for GiveNames.
     struct NamedField {
         QWidget* field;
         QString name;
     };
     void NameFields(QWidget& control, std::span<const NamedField> fields, const QString& name);
+    // Gives the names NameFields chose last, if they wait: for assistive technology that
+    // becomes active or reads the control.
+    void GiveNames(QWidget& control);
 
   private:
     bool resizing_ = false;
@@ -69,4 +75,9 @@ class WA_CONTROLS_EXPORT TwaFieldLayout {
     // The accessible name and description the control last gave itself.
     QString givenName_;
     QString givenDescription_;
+    // The names waiting for GiveNames.
+    std::vector<NamedField> unnamed_;
+    QString name_;
+    QString description_;
+    bool namesWait_ = false;
 };

@@ -1,33 +1,57 @@
-// The two colours a field child carries, kept in its palette for every colour group so that a
+// The two colours a field child sets over its parent's palette, in every colour group so that a
 // disabled field shows them too: its background (Color) and its text (the font colour).
+//
+// A field's palette has every role resolved, the parent's colours taken when the field is
+// coloured, and is shared by every field with the same colours: one that kept following the
+// parent's would be a resolved copy of the parent's palette in each field. The parent tells its
+// fields when its own palette changes (FieldsFollowParentPalette).
 #pragma once
 
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
 
-#include <utility>
+#include <optional>
 
-// Gives field the palette, unless it has it already: setting one costs a palette change event
-// for the field and its children, and a repaint.
-inline void SetFieldPalette(QWidget* field, const QPalette& palette) {
-    const QPalette& current = field->palette();
-    if (palette == current && palette.resolveMask() == current.resolveMask())
-        return;
-    field->setPalette(palette);
-}
+#include "waControlsExport.h"
+
+class WA_CONTROLS_EXPORT TwaFieldColours {
+  public:
+    // The background colour, in the background role; unset, the parent's.
+    void SetBackground(const QColor& color);
+    // The text colour (Text and WindowText, and ButtonText except in the disabled group, where
+    // a disabled drop-down's button keeps the platform's look); unset, the parent's.
+    void SetTextColour(const QColor& color);
+    // The parent's palette changed: takes its colours again.
+    void FollowParentPalette() { Apply(); }
+
+  protected:
+    TwaFieldColours(QWidget* field, QPalette::ColorRole backgroundRole)
+        : field_(field), backgroundRole_(backgroundRole) {}
+    ~TwaFieldColours() = default;
+    TwaFieldColours(const TwaFieldColours&) = delete;
+    TwaFieldColours& operator=(const TwaFieldColours&) = delete;
+
+  private:
+    void Apply();
+
+    QWidget* const field_;
+    const QPalette::ColorRole backgroundRole_;
+    std::optional<QColor> background_;
+    std::optional<QColor> text_;
+};
+
+// field is a field child (a TwaFieldColours).
+WA_CONTROLS_EXPORT void SetFieldBackground(QWidget* field, const QColor& color);
+WA_CONTROLS_EXPORT void SetFieldFontColor(QWidget* field, const QColor& color);
+// Every field child of parent takes the colours of parent's palette again.
+WA_CONTROLS_EXPORT void FieldsFollowParentPalette(const QWidget* parent);
 
 inline QColor FieldBackground(const QWidget* field) {
     return field->palette().color(QPalette::Active, QPalette::Base);
 }
 
-inline void SetFieldBackground(QWidget* field, const QColor& color) {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, color);
-    SetFieldPalette(field, palette);
-}
-
-// palette has color as its own background in every colour group, as SetFieldBackground leaves
+// palette has color as its own background in every colour group, as a field's colours leave
 // it.
 inline bool ShowsOwnBackground(const QPalette& palette, const QColor& color) {
     static const QPalette::ResolveMask baseBits = [] {
@@ -44,45 +68,6 @@ inline bool ShowsOwnBackground(const QPalette& palette, const QColor& color) {
     return true;
 }
 
-// The background of a field that the focus keeps changing between two colours: going back to
-// the colour it had gives the field the palette it had, instead of building and comparing a new
-// one. A palette that changed in any other way meanwhile is built anew.
-class TwaFieldBackground {
-  public:
-    // As SetFieldBackground.
-    void Set(QWidget* field, const QColor& color) {
-        const QPalette& current = field->palette();
-        if (ShowsOwnBackground(current, color))
-            return;
-        if (current.isCopyOf(shown_) && ShowsOwnBackground(before_, color) &&
-            before_.resolveMask() == current.resolveMask()) {
-            const QPalette back = std::exchange(before_, current);
-            field->setPalette(back);
-        } else {
-            QPalette palette = current;
-            palette.setColor(QPalette::Base, color);
-            before_ = current;
-            field->setPalette(palette);
-        }
-        shown_ = field->palette();
-    }
-
-  private:
-    // The palette the last change gave the field, and the one it had before.
-    QPalette shown_;
-    QPalette before_;
-};
-
 inline QColor FieldFontColor(const QWidget* field) {
     return field->palette().color(QPalette::Active, QPalette::Text);
-}
-
-inline void SetFieldFontColor(QWidget* field, const QColor& color) {
-    QPalette palette = field->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
-        palette.setColor(role, color);
-    // A disabled drop-down's button keeps the platform's disabled look.
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::ButtonText, color);
-    SetFieldPalette(field, palette);
 }

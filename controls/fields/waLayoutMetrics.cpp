@@ -2,7 +2,23 @@
 
 #include <QString>
 
-TwaFontLayoutMetrics::TwaFontLayoutMetrics(const QFont& font) : metrics_(font) {}
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+// The widths measured last, in the font they were measured in: the controls of a form lay out
+// the same texts in the same font, and measuring a text shapes it.
+struct Measured {
+    QString fontKey;
+    qreal dpi = 0;
+    std::unordered_map<std::string, int> widths;
+};
+
+}  // namespace
+
+TwaFontLayoutMetrics::TwaFontLayoutMetrics(const QFont& font)
+    : metrics_(font), fontKey_(font.key()) {}
 
 int TwaFontLayoutMetrics::CellHeight() const {
     return metrics_.ascent() + metrics_.descent();
@@ -13,8 +29,18 @@ int TwaFontLayoutMetrics::BorderUnit() const {
 }
 
 int TwaFontLayoutMetrics::TextWidth(std::string_view text) const {
-    return metrics_.horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    static Measured measured;
+    if (measured.fontKey != fontKey_ || measured.dpi != metrics_.fontDpi()) {
+        measured.fontKey = fontKey_;
+        measured.dpi = metrics_.fontDpi();
+        measured.widths.clear();
+    }
+    const auto [at, added] = measured.widths.try_emplace(std::string(text), 0);
+    if (added) {
+        at->second = metrics_.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return at->second;
 }
 
 bool TwaFontLayoutMetrics::Themed() const {

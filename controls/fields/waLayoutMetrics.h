@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QString>
 
 #include "field_layout.h"
 #include "waControlsExport.h"
@@ -21,4 +22,5 @@ class WA_CONTROLS_EXPORT TwaFontLayoutMetrics : public wa::LayoutMetrics {
 
   private:
     QFontMetrics metrics_;
+    QString fontKey_;
 };

@@ -54,6 +54,7 @@ class AccessibleNamesTest : public QObject {
     void dateFieldsByStyle();
     void dateCaptionChangesRenameTheField();
     void applicationNamesStay();
+    void fieldsReachedDirectlyAreNamed();
     void periodFieldsByStyle_data();
     void periodFieldsByStyle();
 
@@ -123,6 +124,20 @@ void AccessibleNamesTest::applicationNamesStay() {
     form.edit->SetEditStyle(TwaDateEdit::desYearMonth);
     QCOMPARE(Accessible(form.edit)->text(QAccessible::Name), QStringLiteral("生年月日"));
     QCOMPARE(Accessible(form.edit)->text(QAccessible::Description), QStringLiteral("生まれた日"));
+}
+
+// A screen reader may reach a field without passing through its control, as it does when the
+// field takes the focus: once assistive technology turns on, the fields of a control built
+// before have their names.
+void AccessibleNamesTest::fieldsReachedDirectlyAreNamed() {
+    wa::test::DateEditForm form;
+    form.edit->SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    form.edit->SetLabelMinute(QStringLiteral("分間"));
+    // What the platform tells the application when a screen reader starts.
+    QAccessible::setActive(true);
+    QCOMPARE(Accessible(form.edit->MonthEdit())->text(QAccessible::Name), QStringLiteral("月"));
+    QCOMPARE(Accessible(form.edit->MinuteEdit())->text(QAccessible::Name), QStringLiteral("分間"));
+    QCOMPARE(Accessible(form.edit->GengoCombo())->text(QAccessible::Name), QStringLiteral("元号"));
 }
 
 void AccessibleNamesTest::periodFieldsByStyle_data() {
