@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "waFieldEdit.h"
 #include "waFieldPalette.h"
 #include "waFieldSet.h"
 
@@ -18,7 +19,11 @@ void TwaColorScheme::Apply(const TwaFieldSet& fields, bool enabled, const QColor
             f.box->setEnabled(enabled);
         if (!f.coloured || !f.widget)
             continue;
-        SetFieldBackground(f.widget, enabled ? color_ : disabled_);
+        // An edit's focus colour gives way too.
+        if (f.edit)
+            f.edit->SetColor(enabled ? color_ : disabled_);
+        else
+            SetFieldBackground(f.widget, enabled ? color_ : disabled_);
         SetFieldFontColor(f.widget, enabled ? textColor : disabledText_);
         f.widget->update();
     }

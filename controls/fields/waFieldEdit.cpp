@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QScopedValueRollback>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include <algorithm>
@@ -80,11 +82,35 @@ void TwaFieldEdit::SetMaxLength(int value) {
 }
 
 QColor TwaFieldEdit::Color() const {
-    return FieldBackground(this);
+    return shown_.isValid() ? shown_ : FieldBackground(this);
 }
 
 void TwaFieldEdit::SetColor(const QColor& value) {
+    ShowColor(QColor());
     SetBackground(value);
+}
+
+void TwaFieldEdit::ShowColor(const QColor& value) {
+    // Writing the palette would resolve it against the parent's and send a palette change to
+    // the edit; the focus moving from field to field would do that twice a move.
+    const QColor shown = ShowsOwnBackground(palette(), value) ? QColor() : value;
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    update();
+}
+
+void TwaFieldEdit::initStyleOption(QStyleOptionFrame* option) const {
+    QLineEdit::initStyleOption(option);
+    if (painting_ && shown_.isValid())
+        option->palette.setColor(QPalette::Base, shown_);
+}
+
+void TwaFieldEdit::paintEvent(QPaintEvent* event) {
+    // Only the picture needs the shown background: the line edit asks for its style option far
+    // more often, each time it places the caret.
+    const QScopedValueRollback painting(painting_, true);
+    QLineEdit::paintEvent(event);
 }
 
 void TwaFieldEdit::TextChanged(const QString& text) {

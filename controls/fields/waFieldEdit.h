@@ -24,9 +24,13 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit, public TwaFieldColours
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int value);
 
-    // The background colour; default the palette's base colour.
+    // The background colour shown: the one ShowColor shows, else the palette's base colour
+    // (the default). SetColor writes it into the palette and ends what ShowColor shows.
     QColor Color() const;
     void SetColor(const QColor& value);
+    // Shows value as the background without writing the palette, as the focus comes and goes;
+    // the palette's own colour shows it again. The palette's text colours stay as they are.
+    void ShowColor(const QColor& value);
 
     // The context menu's Copy and Paste only ask for the copy or paste of the whole value
     // (CopyRequested, PasteRequested); Paste is enabled while the edit is writable and the
@@ -48,6 +52,8 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit, public TwaFieldColours
     void PasteRequested();
 
   protected:
+    void initStyleOption(QStyleOptionFrame* option) const override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -59,4 +65,7 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit, public TwaFieldColours
     bool wholeValueMenu_ = false;
     // The text before the change being checked: the guard compares against it.
     QString lastText_;
+    // What ShowColor shows; invalid while the palette's colour shows.
+    QColor shown_;
+    bool painting_ = false;
 };

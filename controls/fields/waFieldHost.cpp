@@ -523,7 +523,7 @@ void TwaFieldHost::FieldEnter(QWidget* Sender) {
     } else if (auto* edit = qobject_cast<TwaFieldEdit*>(Sender)) {
         if (!edit->hasFocus())
             edit->setFocus();
-        edit->SetColor(colors_.FocusedColor());
+        edit->ShowColor(colors_.FocusedColor());
         // Moving the caret or the selection tells the input method and assistive technology: a
         // field that already shows what entering gives it is left as it is.
         const qsizetype length = edit->text().size();
@@ -543,7 +543,7 @@ void TwaFieldHost::FieldExit(QWidget* Sender) {
     if (auto* box = qobject_cast<TwaFieldCombo*>(Sender))
         box->SetColor(colors_.Color());
     else if (auto* edit = qobject_cast<TwaFieldEdit*>(Sender))
-        edit->SetColor(colors_.Color());
+        edit->ShowColor(colors_.Color());
 }
 
 void TwaFieldHost::DoExit() {

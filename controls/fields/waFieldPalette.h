@@ -51,6 +51,23 @@ inline QColor FieldBackground(const QWidget* field) {
     return field->palette().color(QPalette::Active, QPalette::Base);
 }
 
+// palette has color as its own background in every colour group, as a field's colours leave
+// it.
+inline bool ShowsOwnBackground(const QPalette& palette, const QColor& color) {
+    static const QPalette::ResolveMask baseBits = [] {
+        QPalette probe;
+        probe.setResolveMask(0);
+        probe.setColor(QPalette::Base, Qt::black);
+        return probe.resolveMask();
+    }();
+    if ((palette.resolveMask() & baseBits) != baseBits)
+        return false;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        if (palette.color(group, QPalette::Base) != color)
+            return false;
+    return true;
+}
+
 inline QColor FieldFontColor(const QWidget* field) {
     return field->palette().color(QPalette::Active, QPalette::Text);
 }

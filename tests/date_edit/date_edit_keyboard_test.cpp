@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -718,11 +719,18 @@ void DateEditKeyboardTest::focusColours() {
     form.edit->SetEditStyle(TwaDateEdit::desYearMonthDayH);
     QVERIFY(form.Show());
     TwaFieldEdit* day = form.edit->DayEdit();
+    // What the empty field shows left of its caret.
+    const auto shown = [day] {
+        const QImage image = day->grab().toImage();
+        return image.pixelColor(4, image.height() / 2);
+    };
     day->setFocus();
     QCOMPARE(day->Color(), QColor(Qt::cyan));
+    QCOMPARE(shown(), QColor(Qt::cyan));
     QTest::keyClick(day, Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("AmpmCombo"));
     QCOMPARE(day->Color(), QColor(250, 250, 210));
+    QCOMPARE(shown(), QColor(250, 250, 210));
     TwaFieldCombo* ampm = form.edit->AmpmCombo();
     QCOMPARE(ampm->Color(), QColor(Qt::cyan));
     QTest::keyClick(ampm, Qt::Key_Tab);
