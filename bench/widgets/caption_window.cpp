@@ -2,25 +2,17 @@
 // forms' font (their designed family, which the programs draw in VL Gothic), so that the start
 // bench shows what a program's first Japanese text costs apart from its widgets.
 #include <QApplication>
-#include <QEvent>
 #include <QFont>
 #include <QPainter>
-#include <QTimer>
-#include <QWidget>
+
+#include "first_paint_exit.h"
 
 namespace {
 
 const char* const kFamily = "ＭＳ Ｐゴシック";
 
-class CaptionWindow : public QWidget {
+class CaptionWindow : public FirstPaintExitWindow {
   protected:
-    bool event(QEvent* event) override {
-        const bool handled = QWidget::event(event);
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return handled;
-    }
-
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QFont font(QString::fromUtf8(kFamily));
