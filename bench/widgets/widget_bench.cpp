@@ -2,8 +2,11 @@
 // many on a form, their heap, a focus move among many, a font change, and a value read through
 // the control against the core's validation alone.
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFont>
+#include <QLineEdit>
+#include <QStringList>
 #include <QWidget>
 
 #include <malloc.h>
@@ -13,8 +16,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "era_calendar.h"
 #include "era_entry.h"
 #include "harness.h"
 #include "waDateEdit.h"
@@ -29,6 +34,27 @@ QWidget* MakeDateEdit(QWidget* form) {
 }
 QWidget* MakeQtEdit(QWidget* form) {
     return new QDateTimeEdit(form);
+}
+
+// What the date-time control is made of and nothing else: a widget with its fourteen children as
+// Qt's own widgets, untouched after creation, the two drop-downs with the control's items (six
+// field edits, six captions, the era and the AM/PM drop-down). The floor under the control's heap.
+QWidget* MakeBareChildren(QWidget* form) {
+    static const QStringList eras = [] {
+        QStringList items;
+        for (const std::string& item : wa::EraSelectionItems())
+            items << QString::fromStdString(item);
+        return items;
+    }();
+    static const QStringList ampm = {QString::fromUtf8("午前"), QString::fromUtf8("午後")};
+    auto* host = new QWidget(form);
+    (new QComboBox(host))->addItems(eras);
+    for (int i = 0; i < 6; ++i) {
+        new QLineEdit(host);
+        new QWidget(host);
+    }
+    (new QComboBox(host))->addItems(ampm);
+    return host;
 }
 
 // Microseconds per control to create count of them on one form, the best of rounds.
@@ -135,6 +161,11 @@ WA_BENCHMARK(widget_creation_and_heap) {
     const double heapQts = HeapPerControl(MakeQtEdit, kMany);
     std::printf("%-60s %12.1f KiB\n", "heap per TwaDateEdit", heapOurs / 1024);
     std::printf("%-60s %12.1f KiB\n", "heap per QDateTimeEdit", heapQts / 1024);
+    // For information: the fourteen children alone, against the same yardstick.
+    const double heapFloor = HeapPerControl(MakeBareChildren, kMany);
+    std::printf("%-60s %12.1f KiB  (%.2f x QDateTimeEdit)\n",
+                "heap per fourteen bare Qt children (information)", heapFloor / 1024,
+                heapFloor / heapQts);
     wa::bench::GoalAtMost("heap-per-control", heapOurs / heapQts, 4.0);
 }
 
