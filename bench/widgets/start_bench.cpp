@@ -21,7 +21,12 @@ struct Run {
     bool ok = false;
 };
 
-Run Start(const char* program) {
+struct Program {
+    const char* binary;
+    const char* argument = nullptr;
+};
+
+Run Start(const Program& program) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
@@ -35,12 +40,13 @@ Run Start(const char* program) {
     for (auto& text : env)
         envp.push_back(text.data());
     envp.push_back(nullptr);
-    std::string path = program;
-    char* argv[] = {path.data(), nullptr};
+    std::string path = program.binary;
+    std::string argument = program.argument ? program.argument : "";
+    char* argv[] = {path.data(), program.argument ? argument.data() : nullptr, nullptr};
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, program, nullptr, nullptr, argv, envp.data()) != 0)
+    if (posix_spawn(&child, program.binary, nullptr, nullptr, argv, envp.data()) != 0)
         return {};
     int status = 0;
     rusage usage{};
@@ -55,13 +61,13 @@ Run Start(const char* program) {
 }
 
 // The best time and the least peak of rounds runs each, taken in turns.
-std::vector<Run> BestOfRounds(const std::vector<const char*>& programs, int rounds) {
+std::vector<Run> BestOfRounds(const std::vector<Program>& programs, int rounds) {
     std::vector<Run> best(programs.size());
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < programs.size(); ++i) {
             const Run run = Start(programs[i]);
             if (!run.ok) {
-                std::printf("%s did not start and exit cleanly\n", programs[i]);
+                std::printf("%s did not start and exit cleanly\n", programs[i].binary);
                 best[i].ok = false;
                 continue;
             }
@@ -78,13 +84,19 @@ std::vector<Run> BestOfRounds(const std::vector<const char*>& programs, int roun
 }  // namespace
 
 WA_BENCHMARK(program_start) {
-    // The caption window is for information only: the bare window drawing one Japanese caption
-    // in the forms' font, the part of a program's start that its first text costs.
-    const std::vector<const char*> programs = {BARE_WINDOW_BINARY, CAPTION_WINDOW_BINARY,
-                                               KOYOMI_BINARY, KIBETSU_BINARY};
-    const std::vector<const char*> names = {"bare", "bare-with-japanese-caption (information)",
-                                            "koyomi-start", "kibetsu-start"};
-    constexpr std::size_t kFirstProgram = 2;
+    // The caption windows are for information only: the bare window drawing one Japanese
+    // caption in the forms' font, the part of a program's start that its first text costs, and
+    // the same with one date entry in that font, Qt's or ours.
+    const std::vector<Program> programs = {
+        {BARE_WINDOW_BINARY},      {CAPTION_WINDOW_BINARY}, {CAPTION_WINDOW_BINARY, "qt-date-edit"},
+        {DATE_EDIT_WINDOW_BINARY}, {KOYOMI_BINARY},         {KIBETSU_BINARY}};
+    const std::vector<const char*> names = {"bare",
+                                            "caption (information)",
+                                            "caption and one QDateTimeEdit (information)",
+                                            "caption and one TwaDateEdit (information)",
+                                            "koyomi-start",
+                                            "kibetsu-start"};
+    constexpr std::size_t kFirstProgram = 4;
     const std::vector<Run> runs = BestOfRounds(programs, 7);
     const Run& bare = runs[0];
     for (std::size_t i = 0; i < runs.size(); ++i) {
