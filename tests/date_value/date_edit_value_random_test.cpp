@@ -38,7 +38,7 @@ class TextSource {
             case 3:
                 return std::to_string(Below(2200));
             case 4:
-                return "0" + std::to_string(Below(10));
+                return std::to_string(Below(10)).insert(0, 1, '0');
             case 5:
                 return std::to_string(Below(100));
             case 6:
