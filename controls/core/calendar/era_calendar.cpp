@@ -1,17 +1,18 @@
 #include "era_calendar.h"
 
-#include <unicode/calendar.h>
-#include <unicode/dtfmtsym.h>
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+#include <unicode/ures.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 #include "era_file.h"
 
@@ -120,89 +121,133 @@ int Saturate(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-// Reading ICU: the calendar runs in GMT and every day is probed at noon, so that no time zone
-// or daylight saving rule can move a day across an era boundary.
-constexpr double kUnixEpochSerial = 25569.0;  // 1970-01-01
-constexpr double kMsPerDay = 86'400'000.0;
+// Reading ICU: its Japanese calendar is the era rules of its supplemental data (each era's first
+// day, in the order of its era numbers) with the era names of a locale. They are read from the
+// data directly: building a calendar and two locales' date symbols to ask them touches about
+// 3.5 MiB of ICU's code and data pages, the rules and names alone under 1 MiB.
 
-std::optional<int> IcuEraOfSerial(icu::Calendar& calendar, TDateTime serial) {
-    UErrorCode status = U_ZERO_ERROR;
-    calendar.setTime((serial - kUnixEpochSerial + 0.5) * kMsPerDay, status);
-    const int era = calendar.get(UCAL_ERA, status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return era;
+icu::LocalUResourceBundlePointer Entry(const UResourceBundle* bundle, const char* key,
+                                       UErrorCode& status) {
+    return icu::LocalUResourceBundlePointer(ures_getByKey(bundle, key, nullptr, &status));
 }
 
-// The first day on which ICU's era number is era or later, searched between two days whose eras
-// lie on either side. Eras only ever advance with time, so the search is exact.
-std::optional<TDateTime> IcuFirstDayOfEra(icu::Calendar& calendar, int era, TDateTime low,
-                                          TDateTime high) {
-    // Invariant: era(low) < era <= era(high).
-    while (high - low > 1) {
-        const TDateTime middle = std::floor((low + high) / 2);
-        const auto found = IcuEraOfSerial(calendar, middle);
-        if (!found)
-            return std::nullopt;
-        (*found < era ? low : high) = middle;
+// The first day of each era, by ICU's era number; empty when the data cannot be read. Eras from
+// the first tentative one (an era not yet named) on count only where ICU is told to include
+// them, as its calendar does.
+std::vector<CivilDate> IcuEraStarts() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUResourceBundlePointer data(
+        ures_openDirect(nullptr, "supplementalData", &status));
+    const auto calendars = Entry(data.getAlias(), "calendarData", status);
+    const auto japanese = Entry(calendars.getAlias(), "japanese", status);
+    const auto eras = Entry(japanese.getAlias(), "eras", status);
+    if (U_FAILURE(status))
+        return {};
+    const char* tentative = std::getenv("ICU_ENABLE_TENTATIVE_ERA");
+    const bool withTentative = tentative && std::string_view(tentative) == "true";
+    std::vector<CivilDate> starts;
+    for (int32_t era = 0, count = ures_getSize(eras.getAlias()); era < count; ++era) {
+        const std::string key = std::to_string(era);
+        const auto entry = Entry(eras.getAlias(), key.c_str(), status);
+        const auto start = Entry(entry.getAlias(), "start", status);
+        int32_t length = 0;
+        const int32_t* fields = ures_getIntVector(start.getAlias(), &length, &status);
+        if (U_FAILURE(status) || length != 3)
+            return {};
+        UErrorCode namedStatus = U_ZERO_ERROR;
+        const auto named = Entry(entry.getAlias(), "named", namedStatus);
+        int32_t namedLength = 0;
+        const UChar* namedText = ures_getString(named.getAlias(), &namedLength, &namedStatus);
+        if (U_SUCCESS(namedStatus) && icu::UnicodeString(namedText, namedLength) == u"false" &&
+            !withTentative)
+            break;
+        starts.push_back({fields[0], fields[1], fields[2]});
     }
-    return high;
+    return starts;
+}
+
+// The era names of a locale's Japanese calendar at one width, by era number: those of the
+// first of locales that has them; empty when none has.
+std::vector<icu::UnicodeString> IcuEraNames(std::initializer_list<const char*> locales,
+                                            const char* width) {
+    for (const char* locale : locales) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::LocalUResourceBundlePointer bundle(ures_open(nullptr, locale, &status));
+        const auto calendars = Entry(bundle.getAlias(), "calendar", status);
+        const auto japanese = Entry(calendars.getAlias(), "japanese", status);
+        const auto eras = Entry(japanese.getAlias(), "eras", status);
+        const auto names = Entry(eras.getAlias(), width, status);
+        if (U_FAILURE(status))
+            continue;
+        std::vector<icu::UnicodeString> result;
+        for (int32_t era = 0, count = ures_getSize(names.getAlias()); era < count; ++era) {
+            UErrorCode nameStatus = U_ZERO_ERROR;
+            int32_t length = 0;
+            const UChar* text = ures_getStringByIndex(names.getAlias(), era, &length, &nameStatus);
+            result.push_back(U_SUCCESS(nameStatus) ? icu::UnicodeString(text, length)
+                                                   : icu::UnicodeString());
+        }
+        return result;
+    }
+    return {};
+}
+
+// The number of the era in force on day: the last whose first day is not after it; -1 before
+// all.
+int EraNumberOn(const std::vector<CivilDate>& starts, const CivilDate& day) {
+    const auto after = std::upper_bound(
+        starts.begin(), starts.end(), day, [](const CivilDate& a, const CivilDate& b) {
+            return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+        });
+    return static_cast<int>(after - starts.begin()) - 1;
 }
 
 }  // namespace
 
 std::vector<Era> LoadEraTableFromIcu() {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale("ja_JP@calendar=japanese");
-    std::unique_ptr<icu::Calendar> calendar(
-        icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale, status));
-    // The constructor with an explicit calendar type: the one taking only a locale ignores the
-    // locale's calendar keyword and gives the Gregorian eras.
-    const icu::DateFormatSymbols symbols(icu::Locale("ja_JP"), "japanese", status);
-    if (U_FAILURE(status) || !calendar)
-        return {};
-    int32_t nameCount = 0;
-    const icu::UnicodeString* names = symbols.getEraNames(nameCount);
-    int32_t shortCount = 0;
-    const icu::UnicodeString* shortNames = symbols.getEras(shortCount);
+    const std::vector<CivilDate> starts = IcuEraStarts();
+    // Eras only ever advance with time; data that says otherwise is not used. (The first days of
+    // old eras are written as the data writes them, not always as dates of the Gregorian
+    // calendar: they are only compared. Those of the eras listed are checked below.)
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        if (EraNumberOn(starts, starts[i]) != static_cast<int>(i))
+            return {};
+    }
+    // The wide names, where a locale has none of its own, are its abbreviated ones.
+    const std::vector<icu::UnicodeString> names = IcuEraNames({"ja_JP"}, "wide");
+    const std::vector<icu::UnicodeString> shortNames = IcuEraNames({"ja_JP"}, "abbreviated");
     // The romanised names give the initials; without them the eras have none.
-    UErrorCode englishStatus = U_ZERO_ERROR;
-    const icu::DateFormatSymbols english(icu::Locale("en"), "japanese", englishStatus);
-    int32_t romanisedCount = 0;
-    const icu::UnicodeString* romanised =
-        U_SUCCESS(englishStatus) ? english.getEras(romanisedCount) : nullptr;
+    const std::vector<icu::UnicodeString> romanised = IcuEraNames({"en", "root"}, "abbreviated");
 
     // The oldest era listed is the one in force on the base date; the newest is the one in force
-    // today, so that an era added to ICU's data appears as soon as it has begun.
-    // The searches stay within ICU's Gregorian years: before 1583 its calendar counts Julian days.
-    const TDateTime lowest = *EncodeDate(1583, 1, 1);
-    const TDateTime highest = *EncodeDate(9999, 12, 31);
-    const auto oldest = IcuEraOfSerial(*calendar, kBaseDate);
-    UErrorCode nowStatus = U_ZERO_ERROR;
-    calendar->setTime(icu::Calendar::getNow(), nowStatus);
-    const int newest = calendar->get(UCAL_ERA, nowStatus);
-    const auto beforeAll = IcuEraOfSerial(*calendar, lowest);
-    if (!oldest || !beforeAll || U_FAILURE(nowStatus) || *beforeAll >= *oldest)
+    // today (in UTC), so that an era added to ICU's data appears as soon as it has begun.
+    const auto base = DecodeDate(kBaseDate);
+    const std::chrono::year_month_day today{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    const CivilDate now{static_cast<int>(today.year()), static_cast<int>(unsigned(today.month())),
+                        static_cast<int>(unsigned(today.day()))};
+    const int oldest = base ? EraNumberOn(starts, *base) : -1;
+    const int newest = EraNumberOn(starts, now);
+    if (oldest < 0 || newest < oldest)
         return {};
 
     std::vector<Era> table;
-    for (int era = newest; era >= *oldest && table.size() < static_cast<std::size_t>(kMaxEras);
+    for (int era = newest; era >= oldest && table.size() < static_cast<std::size_t>(kMaxEras);
          --era) {
-        const auto first = IcuFirstDayOfEra(*calendar, era, lowest, highest);
-        const auto date = first ? DecodeDate(*first) : std::nullopt;
-        if (!date)
-            return {};
+        const auto number = static_cast<std::size_t>(era);
         icu::UnicodeString name;
-        if (era < nameCount)
-            name = names[era];
-        if (name.isEmpty() && era < shortCount)
-            name = shortNames[era];
+        if (number < names.size())
+            name = names[number];
+        if (name.isEmpty() && number < shortNames.size())
+            name = shortNames[number];
+        if (!EncodeDate(starts[number].year, starts[number].month, starts[number].day))
+            return {};
         Era entry;
         name.toUTF8String(entry.name);
-        entry.firstYear = date->year;
-        entry.firstDay = *date;
-        if (era < romanisedCount)
-            entry.initial = InitialOfRomanised(romanised[era]);
+        entry.firstDay = starts[number];
+        entry.firstYear = entry.firstDay.year;
+        if (number < romanised.size())
+            entry.initial = InitialOfRomanised(romanised[number]);
         table.push_back(std::move(entry));
     }
     return table;

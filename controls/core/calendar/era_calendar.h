@@ -50,7 +50,8 @@ struct EraDisplayLimitOf {
     std::string_view era = kEraDisplayLimitEra;
 };
 WA_CORE_EXPORT EraDisplayLimitOf EraDisplayLimit();
-// Reads ICU's Japanese calendar. Called once by EraTable; public for tests that compare.
+// Reads ICU's Japanese calendar data: its era rules and era names. Called once by EraTable;
+// public for tests that compare.
 WA_CORE_EXPORT std::vector<Era> LoadEraTableFromIcu();
 // Tests: installs a table of their own; nullopt restores ICU's. Only the eras before the first
 // empty name are used, at most kMaxEras. An era whose firstDay is not a valid date begins on
