@@ -1,29 +1,3 @@
-// The era date-time entry control: an era drop-down, year, month and day fields, an AM/PM
-// drop-down and hour, minute and second fields, each field followed by its unit caption. Nine
-// edit styles choose the fields shown. The value, its validation and its display live in
-// wa::DateEditValue; the arithmetic of the layout in wa::LayoutDateEdit. This widget builds the
-// children at its first parent, lays them out and sizes itself, refusing every other size
-// change.
-//
-// Until the control has a parent it has no children: its writers only store (the first parent
-// sets every default again), and its value reads return the stored value without validating.
-//
-// Reading a value property (DateTime, Date, GengoYear … SecondStr) validates the fields, and so
-// does writing Gengo; writing DateTime or Date may report a value that cannot be stored. A fault
-// is recorded in ErrorKinds, shown in a message box when DisplayError is set, the focus goes to
-// the field at fault, and the call ends in wa::EAbort, which the caller catches (or Qt's event
-// loop never sees, since every handler of the control drops it). The same holds for reading
-// these through the meta-object system. Validate() checks the fields the same way without the
-// abort; a host slot that reads anyway runs its body through wa::DropAbort (abort.h).
-//
-// The Qt face beside these: dateTimeValue() and dateValue() read the same value as QDateTime
-// and QDate, SetDateTimeValue() writes it. dateTimeChanged() and dateChanged() tell when the
-// value that a read of DateTime would return changes, by a write or by the user's editing: an
-// edit counts as soon as the fields form a value that would validate, found without any
-// report, message box or focus move, so typing "2014" into the year of 2013-12-25 tells
-// 2014-12-25 once, at the fourth digit. Fields that would not validate tell nothing and keep
-// the last value told; an empty control tells an invalid QDateTime. Nothing is told while
-// reading or designing.
 #pragma once
 
 #include <QDate>
@@ -44,61 +18,254 @@
 class QToolButton;
 class TwaCalendarPopup;
 
+/// The era date-time entry control: an era drop-down, year, month and day fields, an AM/PM
+/// drop-down and hour, minute and second fields, each field followed by its unit caption. Nine
+/// edit styles choose the fields shown. The value, its validation and its display live in
+/// wa::DateEditValue; the arithmetic of the layout in wa::LayoutDateEdit. This widget builds the
+/// children at its first parent, lays them out and sizes itself, refusing every other size
+/// change.
+///
+/// Until the control has a parent it has no children: its writers only store (the first parent
+/// sets every default again), and its value reads return the stored value without validating.
+///
+/// Reading a value property (DateTime, Date, GengoYear … SecondStr) validates the fields, and so
+/// does writing Gengo; writing DateTime or Date may report a value that cannot be stored. A fault
+/// is recorded in ErrorKinds, shown in a message box when DisplayError is set, the focus goes to
+/// the field at fault, and the call ends in wa::EAbort, which the caller catches (or Qt's event
+/// loop never sees, since every handler of the control drops it). The same holds for reading
+/// these through the meta-object system. Validate() checks the fields the same way without the
+/// abort; a host slot that reads anyway runs its body through wa::DropAbort (abort.h).
+///
+/// The Qt face beside these: dateTimeValue() and dateValue() read the same value as QDateTime
+/// and QDate, SetDateTimeValue() writes it. dateTimeChanged() and dateChanged() tell when the
+/// value that a read of DateTime would return changes, by a write or by the user's editing: an
+/// edit counts as soon as the fields form a value that would validate, found without any
+/// report, message box or focus move, so typing "2014" into the year of 2013-12-25 tells
+/// 2014-12-25 once, at the fourth digit. Fields that would not validate tell nothing and keep
+/// the last value told; an empty control tells an invalid QDateTime. Nothing is told while
+/// reading or designing.
 class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_OBJECT
+    /// \property EditStyle
+    /// \brief The fields shown.
+    /// The property is read by EditStyle(), written by SetEditStyle(), notified by
+    /// EditStyleChanged().
     Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
+    /// \property EditGengo
+    /// \brief The era drop-down is in use.
+    /// The property is read by EditGengo(), written by SetEditGengo(), notified by
+    /// EditGengoChanged().
     Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)
+    /// \property EditAmpm
+    /// \brief The AM/PM drop-down and the 12-hour clock are in use.
+    /// The property is read by EditAmpm(), written by SetEditAmpm(), notified by EditAmpmChanged().
     Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm NOTIFY EditAmpmChanged)
+    /// \property LabelYear
+    /// \brief The unit captions.
+    /// The property is read by LabelYear(), written by SetLabelYear(), notified by
+    /// LabelYearChanged().
     Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear NOTIFY LabelYearChanged)
+    /// \property LabelMonth
+    /// \brief The unit captions.
+    /// The property is read by LabelMonth(), written by SetLabelMonth(), notified by
+    /// LabelMonthChanged().
     Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth NOTIFY LabelMonthChanged)
+    /// \property LabelDay
+    /// \brief The unit captions.
+    /// The property is read by LabelDay(), written by SetLabelDay(), notified by LabelDayChanged().
     Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay NOTIFY LabelDayChanged)
+    /// \property LabelHour
+    /// \brief The unit captions.
+    /// The property is read by LabelHour(), written by SetLabelHour(), notified by
+    /// LabelHourChanged().
     Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour NOTIFY LabelHourChanged)
+    /// \property LabelMinute
+    /// \brief The unit captions.
+    /// The property is read by LabelMinute(), written by SetLabelMinute(), notified by
+    /// LabelMinuteChanged().
     Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute NOTIFY LabelMinuteChanged)
+    /// \property LabelSecond
+    /// \brief The unit captions.
+    /// The property is read by LabelSecond(), written by SetLabelSecond(), notified by
+    /// LabelSecondChanged().
     Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond NOTIFY LabelSecondChanged)
+    /// \property SpaceWidth
+    /// \brief In the styles with date and time: zero or more is the gap in pixels between the two
+    /// parts; a negative value puts the time on a second row, that far below. The property is read
+    /// by SpaceWidth(), written by SetSpaceWidth(), notified by SpaceWidthChanged().
     Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth NOTIFY SpaceWidthChanged)
+    /// \property Yeardigit
+    /// \brief Two or four year digits.
+    /// The property is read by Yeardigit(), written by SetYeardigit(), notified by
+    /// YeardigitChanged().
     Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
+    /// \property DialogCaption
+    /// \brief The caption of the message box.
+    /// The property is read by DialogCaption(), written by SetDialogCaption(), notified by
+    /// DialogCaptionChanged().
     Q_PROPERTY(
         QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY DialogCaptionChanged)
+    /// \property PasteDate
+    /// \brief The clipboard holds whole values.
+    /// The property is read by PasteDate(), written by SetPasteDate(), notified by
+    /// PasteDateChanged().
     Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate NOTIFY PasteDateChanged)
+    /// \property CalendarButton
+    /// \brief A small button (objectName "CalendarButton") after the day caption opens a month
+    /// calendar below the control on the day the fields name (today when they name none). The
+    /// property is read by CalendarButton(), written by SetCalendarButton(), notified by
+    /// CalendarButtonChanged().
     Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton NOTIFY
                    CalendarButtonChanged)
 
+    /// \property DateTime
+    /// \brief One value under two names: reading validates and composes it from the fields (the
+    /// empty marker 1872-12-31 while empty; 0 while reading); writing stores and shows it. The
+    /// property is read by DateTime(), written by SetDateTime(), notified by dateTimeChanged().
     Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime NOTIFY dateTimeChanged)
+    /// \property Date
+    /// \brief One value under two names: reading validates and composes it from the fields (the
+    /// empty marker 1872-12-31 while empty; 0 while reading); writing stores and shows it. The
+    /// property is read by Date(), written by SetDate(), notified by dateTimeChanged().
     Q_PROPERTY(double Date READ Date WRITE SetDate NOTIFY dateTimeChanged)
+    /// \property GengoCombo
+    /// \brief The children; null before the first parent.
+    /// The property is read by GengoCombo(), read-only.
     Q_PROPERTY(TwaFieldCombo* GengoCombo READ GengoCombo)
+    /// \property AmpmCombo
+    /// \brief The children; null before the first parent.
+    /// The property is read by AmpmCombo(), read-only.
     Q_PROPERTY(TwaFieldCombo* AmpmCombo READ AmpmCombo)
+    /// \property YearEdit
+    /// \brief The children; null before the first parent.
+    /// The property is read by YearEdit(), read-only.
     Q_PROPERTY(TwaFieldEdit* YearEdit READ YearEdit)
+    /// \property MonthEdit
+    /// \brief The children; null before the first parent.
+    /// The property is read by MonthEdit(), read-only.
     Q_PROPERTY(TwaFieldEdit* MonthEdit READ MonthEdit)
+    /// \property DayEdit
+    /// \brief The children; null before the first parent.
+    /// The property is read by DayEdit(), read-only.
     Q_PROPERTY(TwaFieldEdit* DayEdit READ DayEdit)
+    /// \property HourEdit
+    /// \brief The children; null before the first parent.
+    /// The property is read by HourEdit(), read-only.
     Q_PROPERTY(TwaFieldEdit* HourEdit READ HourEdit)
+    /// \property MinuteEdit
+    /// \brief The children; null before the first parent.
+    /// The property is read by MinuteEdit(), read-only.
     Q_PROPERTY(TwaFieldEdit* MinuteEdit READ MinuteEdit)
+    /// \property SecondEdit
+    /// \brief The children; null before the first parent.
+    /// The property is read by SecondEdit(), read-only.
     Q_PROPERTY(TwaFieldEdit* SecondEdit READ SecondEdit)
+    /// \property YearLabel
+    /// \brief The children; null before the first parent.
+    /// The property is read by YearLabel(), read-only.
     Q_PROPERTY(TwaDateEditLabel* YearLabel READ YearLabel)
+    /// \property MonthLabel
+    /// \brief The children; null before the first parent.
+    /// The property is read by MonthLabel(), read-only.
     Q_PROPERTY(TwaDateEditLabel* MonthLabel READ MonthLabel)
+    /// \property DayLabel
+    /// \brief The children; null before the first parent.
+    /// The property is read by DayLabel(), read-only.
     Q_PROPERTY(TwaDateEditLabel* DayLabel READ DayLabel)
+    /// \property HourLabel
+    /// \brief The children; null before the first parent.
+    /// The property is read by HourLabel(), read-only.
     Q_PROPERTY(TwaDateEditLabel* HourLabel READ HourLabel)
+    /// \property MinuteLabel
+    /// \brief The children; null before the first parent.
+    /// The property is read by MinuteLabel(), read-only.
     Q_PROPERTY(TwaDateEditLabel* MinuteLabel READ MinuteLabel)
+    /// \property SecondLabel
+    /// \brief The children; null before the first parent.
+    /// The property is read by SecondLabel(), read-only.
     Q_PROPERTY(TwaDateEditLabel* SecondLabel READ SecondLabel)
+    /// \property GengoYear
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by GengoYear(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int GengoYear READ GengoYear NOTIFY dateTimeChanged)
+    /// \property Year
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by Year(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Year READ Year NOTIFY dateTimeChanged)
+    /// \property Month
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by Month(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Month READ Month NOTIFY dateTimeChanged)
+    /// \property Day
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by Day(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Day READ Day NOTIFY dateTimeChanged)
+    /// \property Hour
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by Hour(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Hour READ Hour NOTIFY dateTimeChanged)
+    /// \property Minute
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by Minute(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Minute READ Minute NOTIFY dateTimeChanged)
+    /// \property Second
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by Second(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Second READ Second NOTIFY dateTimeChanged)
+    /// \property GengoStr
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by GengoStr(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString GengoStr READ GengoStr NOTIFY dateTimeChanged)
+    /// \property GengoYearStr
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by GengoYearStr(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString GengoYearStr READ GengoYearStr NOTIFY dateTimeChanged)
+    /// \property YearStr
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by YearStr(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString YearStr READ YearStr NOTIFY dateTimeChanged)
+    /// \property MonthStr
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by MonthStr(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString MonthStr READ MonthStr NOTIFY dateTimeChanged)
+    /// \property DayStr
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by DayStr(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString DayStr READ DayStr NOTIFY dateTimeChanged)
+    /// \property AmpmStr
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by AmpmStr(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString AmpmStr READ AmpmStr NOTIFY dateTimeChanged)
+    /// \property HourStr
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by HourStr(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString HourStr READ HourStr NOTIFY dateTimeChanged)
+    /// \property MinuteStr
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by MinuteStr(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString MinuteStr READ MinuteStr NOTIFY dateTimeChanged)
+    /// \property SecondStr
+    /// \brief The parts of the value, each validating first (may end in wa::EAbort).
+    /// The property is read by SecondStr(), notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString SecondStr READ SecondStr NOTIFY dateTimeChanged)
+    /// \property ErrorKinds
+    /// \brief What the last validation or value write found: bit n for TwaDateEditError n.
+    /// The property is read by ErrorKinds(), notified by ErrorKindsChanged(), read-only.
     Q_PROPERTY(quint16 ErrorKinds READ ErrorKinds NOTIFY ErrorKindsChanged)
+    /// \property ErrorKindFlags
+    /// \brief What the last validation or value write found: bit n for TwaDateEditError n.
+    /// The property is read by ErrorKindFlags(), notified by ErrorKindsChanged(), read-only.
     Q_PROPERTY(TwaDateEditErrors ErrorKindFlags READ ErrorKindFlags NOTIFY ErrorKindsChanged)
+    /// \property dateTimeValue
+    /// \brief The same value as a local date and time, read and written over the same rules (the
+    /// read validates, the write may report; both may end in wa::EAbort). The property is read by
+    /// dateTimeValue(), written by SetDateTimeValue(), notified by dateTimeChanged(), the control's
+    /// USER property.
     Q_PROPERTY(QDateTime dateTimeValue READ dateTimeValue WRITE SetDateTimeValue NOTIFY
                    dateTimeChanged USER true)
+    /// \property dateValue
+    /// \brief The day of that value; invalid while empty.
+    /// The property is read by dateValue(), notified by dateChanged(), read-only.
     Q_PROPERTY(QDate dateValue READ dateValue NOTIFY dateChanged)
 
   public:
@@ -116,8 +283,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_ENUM(TwaDateEditStyle)
     enum TwaYeardigitSet : int { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
     Q_ENUM(TwaYeardigitSet)
-    // The error kinds as Qt flags: each member is the bit of its ordinal in ErrorKinds, so
-    // ErrorKinds() & derYearEmpty tests the kind wa::derYearEmpty.
+    /// The error kinds as Qt flags: each member is the bit of its ordinal in ErrorKinds, so
+    /// ErrorKinds() & derYearEmpty tests the kind wa::derYearEmpty.
     enum TwaDateEditError {
         derAllEmpty = 1u << wa::derAllEmpty,
         derYearEmpty = 1u << wa::derYearEmpty,
@@ -141,21 +308,28 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
 
     explicit TwaDateEdit(QWidget* parent = nullptr);
 
-    // The fields shown. Default desYearMonthDay. A new value re-lays the control out and
-    // empties it, except while reading. A value that is no member of the enumeration is
-    // refused: the style stays, the writer returns false, and so does setProperty.
+    ///@{
+    /// The fields shown. Default desYearMonthDay. A new value re-lays the control out and
+    /// empties it, except while reading. A value that is no member of the enumeration is
+    /// refused: the style stays, the writer returns false, and so does setProperty.
     TwaDateEditStyle EditStyle() const { return FEditStyle; }
     bool SetEditStyle(TwaDateEditStyle value);
-    // The era drop-down is in use. Default true. False also turns Gengo off (without
-    // validating). A new value re-lays out and, unless reading, shows the value again.
+    ///@}
+    ///@{
+    /// The era drop-down is in use. Default true. False also turns Gengo off (without
+    /// validating). A new value re-lays out and, unless reading, shows the value again.
     bool EditGengo() const { return value_.EditGengo(); }
     void SetEditGengo(bool value);
-    // The AM/PM drop-down and the 12-hour clock are in use. Default false. A new value
-    // re-lays out and, unless reading, shows the value again.
+    ///@}
+    ///@{
+    /// The AM/PM drop-down and the 12-hour clock are in use. Default false. A new value
+    /// re-lays out and, unless reading, shows the value again.
     bool EditAmpm() const { return value_.EditAmpm(); }
     void SetEditAmpm(bool value);
-    // The unit captions. Defaults "年", "月", "日", "時", "分", "秒". Every write re-lays out,
-    // also with the same text; an empty caption is as wide as its margin.
+    ///@}
+    ///@{
+    /// The unit captions. Defaults "年", "月", "日", "時", "分", "秒". Every write re-lays out,
+    /// also with the same text; an empty caption is as wide as its margin.
     QString LabelYear() const { return FLabel[0]; }
     void SetLabelYear(const QString& value) { SetLabel(0, value); }
     QString LabelMonth() const { return FLabel[1]; }
@@ -168,42 +342,54 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void SetLabelMinute(const QString& value) { SetLabel(4, value); }
     QString LabelSecond() const { return FLabel[5]; }
     void SetLabelSecond(const QString& value) { SetLabel(5, value); }
-    // In the styles with date and time: zero or more is the gap in pixels between the two
-    // parts; a negative value puts the time on a second row, that far below. Default 7. A value
-    // beyond ±10000 (wa::kMaxSpaceWidth), which no screen shows, is stored as ±10000, so that
-    // the control always has a size it can show.
+    ///@}
+    ///@{
+    /// In the styles with date and time: zero or more is the gap in pixels between the two
+    /// parts; a negative value puts the time on a second row, that far below. Default 7. A value
+    /// beyond ±10000 (wa::kMaxSpaceWidth), which no screen shows, is stored as ±10000, so that
+    /// the control always has a size it can show.
     int SpaceWidth() const { return FSpaceWidth; }
     void SetSpaceWidth(int value);
-    // Two or four year digits. Default yddigit4. A new value re-lays out and shows the value
-    // again, also while reading. A value that is no member is refused as for EditStyle.
+    ///@}
+    ///@{
+    /// Two or four year digits. Default yddigit4. A new value re-lays out and shows the value
+    /// again, also while reading. A value that is no member is refused as for EditStyle.
     TwaYeardigitSet Yeardigit() const { return static_cast<TwaYeardigitSet>(value_.Yeardigit()); }
     bool SetYeardigit(TwaYeardigitSet value);
-    // The caption of the message box. Default "日付時刻入力".
+    ///@}
+    ///@{
+    /// The caption of the message box. Default "日付時刻入力".
     QString DialogCaption() const { return QString::fromStdString(value_.DialogCaption()); }
     void SetDialogCaption(const QString& value);
-    // The clipboard holds whole values. A paste into any field (Ctrl+V, Shift+Insert, the
-    // context menu) reads the clipboard's text as a date and time (wa::ParseDateText: "2013/12/27",
-    // "平成25年12月27日", "H25.12.27 9:05" …) and fills every shown field from it, firing OnChange
-    // for each field it changes; a text that is no such date, lacks a shown part of the date or
-    // names a date the control refuses changes nothing. A copy in any field (Ctrl+C,
-    // Ctrl+Insert, the context menu) reads the value as DateTime does, so a fault is reported
-    // as there and nothing is copied, and puts it on the clipboard in the form the fields show
-    // it ("平成25年12月27日 9時5分3秒"); an empty control copies nothing. Pasting that text into
-    // a control of the same settings gives the same value. Default false: the fields take only
-    // typed digits, as without this property.
+    ///@}
+    ///@{
+    /// The clipboard holds whole values. A paste into any field (Ctrl+V, Shift+Insert, the
+    /// context menu) reads the clipboard's text as a date and time (wa::ParseDateText:
+    /// "2013/12/27", "平成25年12月27日", "H25.12.27 9:05" …) and fills every shown field from it,
+    /// firing OnChange for each field it changes; a text that is no such date, lacks a shown part
+    /// of the date or names a date the control refuses changes nothing. A copy in any field
+    /// (Ctrl+C, Ctrl+Insert, the context menu) reads the value as DateTime does, so a fault is
+    /// reported as there and nothing is copied, and puts it on the clipboard in the form the fields
+    /// show it ("平成25年12月27日 9時5分3秒"); an empty control copies nothing. Pasting that text
+    /// into a control of the same settings gives the same value. Default false: the fields take
+    /// only typed digits, as without this property.
     bool PasteDate() const { return FPasteDate; }
     void SetPasteDate(bool value) { Store(FPasteDate, value, &TwaDateEdit::PasteDateChanged); }
-    // A small button (objectName "CalendarButton") after the day caption opens a month
-    // calendar below the control on the day the fields name (today when they name none).
-    // Picking a day writes it into the era, year, month and day fields as if it had been typed,
-    // each changed field firing OnChange, keeps the time fields and puts the focus on the day
-    // field. Default false. Only the styles that show a day show the button; a new value
-    // re-lays the control out.
+    ///@}
+    ///@{
+    /// A small button (objectName "CalendarButton") after the day caption opens a month
+    /// calendar below the control on the day the fields name (today when they name none).
+    /// Picking a day writes it into the era, year, month and day fields as if it had been typed,
+    /// each changed field firing OnChange, keeps the time fields and puts the focus on the day
+    /// field. Default false. Only the styles that show a day show the button; a new value
+    /// re-lays the control out.
     bool CalendarButton() const { return FCalendarButton; }
     void SetCalendarButton(bool value);
+    ///@}
 
-    // One value under two names: reading validates and composes it from the fields (the empty
-    // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
+    ///@{
+    /// One value under two names: reading validates and composes it from the fields (the empty
+    /// marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
     double DateTime() {
         return RunOperation([&] { return value_.DateTime(); });
     }
@@ -212,16 +398,20 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     }
     double Date() { return DateTime(); }
     void SetDate(double value) { SetDateTime(value); }
-    // The same value as a local date and time, read and written over the same rules (the
-    // read validates, the write may report; both may end in wa::EAbort). An empty control
-    // reads as an invalid QDateTime, a time style as a time on 1899-12-30; writing an invalid
-    // one empties the control, another one is taken in local time.
+    ///@}
+    ///@{
+    /// The same value as a local date and time, read and written over the same rules (the
+    /// read validates, the write may report; both may end in wa::EAbort). An empty control
+    /// reads as an invalid QDateTime, a time style as a time on 1899-12-30; writing an invalid
+    /// one empties the control, another one is taken in local time.
     QDateTime dateTimeValue();
     void SetDateTimeValue(const QDateTime& value);
-    // The day of that value; invalid while empty.
+    ///@}
+    /// The day of that value; invalid while empty.
     QDate dateValue() { return dateTimeValue().date(); }
 
-    // The children; null before the first parent.
+    ///@{
+    /// The children; null before the first parent.
     TwaFieldCombo* GengoCombo() const { return FGengoCombo; }
     TwaFieldCombo* AmpmCombo() const { return FAmpmCombo; }
     TwaFieldEdit* YearEdit() const { return FYearEdit; }
@@ -236,9 +426,11 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     TwaDateEditLabel* HourLabel() const { return FHourLabel; }
     TwaDateEditLabel* MinuteLabel() const { return FMinuteLabel; }
     TwaDateEditLabel* SecondLabel() const { return FSecondLabel; }
+    ///@}
 
-    // The parts of the value, each validating first (may end in wa::EAbort). The hour is 0 to
-    // 11 on the 12-hour clock; the era parts are filled also while Gengo is false.
+    ///@{
+    /// The parts of the value, each validating first (may end in wa::EAbort). The hour is 0 to
+    /// 11 on the 12-hour clock; the era parts are filled also while Gengo is false.
     int GengoYear() { return Int(1); }
     int Year() { return Int(2); }
     int Month() { return Int(3); }
@@ -255,23 +447,27 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     QString HourStr() { return Str(6); }
     QString MinuteStr() { return Str(7); }
     QString SecondStr() { return Str(8); }
+    ///@}
 
-    // What the last validation or value write found: bit n for TwaDateEditError n.
+    ///@{
+    /// What the last validation or value write found: bit n for TwaDateEditError n.
     quint16 ErrorKinds() const { return value_.ErrorKinds().Bits(); }
     TwaDateEditErrors ErrorKindFlags() const {
         return TwaDateEditErrors::fromInt(value_.ErrorKinds().Bits());
     }
     wa::TwaDateEditErrors ErrorKindSet() const { return value_.ErrorKinds(); }
+    ///@}
 
-    // Age in completed years and months from Date1 to Date2; AgeType 0 counts ordinarily,
-    // any other legally. False (with both 0) when there is no age.
+    /// Age in completed years and months from Date1 to Date2; AgeType 0 counts ordinarily,
+    /// any other legally. False (with both 0) when there is no age.
     static bool GetAge(double Date1, double Date2, int AgeType, int& gAge, int& gMonth);
 
-    // The height of one row of fields, from the last layout.
+    /// The height of one row of fields, from the last layout.
     int RowHeight() const { return SingleHeight; }
 
-    // The writers under the names Qt's conventions give them (set and the property's
-    // name), which code generated by uic from a form calls.
+    ///@{
+    /// The writers under the names Qt's conventions give them (set and the property's
+    /// name), which code generated by uic from a form calls.
     void setEditStyle(TwaDateEditStyle value) { SetEditStyle(value); }
     void setEditGengo(bool value) { SetEditGengo(value); }
     void setEditAmpm(bool value) { SetEditAmpm(value); }
@@ -289,22 +485,38 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void setDateTime(double value) { SetDateTime(value); }
     void setDate(double value) { SetDate(value); }
     void setDateTimeValue(const QDateTime& value) { SetDateTimeValue(value); }
+    ///@}
 
   signals:
+    /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
     void EditStyleChanged();
+    /// Emitted when EditGengo takes a new value; a write of the same value emits nothing.
     void EditGengoChanged();
+    /// Emitted when EditAmpm takes a new value; a write of the same value emits nothing.
     void EditAmpmChanged();
+    /// Emitted when LabelYear takes a new value; a write of the same value emits nothing.
     void LabelYearChanged();
+    /// Emitted when LabelMonth takes a new value; a write of the same value emits nothing.
     void LabelMonthChanged();
+    /// Emitted when LabelDay takes a new value; a write of the same value emits nothing.
     void LabelDayChanged();
+    /// Emitted when LabelHour takes a new value; a write of the same value emits nothing.
     void LabelHourChanged();
+    /// Emitted when LabelMinute takes a new value; a write of the same value emits nothing.
     void LabelMinuteChanged();
+    /// Emitted when LabelSecond takes a new value; a write of the same value emits nothing.
     void LabelSecondChanged();
+    /// Emitted when SpaceWidth takes a new value; a write of the same value emits nothing.
     void SpaceWidthChanged();
+    /// Emitted when Yeardigit takes a new value; a write of the same value emits nothing.
     void YeardigitChanged();
+    /// Emitted when DialogCaption takes a new value; a write of the same value emits nothing.
     void DialogCaptionChanged();
+    /// Emitted when PasteDate takes a new value; a write of the same value emits nothing.
     void PasteDateChanged();
+    /// Emitted when CalendarButton takes a new value; a write of the same value emits nothing.
     void CalendarButtonChanged();
+    /// Emitted when ErrorKinds takes a new value; a write of the same value emits nothing.
     void ErrorKindsChanged();
     void dateTimeChanged(const QDateTime& value);
     void dateChanged(const QDate& value);
@@ -328,7 +540,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     QString Str(int index) {
         return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
     }
-    // A value as the signals tell it: invalid for the empty marker.
+    ///@{
+    /// A value as the signals tell it: invalid for the empty marker.
     static QDateTime Told(wa::TDateTime value) {
         return value == wa::kEmptyMarker ? QDateTime() : QtDateTime(value);
     }
@@ -336,20 +549,25 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
     void OpenCalendar();
     void CalendarPicked(QDate day);
+    ///@}
 
     wa::DateEditValue value_;
     TwaDateEditStyle FEditStyle = desYearMonthDay;
     int FSpaceWidth = 0;
     std::array<QString, 6> FLabel;
     int SingleHeight = 0;
-    // What the value signals last told, and the error kinds as last told.
+    ///@{
+    /// What the value signals last told, and the error kinds as last told.
     wa::TDateTime toldValue_ = wa::kEmptyMarker;
     quint16 toldErrorKinds_ = 0;
     bool FPasteDate = false;
     bool FCalendarButton = false;
-    // Made when the button is first shown, so that a control without it has only its fields.
+    ///@}
+    ///@{
+    /// Made when the button is first shown, so that a control without it has only its fields.
     QToolButton* calendarButton_ = nullptr;
     QPointer<TwaCalendarPopup> calendar_;
+    ///@}
 
     TwaFieldCombo* FGengoCombo = nullptr;
     TwaFieldCombo* FAmpmCombo = nullptr;

@@ -1,6 +1,3 @@
-// A unit caption behind a field edit: its text centred on one line in a light-gray box with a
-// flat one-pixel frame. Both controls use it; the period control knows it as
-// TwaShihanEditLabel.
 #pragma once
 
 #include <QColor>
@@ -11,25 +8,40 @@
 #include "waControlsExport.h"
 #include "waFieldPalette.h"
 
+/// A unit caption behind a field edit: its text centred on one line in a light-gray box with a
+/// flat one-pixel frame. Both controls use it; the period control knows it as
+/// TwaShihanEditLabel.
 class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget, public TwaFieldColours {
     Q_OBJECT
+    /// \property Color
+    /// \brief The background; default the palette's window colour.
+    /// The property is read by Color(), written by SetColor().
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+    /// \property Text
+    /// \brief Default empty.
+    /// The property is read by Text(), written by SetText().
     Q_PROPERTY(QString Text READ Text WRITE SetText)
 
   public:
     explicit TwaDateEditLabel(QWidget* parent = nullptr);
 
-    // The background; default the palette's window colour. The controls set RGB 228, 228, 228.
+    ///@{
+    /// The background; default the palette's window colour. The controls set RGB 228, 228, 228.
     QColor Color() const;
     void SetColor(const QColor& value);
-    // Default empty.
+    ///@}
+    ///@{
+    /// Default empty.
     QString Text() const { return text_; }
     void SetText(const QString& value);
+    ///@}
 
-    // The control that owns the caption (not owned); while there is none, only the background
-    // is painted. Default none; a control gives each of its captions itself.
+    ///@{
+    /// The control that owns the caption (not owned); while there is none, only the background
+    /// is painted. Default none; a control gives each of its captions itself.
     QWidget* waDate() const { return FwaDate; }
     void SetwaDate(QWidget* value);
+    ///@}
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,9 +1,3 @@
-// The base widget of the two controls. Qt lets a property's writer report nothing, so a write
-// through the meta-object system (QObject::setProperty, QMetaProperty::write) that would give
-// an enumeration property of a control a value outside its enumeration is refused here, before
-// it reaches the writer: the property keeps its value and the write returns false. Only the
-// properties declared by the controls themselves are checked; strings still name members, and
-// a flags property is left alone.
 #pragma once
 
 #include <QMetaEnum>
@@ -11,13 +5,19 @@
 
 #include "waControlsExport.h"
 
+/// The base widget of the two controls. Qt lets a property's writer report nothing, so a write
+/// through the meta-object system (QObject::setProperty, QMetaProperty::write) that would give
+/// an enumeration property of a control a value outside its enumeration is refused here, before
+/// it reaches the writer: the property keeps its value and the write returns false. Only the
+/// properties declared by the controls themselves are checked; strings still name members, and
+/// a flags property is left alone.
 class WA_CONTROLS_EXPORT TwaEnumGuard : public QWidget {
   public:
     using QWidget::QWidget;
     int qt_metacall(QMetaObject::Call call, int id, void** argv) override;
 };
 
-// Whether value is a member of its Q_ENUM: the writers of the controls store nothing else.
+/// Whether value is a member of its Q_ENUM: the writers of the controls store nothing else.
 template <class Enum>
 bool IsEnumMember(Enum value) {
     return QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value)) != nullptr;

@@ -1,9 +1,3 @@
-// Where the focus is for one control: whether it is inside the control as far as its window
-// goes, which field was last entered, and the exit check that waits for the focus change to be
-// delivered. The application's focus changes reach it through TwaFocusTracker; the control
-// hears of its own enter and exit through its TwaFocusTarget, and of a field's through what
-// FieldFocusIn and FieldFocusOut answer. A plain object: a QObject per control would cost more
-// than everything else here.
 #pragma once
 
 #include <QPointer>
@@ -15,67 +9,77 @@
 
 class TwaFieldSet;
 
-// What the focus part tells the control. A call may delete the control.
+/// What the focus part tells the control. A call may delete the control.
 class TwaFocusTarget {
   public:
-    // The focus moved into the control from outside.
+    /// The focus moved into the control from outside.
     virtual void ControlEntered() = 0;
-    // The focus left the control for another widget of its window, or for none while the
-    // window stays active (the control disabled, the focus cleared).
+    /// The focus left the control for another widget of its window, or for none while the
+    /// window stays active (the control disabled, the focus cleared).
     virtual void ControlLeft() = 0;
-    // The exit check asked for is due.
+    /// The exit check asked for is due.
     virtual void ExitCheckDue() = 0;
 
   protected:
     ~TwaFocusTarget() = default;
 };
 
+/// Where the focus is for one control: whether it is inside the control as far as its window
+/// goes, which field was last entered, and the exit check that waits for the focus change to be
+/// delivered. The application's focus changes reach it through TwaFocusTracker; the control
+/// hears of its own enter and exit through its TwaFocusTarget, and of a field's through what
+/// FieldFocusIn and FieldFocusOut answer. A plain object: a QObject per control would cost more
+/// than everything else here.
 class WA_CONTROLS_EXPORT TwaFieldFocus {
   public:
-    // control holds the fields and is told through target; the part watches for it from
-    // construction on.
+    ///@{
+    /// control holds the fields and is told through target; the part watches for it from
+    /// construction on.
     TwaFieldFocus(QWidget& control, TwaFocusTarget& target);
     ~TwaFieldFocus();
     TwaFieldFocus(const TwaFieldFocus&) = delete;
     TwaFieldFocus& operator=(const TwaFieldFocus&) = delete;
+    ///@}
 
-    // Focus changes count from Start on (the children exist) until Stop (the control goes).
+    ///@{
+    /// Focus changes count from Start on (the children exist) until Stop (the control goes).
     void Start() { active_ = true; }
     void Stop() { active_ = false; }
-    // The focus is inside the control, as far as its window goes: a deactivated window or
-    // another window taking the focus leaves it set.
+    ///@}
+    /// The focus is inside the control, as far as its window goes: a deactivated window or
+    /// another window taking the focus leaves it set.
     bool Inside() const { return inside_; }
-    // The order in which the controls that one focus change concerns hear of it: creation.
+    /// The order in which the controls that one focus change concerns hear of it: creation.
     std::uint64_t Serial() const { return serial_; }
 
-    // The application's focus moved to now (null: to no widget).
+    /// The application's focus moved to now (null: to no widget).
     void FocusChanged(QWidget* now);
 
-    // What a field's focus change means for the field handlers: the field to leave first, the
-    // field entered (either may be null).
+    /// What a field's focus change means for the field handlers: the field to leave first, the
+    /// field entered (either may be null).
     struct FieldMove {
         QWidget* left = nullptr;
         QWidget* entered = nullptr;
     };
-    // The field's own list opening and closing, or its window coming back, is no entering. A
-    // field that lost the focus with its window (a message box opening) and was then left for
-    // another, as a fault report does, is left when the other is entered.
+    /// The field's own list opening and closing, or its window coming back, is no entering. A
+    /// field that lost the focus with its window (a message box opening) and was then left for
+    /// another, as a fault report does, is left when the other is entered.
     FieldMove FieldFocusIn(QWidget* field, Qt::FocusReason reason);
-    // The field left, or null when the focus stays with it (its window deactivated, its list
-    // open).
+    /// The field left, or null when the focus stays with it (its window deactivated, its list
+    /// open).
     QWidget* FieldFocusOut(QWidget* field, Qt::FocusReason reason);
 
-    // Asks for ExitCheckDue once the focus change being delivered is over (queued on the
-    // control), unless it is asked already; dropped when the focus comes back inside first.
+    /// Asks for ExitCheckDue once the focus change being delivered is over (queued on the
+    /// control), unless it is asked already; dropped when the focus comes back inside first.
     void QueueExitCheck();
 
-    // Shown and enabled.
+    /// Shown and enabled.
     static bool CanTakeFocus(const QWidget* widget);
-    // Moves to the next or previous field that can take the focus and is a tab stop, round the
-    // end.
+    /// Moves to the next or previous field that can take the focus and is a tab stop, round the
+    /// end.
     static void FocusNextField(const TwaFieldSet& fields, QWidget* from, bool forward);
-    // Moves on after the current key event has been handled, through Qt's own Tab navigation,
-    // so that the form's tab order decides where the focus goes; nothing once context is gone.
+    /// Moves on after the current key event has been handled, through Qt's own Tab navigation,
+    /// so that the form's tab order decides where the focus goes; nothing once context is gone.
     static void PostTab(QObject* context, QWidget* from, bool backward);
 
   private:

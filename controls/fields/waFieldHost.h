@@ -1,27 +1,3 @@
-// What a composite control of fields needs, whatever its value: a widget that builds its field
-// children once, at its first parent, hosts them without a layout manager, and binds their keys,
-// focus, colours and drawing to one set of handlers. Its value core (a wa::FieldValue) sees the
-// fields through wa::EditFields, which this class implements over the Qt children. The parts it
-// wires together each do one job: the field set (TwaFieldSet), the application of a layout
-// (TwaFieldLayout), the key routing (TwaKeyRouter), the focus (TwaFieldFocus), the colours of
-// the fields (TwaColorScheme) and their accessibility (waFieldAccessible). The controls with an
-// era drop-down derive from TwaEraFieldHost, which adds the era settings.
-//
-// A control derives from it, builds its children in BuildChildren with InitCombo,
-// InitFieldEdit and InitUnitLabel (the call order is the keyboard order), lays them out in
-// ArrangeFields, and validates in ValidateInput. The differences between the controls are the
-// traits given to the constructor; the five field handlers are virtual for further derivation.
-//
-// Every event of the handler properties is also a Qt signal, emitted at the same moment, just
-// after the handler: OnChange changed(), OnClick clicked(), OnEnter entered(), OnExit
-// exited(), OnKeyPress keyPressed() and OnKeyDown keyDown() with the key as the handler left
-// it (not emitted for a key it consumed). Every setting emits its NOTIFY signal when a write
-// or a side effect gives it a new value; a write of the same value emits nothing.
-//
-// For assistive technology the control is a group whose children are its shown fields, each
-// named by what it holds (its unit caption, "元号", "午前午後", …); the captions themselves are
-// not in the tree. The control's own accessible name and description (the names of the shown
-// fields) are set at every layout unless the application has set its own.
 #pragma once
 
 #include <QColor>
@@ -59,46 +35,131 @@ class TwaDateEditLabel;
 class TwaFieldEdit;
 
 struct TwaFieldHostTraits {
-    // Entering a field sets Focused; otherwise only FocusField sets it.
+    /// Entering a field sets Focused; otherwise only FocusField sets it.
     bool enterSetsFocused = true;
-    // Delete on a drop-down that shows a selection fires OnChange.
+    /// Delete on a drop-down that shows a selection fires OnChange.
     bool deleteFiresChange = true;
-    // A wheel turn that reaches the control or a field is swallowed while a combo box has the
-    // focus, so that it never changes a focused drop-down's selection.
+    /// A wheel turn that reaches the control or a field is swallowed while a combo box has the
+    /// focus, so that it never changes a focused drop-down's selection.
     bool swallowWheelOnCombo = false;
 };
 
+/// What a composite control of fields needs, whatever its value: a widget that builds its field
+/// children once, at its first parent, hosts them without a layout manager, and binds their keys,
+/// focus, colours and drawing to one set of handlers. Its value core (a wa::FieldValue) sees the
+/// fields through wa::EditFields, which this class implements over the Qt children. The parts it
+/// wires together each do one job: the field set (TwaFieldSet), the application of a layout
+/// (TwaFieldLayout), the key routing (TwaKeyRouter), the focus (TwaFieldFocus), the colours of
+/// the fields (TwaColorScheme) and their accessibility (waFieldAccessible). The controls with an
+/// era drop-down derive from TwaEraFieldHost, which adds the era settings.
+///
+/// A control derives from it, builds its children in BuildChildren with InitCombo,
+/// InitFieldEdit and InitUnitLabel (the call order is the keyboard order), lays them out in
+/// ArrangeFields, and validates in ValidateInput. The differences between the controls are the
+/// traits given to the constructor; the five field handlers are virtual for further derivation.
+///
+/// Every event of the handler properties is also a Qt signal, emitted at the same moment, just
+/// after the handler: OnChange changed(), OnClick clicked(), OnEnter entered(), OnExit
+/// exited(), OnKeyPress keyPressed() and OnKeyDown keyDown() with the key as the handler left
+/// it (not emitted for a key it consumed). Every setting emits its NOTIFY signal when a write
+/// or a side effect gives it a new value; a write of the same value emits nothing.
+///
+/// For assistive technology the control is a group whose children are its shown fields, each
+/// named by what it holds (its unit caption, "元号", "午前午後", …); the captions themselves are
+/// not in the tree. The control's own accessible name and description (the names of the shown
+/// fields) are set at every layout unless the application has set its own.
 class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
                                         protected wa::EditFields,
                                         private TwaKeyTarget,
                                         private TwaFocusTarget {
     Q_OBJECT
+    /// \property AutoSelect
+    /// \brief Entering a field selects its whole text; otherwise the caret goes to the start.
+    /// The property is read by AutoSelect(), written by SetAutoSelect(), notified by
+    /// AutoSelectChanged().
     Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY AutoSelectChanged)
+    /// \property DisableColor
+    /// \brief Field background and text colour while the control is disabled.
+    /// The property is read by DisableColor(), written by SetDisableColor(), notified by
+    /// DisableColorChanged().
     Q_PROPERTY(
         QColor DisableColor READ DisableColor WRITE SetDisableColor NOTIFY DisableColorChanged)
+    /// \property DisableFontColor
+    /// \brief Field background and text colour while the control is disabled.
+    /// The property is read by DisableFontColor(), written by SetDisableFontColor(), notified by
+    /// DisableFontColorChanged().
     Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor NOTIFY
                    DisableFontColorChanged)
+    /// \property DropDownKey
+    /// \brief Down opens a closed drop-down's list.
+    /// The property is read by DropDownKey(), written by SetDropDownKey(), notified by
+    /// DropDownKeyChanged().
     Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey NOTIFY DropDownKeyChanged)
+    /// \property EnterNext
+    /// \brief Enter moves to the next tab stop, Shift+Enter to the previous one.
+    /// The property is read by EnterNext(), written by SetEnterNext(), notified by
+    /// EnterNextChanged().
     Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext NOTIFY EnterNextChanged)
+    /// \property ExitCheck
+    /// \brief Leaving the control validates it; a fault puts the focus back.
+    /// The property is read by ExitCheck(), written by SetExitCheck(), notified by
+    /// ExitCheckChanged().
     Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck NOTIFY ExitCheckChanged)
+    /// \property FocusedColor
+    /// \brief Background of the field that has the focus.
+    /// The property is read by FocusedColor(), written by SetFocusedColor(), notified by
+    /// FocusedColorChanged().
     Q_PROPERTY(
         QColor FocusedColor READ FocusedColor WRITE SetFocusedColor NOTIFY FocusedColorChanged)
+    /// \property TabStop
+    /// \brief Whether Tab reaches the fields; the control's own widget is never a tab stop.
+    /// The property is read by TabStop(), written by SetTabStop(), notified by TabStopChanged().
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY TabStopChanged)
+    /// \property Color
+    /// \brief Background of the fields while enabled; the control's own background follows its
+    /// parent. The property is read by Color(), written by SetColor(), notified by ColorChanged().
     Q_PROPERTY(QColor Color READ Color WRITE SetColor NOTIFY ColorChanged)
+    /// \property Focused
+    /// \brief A field has, or is being given, the focus.
+    /// The property is read by Focused(), notified by FocusedChanged(), read-only.
     Q_PROPERTY(bool Focused READ Focused NOTIFY FocusedChanged)
+    /// \property CanEmpty
+    /// \brief All fields may be left empty: a validation that finds every field empty leaves the
+    /// control empty instead of reporting it. The property is read by CanEmpty(), written by
+    /// SetCanEmpty(), notified by CanEmptyChanged().
     Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty NOTIFY CanEmptyChanged)
+    /// \property DisplayError
+    /// \brief Faults are shown in a message box before the focus moves.
+    /// The property is read by DisplayError(), written by SetDisplayError(), notified by
+    /// DisplayErrorChanged().
     Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY DisplayErrorChanged)
+    /// \property SpinKeys
+    /// \brief Up and Down in a focused numeric field step its number by one within the field's
+    /// range (wa::FieldValue::SteppedText; in the controls with eras the month, day, hour, minute
+    /// and second wrap round, the year stops at the years the control accepts), select the new text
+    /// and fire OnChange once when it changed; OnKeyDown sees the key first. The property is read
+    /// by SpinKeys(), written by SetSpinKeys(), notified by SpinKeysChanged().
     Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY SpinKeysChanged)
+    /// \property ReadOnly
+    /// \brief The fields show the value and can be focused, selected and copied, but no key, paste,
+    /// wheel turn or drop-down list changes anything (the lists do not open); the edits look as
+    /// Qt's read-only line edits do, in Color, not the disabled colours. The property is read by
+    /// ReadOnly(), written by SetReadOnly(), notified by ReadOnlyChanged().
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
+    /// \property IsEmpty
+    /// \brief Every field shows an empty text, hidden fields included.
+    /// The property is read by IsEmpty(), notified by IsEmptyChanged(), read-only.
     Q_PROPERTY(bool IsEmpty READ IsEmpty NOTIFY IsEmptyChanged)
 
   public:
-    // Sender is the field child. The key-press handler may change the character, the key-down
-    // handler the key (a Qt::Key; 0 consumes it).
+    ///@{
+    /// Sender is the field child. The key-press handler may change the character, the key-down
+    /// handler the key (a Qt::Key; 0 consumes it).
     using KeyPressEvent = std::function<void(QWidget* Sender, QChar& Key)>;
     using KeyDownEvent =
         std::function<void(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
     using NotifyEvent = std::function<void(QWidget* Sender)>;
+    ///@}
     //
     // A handler may end in wa::EAbort to end the action that fired it: Qt never sees it. When
     // the handler is one that the control's own rewrite of its fields fires (OnChange while
@@ -110,46 +171,62 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
 
     ~TwaFieldHost() override;
 
-    // Entering a field selects its whole text; otherwise the caret goes to the start. Default
-    // true.
+    ///@{
+    /// Entering a field selects its whole text; otherwise the caret goes to the start. Default
+    /// true.
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool value) { Store(FAutoSelect, value, &TwaFieldHost::AutoSelectChanged); }
-    // Field background and text colour while the control is disabled. Defaults gray
-    // (128, 128, 128) and white; a new value recolours the fields.
+    ///@}
+    ///@{
+    /// Field background and text colour while the control is disabled. Defaults gray
+    /// (128, 128, 128) and white; a new value recolours the fields.
     QColor DisableColor() const { return colors_.DisableColor(); }
     void SetDisableColor(const QColor& value);
     QColor DisableFontColor() const { return colors_.DisableFontColor(); }
     void SetDisableFontColor(const QColor& value);
-    // Down opens a closed drop-down's list. Default true.
+    ///@}
+    ///@{
+    /// Down opens a closed drop-down's list. Default true.
     bool DropDownKey() const { return FDropDownKey; }
     void SetDropDownKey(bool value) {
         Store(FDropDownKey, value, &TwaFieldHost::DropDownKeyChanged);
     }
-    // Enter moves to the next tab stop, Shift+Enter to the previous one. Default true.
+    ///@}
+    ///@{
+    /// Enter moves to the next tab stop, Shift+Enter to the previous one. Default true.
     bool EnterNext() const { return FEnterNext; }
     void SetEnterNext(bool value) { Store(FEnterNext, value, &TwaFieldHost::EnterNextChanged); }
-    // Leaving the control validates it; a fault puts the focus back. Default false. The check
-    // runs once the focus change has been delivered (queued), so that its message box never
-    // runs inside Qt's focus-change signal; it is dropped when the focus is back inside by
-    // then.
+    ///@}
+    ///@{
+    /// Leaving the control validates it; a fault puts the focus back. Default false. The check
+    /// runs once the focus change has been delivered (queued), so that its message box never
+    /// runs inside Qt's focus-change signal; it is dropped when the focus is back inside by
+    /// then.
     bool ExitCheck() const { return FExitCheck; }
     void SetExitCheck(bool value) { Store(FExitCheck, value, &TwaFieldHost::ExitCheckChanged); }
-    // Background of the field that has the focus. Default aqua (0, 255, 255).
+    ///@}
+    ///@{
+    /// Background of the field that has the focus. Default aqua (0, 255, 255).
     QColor FocusedColor() const { return colors_.FocusedColor(); }
     void SetFocusedColor(const QColor& value) {
         if (colors_.SetFocusedColor(value))
             emit FocusedColorChanged();
     }
-    // Whether Tab reaches the fields; the control's own widget is never a tab stop. Default
-    // true. While the focus is inside, every field is a tab stop.
+    ///@}
+    ///@{
+    /// Whether Tab reaches the fields; the control's own widget is never a tab stop. Default
+    /// true. While the focus is inside, every field is a tab stop.
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value);
-    // Background of the fields while enabled; the control's own background follows its
-    // parent. Default white; a new value recolours the fields. Their text takes the control's
-    // text colour (its palette's WindowText) with its font: a change of either re-lays out.
+    ///@}
+    ///@{
+    /// Background of the fields while enabled; the control's own background follows its
+    /// parent. Default white; a new value recolours the fields. Their text takes the control's
+    /// text colour (its palette's WindowText) with its font: a change of either re-lays out.
     QColor Color() const { return colors_.Color(); }
     void SetColor(const QColor& value);
-    // A field has, or is being given, the focus.
+    ///@}
+    /// A field has, or is being given, the focus.
     bool Focused() const { return FFocused; }
 
     const KeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
@@ -160,62 +237,77 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void SetOnChange(NotifyEvent handler) { FOnChange = std::move(handler); }
     const NotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(NotifyEvent handler) { FOnClick = std::move(handler); }
-    // The control's own enter and exit, with the control as sender: the focus moving into it
-    // from outside, and leaving it for another widget of the same window (fired before the
-    // exit check).
+    ///@{
+    /// The control's own enter and exit, with the control as sender: the focus moving into it
+    /// from outside, and leaving it for another widget of the same window (fired before the
+    /// exit check).
     const NotifyEvent& OnEnter() const { return FOnEnter; }
     void SetOnEnter(NotifyEvent handler) { FOnEnter = std::move(handler); }
     const NotifyEvent& OnExit() const { return FOnExit; }
     void SetOnExit(NotifyEvent handler) { FOnExit = std::move(handler); }
+    ///@}
 
-    // All fields may be left empty: a validation that finds every field empty leaves the
-    // control empty instead of reporting it. Default true.
+    ///@{
+    /// All fields may be left empty: a validation that finds every field empty leaves the
+    /// control empty instead of reporting it. Default true.
     bool CanEmpty() const { return valueCore_.CanEmpty(); }
     void SetCanEmpty(bool value);
-    // Faults are shown in a message box before the focus moves. Default true.
+    ///@}
+    ///@{
+    /// Faults are shown in a message box before the focus moves. Default true.
     bool DisplayError() const { return valueCore_.DisplayError(); }
     void SetDisplayError(bool value);
-    // Up and Down in a focused numeric field step its number by one within the field's range
-    // (wa::FieldValue::SteppedText; in the controls with eras the month, day, hour, minute and
-    // second wrap round, the year stops at the years the control accepts), select the new text and
-    // fire OnChange once when it changed; OnKeyDown sees the key first. Up and Down in a drop-down
-    // keep their meaning. Default false: the keys do what they always did (Up nothing; Down in a
-    // numeric field is consumed while DropDownKey is on).
+    ///@}
+    ///@{
+    /// Up and Down in a focused numeric field step its number by one within the field's range
+    /// (wa::FieldValue::SteppedText; in the controls with eras the month, day, hour, minute and
+    /// second wrap round, the year stops at the years the control accepts), select the new text and
+    /// fire OnChange once when it changed; OnKeyDown sees the key first. Up and Down in a drop-down
+    /// keep their meaning. Default false: the keys do what they always did (Up nothing; Down in a
+    /// numeric field is consumed while DropDownKey is on).
     bool SpinKeys() const { return FSpinKeys; }
     void SetSpinKeys(bool value) { Store(FSpinKeys, value, &TwaFieldHost::SpinKeysChanged); }
-    // The fields show the value and can be focused, selected and copied, but no key, paste,
-    // wheel turn or drop-down list changes anything (the lists do not open); the edits look as
-    // Qt's read-only line edits do, in Color, not the disabled colours. Program code still
-    // writes the value, and reading it validates as usual. Default false.
+    ///@}
+    ///@{
+    /// The fields show the value and can be focused, selected and copied, but no key, paste,
+    /// wheel turn or drop-down list changes anything (the lists do not open); the edits look as
+    /// Qt's read-only line edits do, in Color, not the disabled colours. Program code still
+    /// writes the value, and reading it validates as usual. Default false.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
-    // Every field shows an empty text, hidden fields included. Does not validate.
+    ///@}
+    /// Every field shows an empty text, hidden fields included. Does not validate.
     bool IsEmpty() const { return valueCore_.IsEmpty(); }
-    // Empties the value and the fields.
+    /// Empties the value and the fields.
     void SetEditEmpty();
 
-    // Validates the fields as a value read does, with the same error kinds, message box (when
-    // DisplayError is set) and focus move, and answers whether the read would succeed: false
-    // where it would end in wa::EAbort. Never throws. The way for a host to check the fields
-    // before it reads them; wa::DropAbort (abort.h) runs a handler body that reads them
-    // anyway and drops the abort.
+    /// Validates the fields as a value read does, with the same error kinds, message box (when
+    /// DisplayError is set) and focus move, and answers whether the read would succeed: false
+    /// where it would end in wa::EAbort. Never throws. The way for a host to check the fields
+    /// before it reads them; wa::DropAbort (abort.h) runs a handler body that reads them
+    /// anyway and drops the abort.
     bool Validate() noexcept;
 
-    // The children exist (from the first parent on).
+    /// The children exist (from the first parent on).
     bool Built() const { return built_; }
-    // The state in which a form applies its stored settings (see TwaReadingScope): writers
-    // skip the steps that re-lay out or re-show the value. Loaded ends it.
+    ///@{
+    /// The state in which a form applies its stored settings (see TwaReadingScope): writers
+    /// skip the steps that re-lay out or re-show the value. Loaded ends it.
     bool Reading() const { return reading_; }
     void SetReading(bool reading);
     void Loaded();
-    // The state of a control placed in a form editor such as Qt Designer: writes store and
-    // show, no read validates, no message box opens, the focus is never moved and nothing
-    // throws; the value signals stay silent. Default false.
+    ///@}
+    ///@{
+    /// The state of a control placed in a form editor such as Qt Designer: writes store and
+    /// show, no read validates, no message box opens, the focus is never moved and nothing
+    /// throws; the value signals stay silent. Default false.
     bool Designing() const { return valueCore_.Designing(); }
     void SetDesigning(bool designing) { valueCore_.SetDesigning(designing); }
+    ///@}
 
-    // The writers under the names Qt's conventions give them (set and the property's
-    // name), which code generated by uic from a form calls.
+    ///@{
+    /// The writers under the names Qt's conventions give them (set and the property's
+    /// name), which code generated by uic from a form calls.
     void setAutoSelect(bool value) { SetAutoSelect(value); }
     void setDisableColor(const QColor& value) { SetDisableColor(value); }
     void setDisableFontColor(const QColor& value) { SetDisableFontColor(value); }
@@ -229,6 +321,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void setDisplayError(bool value) { SetDisplayError(value); }
     void setSpinKeys(bool value) { SetSpinKeys(value); }
     void setReadOnly(bool value) { SetReadOnly(value); }
+    ///@}
 
   signals:
     void changed();
@@ -238,107 +331,134 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void keyPressed(QWidget* field, QChar key);
     void keyDown(QWidget* field, int key, Qt::KeyboardModifiers modifiers);
 
+    /// Emitted when AutoSelect takes a new value; a write of the same value emits nothing.
     void AutoSelectChanged();
+    /// Emitted when DisableColor takes a new value; a write of the same value emits nothing.
     void DisableColorChanged();
+    /// Emitted when DisableFontColor takes a new value; a write of the same value emits nothing.
     void DisableFontColorChanged();
+    /// Emitted when DropDownKey takes a new value; a write of the same value emits nothing.
     void DropDownKeyChanged();
+    /// Emitted when EnterNext takes a new value; a write of the same value emits nothing.
     void EnterNextChanged();
+    /// Emitted when ExitCheck takes a new value; a write of the same value emits nothing.
     void ExitCheckChanged();
+    /// Emitted when FocusedColor takes a new value; a write of the same value emits nothing.
     void FocusedColorChanged();
+    /// Emitted when TabStop takes a new value; a write of the same value emits nothing.
     void TabStopChanged();
+    /// Emitted when Color takes a new value; a write of the same value emits nothing.
     void ColorChanged();
+    /// Emitted when Focused takes a new value; a write of the same value emits nothing.
     void FocusedChanged();
+    /// Emitted when CanEmpty takes a new value; a write of the same value emits nothing.
     void CanEmptyChanged();
+    /// Emitted when DisplayError takes a new value; a write of the same value emits nothing.
     void DisplayErrorChanged();
+    /// Emitted when SpinKeys takes a new value; a write of the same value emits nothing.
     void SpinKeysChanged();
+    /// Emitted when ReadOnly takes a new value; a write of the same value emits nothing.
     void ReadOnlyChanged();
+    /// Emitted when IsEmpty takes a new value; a write of the same value emits nothing.
     void IsEmptyChanged();
 
   protected:
-    // wa::EditFields over the field children, the value core's view of them and no interface of
-    // the control's own; with no children, texts are empty, indices -1 and writes do nothing.
+    ///@{
+    /// wa::EditFields over the field children, the value core's view of them and no interface of
+    /// the control's own; with no children, texts are empty, indices -1 and writes do nothing.
     std::string Text(int field) const override;
     void SetText(int field, const std::string& text) override;
     bool IsVisible(int field) const override;
     int ItemIndex(int field) const override;
     void SetItemIndex(int field, int index) override;
     void SetItems(int field, const std::vector<std::string>& items) override;
-    // Nothing while the control is disabled or hidden. Otherwise focuses the field, or with
-    // none the first shown and enabled of the candidates, if it can take the focus, and sets
-    // Focused.
+    ///@}
+    /// Nothing while the control is disabled or hidden. Otherwise focuses the field, or with
+    /// none the first shown and enabled of the candidates, if it can take the focus, and sets
+    /// Focused.
     void FocusField(std::optional<int> field) override;
 
-    // Runs op, a call of the control's interface that may rewrite its fields: a handler that
-    // the rewrite fires and that ends in wa::EAbort lets op run to its end without further
-    // handlers, and op then ends in wa::EAbort. The control may be deleted while op shows a
-    // message box: nothing of it is touched afterwards. When the outermost call is over, the
-    // value signals tell what a read would now return. While designing, nothing throws: an
-    // abort ends only op, which then gives a default value.
+    /// Runs op, a call of the control's interface that may rewrite its fields: a handler that
+    /// the rewrite fires and that ends in wa::EAbort lets op run to its end without further
+    /// handlers, and op then ends in wa::EAbort. The control may be deleted while op shows a
+    /// message box: nothing of it is touched afterwards. When the outermost call is over, the
+    /// value signals tell what a read would now return. While designing, nothing throws: an
+    /// abort ends only op, which then gives a default value.
     template <class Op>
     auto RunOperation(Op&& op) -> decltype(op());
-    // Runs op, the re-layout or re-display of a setting, as RunOperation does, except that a
-    // handler's abort ends only that handler: a setting, also one written through Qt's
-    // property system, never ends in wa::EAbort.
+    /// Runs op, the re-layout or re-display of a setting, as RunOperation does, except that a
+    /// handler's abort ends only that handler: a setting, also one written through Qt's
+    /// property system, never ends in wa::EAbort.
     template <class Op>
     void RunSetting(Op&& op) {
         wa::DropAbort([&] { RunOperation(op); });
     }
 
-    // value is the control's value core, a member of the derived control: only its address is
-    // taken here, it is used from the first parent on.
+    /// value is the control's value core, a member of the derived control: only its address is
+    /// taken here, it is used from the first parent on.
     TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::FieldValue& value);
 
-    // The derived constructor calls this last: a control given a parent at construction is
-    // built there, otherwise at its first parent change.
+    /// The derived constructor calls this last: a control given a parent at construction is
+    /// built there, otherwise at its first parent change.
     void BuildIfParented();
-    // Creates the children and sets every default; runs once.
+    /// Creates the children and sets every default; runs once.
     virtual void BuildChildren() = 0;
-    // Lays the children out and sizes the control through SetLayoutSize; clear empties the
-    // value first. Does nothing before the children exist.
+    /// Lays the children out and sizes the control through SetLayoutSize; clear empties the
+    /// value first. Does nothing before the children exist.
     virtual void ArrangeFields(bool clear) = 0;
 
-    // The five handlers every field child is bound to.
+    ///@{
+    /// The five handlers every field child is bound to.
     void FieldKeyPress(QWidget* Sender, QChar& Key) override;
     void FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift) override;
     virtual void FieldChange(QWidget* Sender);
     virtual void FieldClick(QWidget* Sender);
     virtual void FieldEnter(QWidget* Sender);
     void FieldExit(QWidget* Sender);
-    // A character typed on a drop-down that it does not take (anything but Backspace and
-    // Escape), as the key-press handler left it: nothing here.
+    ///@}
+    ///@{
+    /// A character typed on a drop-down that it does not take (anything but Backspace and
+    /// Escape), as the key-press handler left it: nothing here.
     virtual void ComboCharacter(TwaFieldCombo*, QChar) {}
     void ComboDropDown(TwaFieldCombo* Sender);
-    // Draws one item (or the closed face) on a canvas prepared with the drop-down's font and
-    // colours, or the highlight colours for a selected item.
+    ///@}
+    ///@{
+    /// Draws one item (or the closed face) on a canvas prepared with the drop-down's font and
+    /// colours, or the highlight colours for a selected item.
     void ComboDrawItem(TwaFieldCombo* Sender, QPainter& Canvas, int Index, QRect Rect,
                        TwaComboItemState State);
-    // The focus has left the control for another widget of its window.
+    ///@}
+    ///@{
+    /// The focus has left the control for another widget of its window.
     void DoExit();
     void ApplyEnabledColors();
+    ///@}
 
-    // Set-up of the children, each with the control as parent and a copy of its font that
-    // no longer follows it. A field is registered under its number; coloured fields take
-    // Color and the disabled colours in ApplyEnabledColors, every drop-down is enabled and
-    // disabled with the control.
+    ///@{
+    /// Set-up of the children, each with the control as parent and a copy of its font that
+    /// no longer follows it. A field is registered under its number; coloured fields take
+    /// Color and the disabled colours in ApplyEnabledColors, every drop-down is enabled and
+    /// disabled with the control.
     TwaFieldCombo* InitCombo(int field, const QString& name, bool coloured);
     TwaFieldEdit* InitFieldEdit(int field, const QString& name);
     TwaDateEditLabel* InitUnitLabel(const QString& name, const QString& text);
-    // Runs body, several changes of the fields made as one, such as a paste: the value signals
-    // tell what they lead to once body is over, not what each step gave.
+    ///@}
+    /// Runs body, several changes of the fields made as one, such as a paste: the value signals
+    /// tell what they lead to once body is over, not what each step gave.
     template <class Body>
     auto Changing(Body&& body) -> decltype(body());
-    // Emits the control's value signals when what a read would return differs from what they
-    // last told; called when the fields or a setting that decides how they read may have
-    // changed. Never validates visibly and never throws.
+    /// Emits the control's value signals when what a read would return differs from what they
+    /// last told; called when the fields or a setting that decides how they read may have
+    /// changed. Never validates visibly and never throws.
     virtual void AnnounceValue() = 0;
-    // Emits the signals of what the last change recorded besides the value (ErrorKinds); called
-    // after every change.
+    /// Emits the signals of what the last change recorded besides the value (ErrorKinds); called
+    /// after every change.
     virtual void AnnounceRecord() {}
-    // The fields, their visibility or a setting that decides how they read changed: the next
-    // announcement looks at the value again.
+    /// The fields, their visibility or a setting that decides how they read changed: the next
+    /// announcement looks at the value again.
     void FieldsChanged() { fieldsChanged_ = true; }
-    // Runs RunOperation(body) for a setting stored before a step that may end in the silent
-    // abort: signal follows when read gives another value afterwards, completed or aborted.
+    /// Runs RunOperation(body) for a setting stored before a step that may end in the silent
+    /// abort: signal follows when read gives another value afterwards, completed or aborted.
     template <class Read, class Owner, class Body>
     void ChangingSetting(Read read, void (Owner::*signal)(), Body&& body) {
         const auto old = read();
@@ -354,7 +474,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
         }
         tell();
     }
-    // Stores value in field and emits signal when it differs.
+    /// Stores value in field and emits signal when it differs.
     template <class T, class Owner>
     void Store(T& field, const T& value, void (Owner::*signal)()) {
         if (field == value)
@@ -363,54 +483,60 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
         emit(static_cast<Owner*>(this)->*signal)();
     }
 
-    // The fields FocusField tries, in order, when it is given none.
+    /// The fields FocusField tries, in order, when it is given none.
     void SetFirstFocusCandidates(std::vector<int> fields) { firstFocus_ = std::move(fields); }
-    // The defaults the controls share: the colours, DropDownKey, EnterNext, ExitCheck,
-    // SpinKeys, ReadOnly and TabStop (stored only).
+    /// The defaults the controls share: the colours, DropDownKey, EnterNext, ExitCheck,
+    /// SpinKeys, ReadOnly and TabStop (stored only).
     void SetCommonDefaults();
 
-    // A control that keeps its whole value on the clipboard: a copy in any field (the copy keys,
-    // the context menu's Copy) puts WholeValueText there instead of the selection, and a paste
-    // (the paste keys, the context menu's Paste) gives the clipboard's text to PasteWholeValue,
-    // which fills the fields or, returning false, changes nothing. WholeValueText may end in
-    // wa::EAbort, which leaves the clipboard alone; an empty text is not copied. By default a
-    // control does not.
+    ///@{
+    /// A control that keeps its whole value on the clipboard: a copy in any field (the copy keys,
+    /// the context menu's Copy) puts WholeValueText there instead of the selection, and a paste
+    /// (the paste keys, the context menu's Paste) gives the clipboard's text to PasteWholeValue,
+    /// which fills the fields or, returning false, changes nothing. WholeValueText may end in
+    /// wa::EAbort, which leaves the clipboard alone; an empty text is not copied. By default a
+    /// control does not.
     virtual bool CopiesWholeValue() const { return false; }
     virtual QString WholeValueText() { return {}; }
     virtual bool PasteWholeValue(const QString&) { return false; }
+    ///@}
 
-    // Marks the layout running; only then does SetLayoutSize change the size.
+    /// Marks the layout running; only then does SetLayoutSize change the size.
     class ResizeScope : public TwaFieldLayout::ResizeScope {
       public:
         explicit ResizeScope(TwaFieldHost& host) : TwaFieldLayout::ResizeScope(host.layout_) {}
     };
     void SetLayoutSize(QSize size) { layout_.SetSize(*this, size); }
-    // Places one child with the control's font and text colour (TwaFieldLayout::PlaceField).
+    /// Places one child with the control's font and text colour (TwaFieldLayout::PlaceField).
     void PlaceField(QWidget* child, const QRect& bounds, bool visible) {
         layout_.PlaceField(child, bounds, visible, font(), FontColor());
     }
-    // The children's bounds as a core layout takes them, and each child placed where it put
-    // it, in the same order.
+    ///@{
+    /// The children's bounds as a core layout takes them, and each child placed where it put
+    /// it, in the same order.
     static void ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds) {
         TwaFieldLayout::ReadBounds(children, bounds);
     }
     void PlaceFields(std::span<QWidget* const> children,
                      std::span<const wa::ChildPlacement> placements);
-    // A value of the controls as a local QDateTime, milliseconds kept; invalid for one without
-    // a calendar date.
+    ///@}
+    /// A value of the controls as a local QDateTime, milliseconds kept; invalid for one without
+    /// a calendar date.
     static QDateTime QtDateTime(wa::TDateTime value);
-    // A QDateTime, taken in local time, as a value of the controls, also beyond the days they
-    // handle: their writers decide what to do with it.
+    /// A QDateTime, taken in local time, as a value of the controls, also beyond the days they
+    /// handle: their writers decide what to do with it.
     static wa::TDateTime Serial(const QDateTime& value);
 
-    // The colour of the control's text.
+    /// The colour of the control's text.
     QColor FontColor() const;
-    // Names each field for assistive technology and describes the control by its shown fields;
-    // the control's name is name unless the application has set another one.
+    ///@{
+    /// Names each field for assistive technology and describes the control by its shown fields;
+    /// the control's name is name unless the application has set another one.
     using NamedField = TwaFieldLayout::NamedField;
     void NameFields(std::span<const NamedField> fields, const QString& name) {
         layout_.NameFields(*this, fields, name);
     }
+    ///@}
 
     QWidget* FieldWidget(int field) const { return fields_.Widget(field); }
 
@@ -421,20 +547,21 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // TabStop as it was when a field was last entered; false until one is.
+    /// TabStop as it was when a field was last entered; false until one is.
     bool fgTabStop = false;
 
   private:
-    // A field edit's text changed: fires FieldChange, unless a handler has ended the running
-    // operation (see RunOperation); then the value signals, outside an operation.
+    /// A field edit's text changed: fires FieldChange, unless a handler has ended the running
+    /// operation (see RunOperation); then the value signals, outside an operation.
     void FieldTextChanged(QWidget* field);
-    // The user chose an item of a drop-down: FieldClick and FieldChange, then the value
-    // signals.
+    /// The user chose an item of a drop-down: FieldClick and FieldChange, then the value
+    /// signals.
     void FieldChosen(TwaFieldCombo* box);
-    // Leaves an operation; true when a handler aborted during it.
+    /// Leaves an operation; true when a handler aborted during it.
     bool LeaveOperation();
-    // TwaFocusTarget: the control's own enter and exit, and the exit check DoExit queued, when
-    // it is due, with what follows it when it passes.
+    ///@{
+    /// TwaFocusTarget: the control's own enter and exit, and the exit check DoExit queued, when
+    /// it is due, with what follows it when it passes.
     void ControlEntered() override;
     void ControlLeft() override;
     void ExitCheckDue() override;
@@ -442,9 +569,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
     bool SwallowsWheel() const;
-    // TwaKeyTarget: what the key rules need of the control.
+    ///@}
+    /// TwaKeyTarget: what the key rules need of the control.
     TwaKeyRules KeyRules() const override;
-    // The clipboard operations of a field, for its keys and its context menu.
+    ///@{
+    /// The clipboard operations of a field, for its keys and its context menu.
     void CopyFrom(QWidget* field) override;
     void PasteInto(QWidget* field) override;
     void StepField(TwaFieldEdit* edit, int delta) override;
@@ -459,19 +588,23 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
         fields_.Register(field, widget, coloured);
     }
     void SetFocused(bool value) { Store(FFocused, value, &TwaFieldHost::FocusedChanged); }
-    // IsEmptyChanged and AnnounceValue, once no change is running.
+    ///@}
+    /// IsEmptyChanged and AnnounceValue, once no change is running.
     void Announce();
 
     const TwaFieldHostTraits traits_;
     wa::FieldValue& valueCore_;
     bool built_ = false;
     bool reading_ = false;
-    // Batches of changes running (Changing), a change of the fields since the last
-    // announcement, and IsEmpty as last told.
+    ///@{
+    /// Batches of changes running (Changing), a change of the fields since the last
+    /// announcement, and IsEmpty as last told.
     int changing_ = 0;
     bool fieldsChanged_ = false;
     bool toldEmpty_ = true;
-    // Operations running (nested ones counted) and whether a handler aborted in them.
+    ///@}
+    ///@{
+    /// Operations running (nested ones counted) and whether a handler aborted in them.
     int operations_ = 0;
     bool handlerAborted_ = false;
     TwaFieldSet fields_;
@@ -480,6 +613,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     TwaFieldFocus focus_;
     TwaColorScheme colors_;
     std::vector<int> firstFocus_;
+    ///@}
 
     bool FAutoSelect = true;
     bool FDropDownKey = false;

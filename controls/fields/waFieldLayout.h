@@ -1,5 +1,3 @@
-// How a control applies a layout of the core to its children, keeps the size that layout gave
-// it, and names what it shows for assistive technology.
 #pragma once
 
 #include <QColor>
@@ -16,9 +14,11 @@
 
 class QWidget;
 
+/// How a control applies a layout of the core to its children, keeps the size that layout gave
+/// it, and names what it shows for assistive technology.
 class WA_CONTROLS_EXPORT TwaFieldLayout {
   public:
-    // Marks the layout running; only then does SetSize change the control's size.
+    /// Marks the layout running; only then does SetSize change the control's size.
     class ResizeScope {
       public:
         explicit ResizeScope(TwaFieldLayout& layout) : layout_(layout) { layout_.resizing_ = true; }
@@ -30,54 +30,62 @@ class WA_CONTROLS_EXPORT TwaFieldLayout {
         TwaFieldLayout& layout_;
     };
 
-    // A copy of a font that a child keeps: a later change of the control's font does not reach
-    // it.
+    /// A copy of a font that a child keeps: a later change of the control's font does not reach
+    /// it.
     static QFont Detached(QFont font);
-    // The children's bounds as a core layout takes them, in the same order.
+    /// The children's bounds as a core layout takes them, in the same order.
     static void ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds);
-    // Places one child: shown with bounds and the font of its kind (a drop-down takes the
-    // control's font size and colour, an edit its whole font, a caption its size, no style and
-    // black), or hidden with width 0 where it was. font and fontColor are the control's.
+    ///@{
+    /// Places one child: shown with bounds and the font of its kind (a drop-down takes the
+    /// control's font size and colour, an edit its whole font, a caption its size, no style and
+    /// black), or hidden with width 0 where it was. font and fontColor are the control's.
     void PlaceField(QWidget* child, const QRect& bounds, bool visible, const QFont& font,
                     const QColor& fontColor) const;
-    // Each child placed where the layout put it, in the same order.
+    ///@}
+    ///@{
+    /// Each child placed where the layout put it, in the same order.
     void PlaceFields(std::span<QWidget* const> children,
                      std::span<const wa::ChildPlacement> placements, const QFont& font,
                      const QColor& fontColor) const;
-    // How much higher a drop-down is than one of its items (TwaFieldCombo::FaceFrameHeight):
-    // a placed drop-down's items are that much lower than its bounds.
+    ///@}
+    /// How much higher a drop-down is than one of its items (TwaFieldCombo::FaceFrameHeight):
+    /// a placed drop-down's items are that much lower than its bounds.
     void SetComboFrameHeight(int value) { comboFrameHeight_ = value; }
 
-    // The size of control, while a layout runs: it becomes the control's fixed size.
+    /// The size of control, while a layout runs: it becomes the control's fixed size.
     void SetSize(QWidget& control, QSize size);
-    // Takes back the size of the last layout after a change from outside (setMinimumSize,
-    // setFixedWidth …), which resizes the control without asking.
+    /// Takes back the size of the last layout after a change from outside (setMinimumSize,
+    /// setFixedWidth …), which resizes the control without asking.
     void KeepSize(QWidget& control);
 
-    // Names each field for assistive technology and describes the control by its shown fields;
-    // the control's name is name unless the application has set another one. Naming a widget
-    // makes its accessible interface at once, which costs a field more than the rest of its
-    // naming: unless assistive technology is active, the names wait for GiveNames.
+    /// Names each field for assistive technology and describes the control by its shown fields;
+    /// the control's name is name unless the application has set another one. Naming a widget
+    /// makes its accessible interface at once, which costs a field more than the rest of its
+    /// naming: unless assistive technology is active, the names wait for GiveNames.
     struct NamedField {
         QWidget* field;
         QString name;
     };
     void NameFields(QWidget& control, std::span<const NamedField> fields, const QString& name);
-    // Gives the names NameFields chose last, if they wait: for assistive technology that
-    // becomes active or reads the control.
+    /// Gives the names NameFields chose last, if they wait: for assistive technology that
+    /// becomes active or reads the control.
     void GiveNames(QWidget& control);
 
   private:
     bool resizing_ = false;
     int comboFrameHeight_ = 0;
-    // The size the control's own layout last gave it.
+    /// The size the control's own layout last gave it.
     QSize size_;
-    // The accessible name and description the control last gave itself.
+    ///@{
+    /// The accessible name and description the control last gave itself.
     QString givenName_;
     QString givenDescription_;
-    // The names waiting for GiveNames.
+    ///@}
+    ///@{
+    /// The names waiting for GiveNames.
     std::vector<NamedField> unnamed_;
     QString name_;
     QString description_;
     bool namesWait_ = false;
+    ///@}
 };

@@ -1,10 +1,3 @@
-// The two colours a field child sets over its parent's palette, in every colour group so that a
-// disabled field shows them too: its background (Color) and its text (the font colour).
-//
-// A field's palette has every role resolved, the parent's colours taken when the field is
-// coloured, and is shared by every field with the same colours: one that kept following the
-// parent's would be a resolved copy of the parent's palette in each field. The parent tells its
-// fields when its own palette changes (FieldsFollowParentPalette).
 #pragma once
 
 #include <QColor>
@@ -15,14 +8,21 @@
 
 #include "waControlsExport.h"
 
+/// The two colours a field child sets over its parent's palette, in every colour group so that a
+/// disabled field shows them too: its background (Color) and its text (the font colour).
+///
+/// A field's palette has every role resolved, the parent's colours taken when the field is
+/// coloured, and is shared by every field with the same colours: one that kept following the
+/// parent's would be a resolved copy of the parent's palette in each field. The parent tells its
+/// fields when its own palette changes (FieldsFollowParentPalette).
 class WA_CONTROLS_EXPORT TwaFieldColours {
   public:
-    // The background colour, in the background role; unset, the parent's.
+    /// The background colour, in the background role; unset, the parent's.
     void SetBackground(const QColor& color);
-    // The text colour (Text and WindowText, and ButtonText except in the disabled group, where
-    // a disabled drop-down's button keeps the platform's look); unset, the parent's.
+    /// The text colour (Text and WindowText, and ButtonText except in the disabled group, where
+    /// a disabled drop-down's button keeps the platform's look); unset, the parent's.
     void SetTextColour(const QColor& color);
-    // The parent's palette changed: takes its colours again.
+    /// The parent's palette changed: takes its colours again.
     void FollowParentPalette() { Apply(); }
 
   protected:
@@ -41,18 +41,20 @@ class WA_CONTROLS_EXPORT TwaFieldColours {
     std::optional<QColor> text_;
 };
 
-// field is a field child (a TwaFieldColours).
+///@{
+/// field is a field child (a TwaFieldColours).
 WA_CONTROLS_EXPORT void SetFieldBackground(QWidget* field, const QColor& color);
 WA_CONTROLS_EXPORT void SetFieldFontColor(QWidget* field, const QColor& color);
-// Every field child of parent takes the colours of parent's palette again.
+///@}
+/// Every field child of parent takes the colours of parent's palette again.
 WA_CONTROLS_EXPORT void FieldsFollowParentPalette(const QWidget* parent);
 
 inline QColor FieldBackground(const QWidget* field) {
     return field->palette().color(QPalette::Active, QPalette::Base);
 }
 
-// palette has color as its own background in every colour group, as a field's colours leave
-// it.
+/// palette has color as its own background in every colour group, as a field's colours leave
+/// it.
 inline bool ShowsOwnBackground(const QPalette& palette, const QColor& color) {
     static const QPalette::ResolveMask baseBits = [] {
         QPalette probe;

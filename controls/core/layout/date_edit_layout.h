@@ -1,6 +1,3 @@
-// Where the children of the date-time control go: a pure function of the edit style, the
-// settings and a few platform measurements. The widget feeds it the measurements of its font and
-// applies the result; tests feed it fixed numbers.
 #pragma once
 
 #include <algorithm>
@@ -15,7 +12,7 @@
 
 namespace wa {
 
-// The fourteen children in creation order: each unit caption follows its edit.
+/// The fourteen children in creation order: each unit caption follows its edit.
 enum class DateChild {
     GengoCombo,
     YearEdit,
@@ -37,27 +34,34 @@ constexpr int ChildId(DateChild child) {
     return static_cast<int>(child);
 }
 
-// The widest gap SpaceWidth gives either way, in pixels: no screen shows a wider one, and
-// within it no sum of the layout can overflow.
+///@{
+/// The widest gap SpaceWidth gives either way, in pixels: no screen shows a wider one, and
+/// within it no sum of the layout can overflow.
 inline constexpr int kMaxSpaceWidth = 10000;
 constexpr int ClampSpaceWidth(int value) {
     return std::clamp(value, -kMaxSpaceWidth, kMaxSpaceWidth);
 }
+///@}
 
+/// Where the children of the date-time control go: a pure function of the edit style, the
+/// settings and a few platform measurements. The widget feeds it the measurements of its font and
+/// applies the result; tests feed it fixed numbers.
 struct DateEditLayoutInput {
     TwaDateEditStyle style = desYearMonthDay;
     bool editGengo = true;
     bool editAmpm = false;
-    // Zero or more: the gap between the date and the time part of one row. Negative: the time
-    // part goes to a second row, the magnitude being the gap between the rows. Only the styles
-    // that show date and time use it; beyond ±kMaxSpaceWidth it counts as ±kMaxSpaceWidth.
+    ///@{
+    /// Zero or more: the gap between the date and the time part of one row. Negative: the time
+    /// part goes to a second row, the magnitude being the gap between the rows. Only the styles
+    /// that show date and time use it; beyond ±kMaxSpaceWidth it counts as ±kMaxSpaceWidth.
     int spaceWidth = 7;
     TwaYeardigitSet yeardigit = yddigit4;
-    // A calendar button follows the day caption in the styles that show a day.
+    ///@}
+    /// A calendar button follows the day caption in the styles that show a day.
     bool calendarButton = false;
-    // Year, month, day, hour, minute and second caption texts, UTF-8.
+    /// Year, month, day, hour, minute and second caption texts, UTF-8.
     std::array<std::string, 6> captions{"年", "月", "日", "時", "分", "秒"};
-    // The children's bounds before this layout: a hidden child keeps its left, top and height.
+    /// The children's bounds before this layout: a hidden child keeps its left, top and height.
     std::array<Bounds, kDateChildCount> previous{};
 };
 
@@ -66,20 +70,24 @@ struct DateEditLayout {
     int width = 0;
     int height = 0;
     std::array<ChildPlacement, kDateChildCount> children{};
-    // 4 or 2 when the year edit is shown; nullopt leaves its maximum length as it was.
+    /// 4 or 2 when the year edit is shown; nullopt leaves its maximum length as it was.
     std::optional<int> yearMaxLength;
-    // The hidden month and day edits that get the text "1", so that validation reads the first
-    // month or day.
+    ///@{
+    /// The hidden month and day edits that get the text "1", so that validation reads the first
+    /// month or day.
     bool monthTextOne = false;
     bool dayTextOne = false;
-    // The calendar button, a square of the row height right after the day caption; nullopt
-    // when it is not shown.
+    ///@}
+    /// The calendar button, a square of the row height right after the day caption; nullopt
+    /// when it is not shown.
     std::optional<Bounds> calendarButton;
 };
 
-// Lays the children out by style. A hidden child gets width 0 and keeps its other bounds; the
-// era drop-down keeps its left edge.
+///@{
+/// Lays the children out by style. A hidden child gets width 0 and keeps its other bounds; the
+/// era drop-down keeps its left edge.
 WA_CORE_EXPORT DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input,
                                              const LayoutMetrics& metrics);
+///@}
 
 }  // namespace wa

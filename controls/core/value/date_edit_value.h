@@ -1,6 +1,3 @@
-// The value side of the era date-time control: how it keeps its date and time, composes a value
-// from its field texts, checks that input, records the fault as error kinds and reports it, and
-// writes a value back into the fields. It sees its children only through EditFields.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +15,8 @@
 
 namespace wa {
 
-// A fixed underlying type, so that any int converted to it (a bad setting) is a value of the
-// type; the writers refuse what is not a member.
+/// A fixed underlying type, so that any int converted to it (a bad setting) is a value of the
+/// type; the writers refuse what is not a member.
 enum TwaDateEditStyle : int {
     desYearMonthDayHMS,
     desYearMonthDayHM,
@@ -52,7 +49,10 @@ enum TwaDateEditError {
 };
 inline constexpr int kDateEditErrorCount = 16;
 
-// A set of TwaDateEditError held in 16 bits: bit n is the member of ordinal n.
+/// A set of TwaDateEditError held in 16 bits: bit n is the member of ordinal n.
+/// The value side of the era date-time control: how it keeps its date and time, composes a value
+/// from its field texts, checks that input, records the fault as error kinds and reports it, and
+/// writes a value back into the fields. It sees its children only through EditFields.
 class WA_CORE_EXPORT TwaDateEditErrors {
   public:
     constexpr TwaDateEditErrors() = default;
@@ -76,7 +76,7 @@ class WA_CORE_EXPORT TwaDateEditErrors {
     std::uint16_t bits_ = 0;
 };
 
-// The eight field children, in screen order, which is also the order of the blank-field search.
+/// The eight field children, in screen order, which is also the order of the blank-field search.
 enum class DateField {
     GengoCombo,
     YearEdit,
@@ -93,115 +93,119 @@ constexpr int FieldId(DateField field) {
 }
 inline constexpr const char* kAmpmItems[] = {"午前", "午後"};
 
-// Fields laid out for a control: kinds in DateField order, era items and AM/PM items filled.
+/// Fields laid out for a control: kinds in DateField order, era items and AM/PM items filled.
 WA_CORE_EXPORT InMemoryEditFields MakeDateEditFields();
 
 class WA_CORE_EXPORT DateEditValue : public EraEditValue {
   public:
     explicit DateEditValue(EditFields& fields);
 
-    // The first-parent step of the value: the short date format "YYYY/MM/DD", the base date,
-    // the empty marker as value and every default. Runs once; later calls do nothing. Before
-    // it, nothing touches the fields: reads return the stored value without validating, writes
-    // only store, and SetEditEmpty, ValidateInput and ShowValue do nothing.
+    /// The first-parent step of the value: the short date format "YYYY/MM/DD", the base date,
+    /// the empty marker as value and every default. Runs once; later calls do nothing. Before
+    /// it, nothing touches the fields: reads return the stored value without validating, writes
+    /// only store, and SetEditEmpty, ValidateInput and ShowValue do nothing.
     void Build();
 
-    // Settings beyond the shared ones. These store only; the widget adds the layout and
-    // display effects.
-    // EditAmpm (default false): the value is shown on the 12-hour clock with "午前"/"午後".
+    ///@{
+    /// Settings beyond the shared ones. These store only; the widget adds the layout and
+    /// display effects.
+    /// EditAmpm (default false): the value is shown on the 12-hour clock with "午前"/"午後".
     bool EditAmpm() const { return FEditAmpm; }
     void StoreEditAmpm(bool value) { FEditAmpm = value; }
-    // DialogCaption (default "日付時刻入力"): the caption of the message box.
+    ///@}
+    /// DialogCaption (default "日付時刻入力"): the caption of the message box.
     void SetDialogCaption(const std::string& value) { FDialogCaption = value; }
 
-    // Writing a new Gengo validates unless reading or designing, so it may throw EAbort;
-    // years after the era display limit (2087, or the era file's, see EraDisplayLimit) are then
-    // refused with derChangeGengo.
+    /// Writing a new Gengo validates unless reading or designing, so it may throw EAbort;
+    /// years after the era display limit (2087, or the era file's, see EraDisplayLimit) are then
+    /// refused with derChangeGengo.
     void SetGengo(bool value) override;
 
-    // Reading validates and returns the value composed from the fields (may throw EAbort); 0
-    // while designing or reading. The empty marker (1872-12-31) while the control is empty.
+    /// Reading validates and returns the value composed from the fields (may throw EAbort); 0
+    /// while designing or reading. The empty marker (1872-12-31) while the control is empty.
     TDateTime DateTime();
-    // Stores the value in the form the visible fields allow (whole day for date styles, time of
-    // day on day 0 for time styles) and shows it; nothing while reading. A value below the base
-    // date is stored without showing its date. A value with no date part or time of day to take
-    // (NaN, infinities, beyond 9999-12-31) keeps the old value and reports derSetDateTimeError.
+    /// Stores the value in the form the visible fields allow (whole day for date styles, time of
+    /// day on day 0 for time styles) and shows it; nothing while reading. A value below the base
+    /// date is stored without showing its date. A value with no date part or time of day to take
+    /// (NaN, infinities, beyond 9999-12-31) keeps the old value and reports derSetDateTimeError.
     void SetDateTime(TDateTime value);
 
-    // What a read of DateTime would give now, found on a copy of the fields: nothing is
-    // reported, shown, focused or recorded. Empty when the read would report a fault, before
-    // the build, while reading and while designing.
+    /// What a read of DateTime would give now, found on a copy of the fields: nothing is
+    /// reported, shown, focused or recorded. Empty when the read would report a fault, before
+    /// the build, while reading and while designing.
     struct Probed {
-        bool empty = false;  // every field is empty and CanEmpty allows it
+        bool empty = false;  ///< every field is empty and CanEmpty allows it
         TDateTime value = 0;
     };
     std::optional<Probed> Probe() const;
 
-    // Each validates first (may throw EAbort), except while reading or designing.
-    // GengoYear (1), Year (2), Month (3), Day (4), Hour (5), Minute (6), Second (7); any other
-    // index gives 0.
+    /// Each validates first (may throw EAbort), except while reading or designing.
+    /// GengoYear (1), Year (2), Month (3), Day (4), Hour (5), Minute (6), Second (7); any other
+    /// index gives 0.
     int IntValue(int index);
-    // GengoStr (0), GengoYearStr (1), YearStr (2), MonthStr (3), DayStr (4), AmpmStr (5),
-    // HourStr (6), MinuteStr (7), SecondStr (8); any other index gives an empty text.
+    /// GengoStr (0), GengoYearStr (1), YearStr (2), MonthStr (3), DayStr (4), AmpmStr (5),
+    /// HourStr (6), MinuteStr (7), SecondStr (8); any other index gives an empty text.
     std::string StrValue(int index);
-    // The kinds of the last validation or value write; empty after a success.
+    /// The kinds of the last validation or value write; empty after a success.
     TwaDateEditErrors ErrorKinds() const { return FErrorKinds; }
 
-    // Clears the value, its parts, both drop-downs and the six edits; ErrorKinds stays.
+    /// Clears the value, its parts, both drop-downs and the six edits; ErrorKinds stays.
     void SetEditEmpty() override;
-    // Reads the fields, checks them and composes the value, then shows it; a fault is recorded
-    // in ErrorKinds and reported (ReportError), the fields and the value staying as they were.
+    /// Reads the fields, checks them and composes the value, then shows it; a fault is recorded
+    /// in ErrorKinds and reported (ReportError), the fields and the value staying as they were.
     void ValidateInput() override;
-    // ValidateInput, except before the build, while reading and while designing.
+    /// ValidateInput, except before the build, while reading and while designing.
     void ValidateForRead() override;
-    // Writes the value into the fields: the date only when the year field is visible and the
-    // day is on or after the base date, the time only when the hour field is visible and the
-    // time is not midnight. A part that cannot be decoded is left as it was.
+    /// Writes the value into the fields: the date only when the year field is visible and the
+    /// day is on or after the base date, the time only when the hour field is visible and the
+    /// time is not midnight. A part that cannot be decoded is left as it was.
     void ShowValue();
-    // Month 1-12, day 1 to the last of the month the year and month fields name (31 while
-    // they name none), hour 0-23 or 0-11 on the 12-hour clock, minute and second 0-59, each
-    // wrapping; the year as YearStepRange gives it for the era item shown.
+    /// Month 1-12, day 1 to the last of the month the year and month fields name (31 while
+    /// they name none), hour 0-23 or 0-11 on the 12-hour clock, minute and second 0-59, each
+    /// wrapping; the year as YearStepRange gives it for the era item shown.
     std::optional<std::string> SteppedText(int field, int delta) const override;
 
-    // Fills every shown field from a text that ParseDateText reads (a paste of a whole value):
-    // the date in the form ShowValue writes it (era form while Gengo is on) and the time on the
-    // clock in use. The text must give every shown part of the date; a time it lacks, or the
-    // part of one, is 0; a style without a date needs a time. A date the control refuses (before
-    // 1873-01-01, after the era display limit while Gengo is on) or one a two-digit Western
-    // year would read as another is refused. Hidden fields keep their texts. False, with
-    // nothing changed, when the text is refused; nothing before the build.
+    /// Fills every shown field from a text that ParseDateText reads (a paste of a whole value):
+    /// the date in the form ShowValue writes it (era form while Gengo is on) and the time on the
+    /// clock in use. The text must give every shown part of the date; a time it lacks, or the
+    /// part of one, is 0; a style without a date needs a time. A date the control refuses (before
+    /// 1873-01-01, after the era display limit while Gengo is on) or one a two-digit Western
+    /// year would read as another is refused. Hidden fields keep their texts. False, with
+    /// nothing changed, when the text is refused; nothing before the build.
     bool PasteText(std::string_view text);
-    // The value in the form of the fields: "平成25年12月27日" ("2013年12月27日" without era
-    // display, the four-digit year also with yddigit2), only the shown parts of the date
-    // ("平成25年12月"), then after a blank the time, "午後3時5分3秒", to the shown part. Reads
-    // the value first, as DateTime does (may throw EAbort); an empty text while the control is
-    // empty. ParseDateText reads the text back as the same value.
+    /// The value in the form of the fields: "平成25年12月27日" ("2013年12月27日" without era
+    /// display, the four-digit year also with yddigit2), only the shown parts of the date
+    /// ("平成25年12月"), then after a blank the time, "午後3時5分3秒", to the shown part. Reads
+    /// the value first, as DateTime does (may throw EAbort); an empty text while the control is
+    /// empty. ParseDateText reads the text back as the same value.
     std::string ValueText();
 
-    // The day the era drop-down and the year, month and day fields name as they stand, read as
-    // validation reads them but without checking or reporting anything: nullopt when one of the
-    // three edits is blank or they name no day from the base date to 9999-12-31.
+    /// The day the era drop-down and the year, month and day fields name as they stand, read as
+    /// validation reads them but without checking or reporting anything: nullopt when one of the
+    /// three edits is blank or they name no day from the base date to 9999-12-31.
     std::optional<CivilDate> TypedDate() const;
-    // Writes a day into the era drop-down and the year, month and day fields the way ShowValue
-    // writes a date (the year in the form Gengo asks for), as a person could have typed it: the
-    // value, its parts and the time fields stay as they are. A day before the base date or
-    // without a calendar date writes nothing.
+    /// Writes a day into the era drop-down and the year, month and day fields the way ShowValue
+    /// writes a date (the year in the form Gengo asks for), as a person could have typed it: the
+    /// value, its parts and the time fields stay as they are. A day before the base date or
+    /// without a calendar date writes nothing.
     void TypeDate(CivilDate day);
-    // Shows message (when DisplayError), focuses field (none: the first field), throws EAbort.
+    /// Shows message (when DisplayError), focuses field (none: the first field), throws EAbort.
     [[noreturn]] void ReportError(const std::string& message, std::optional<DateField> field);
 
-    // Raw state, for the widget and for tests.
+    ///@{
+    /// Raw state, for the widget and for tests.
     TDateTime StoredDateTime() const { return FDateTime; }
     TDateTime StoredDate() const { return FDate; }
     bool StoredIsEmpty() const { return FIsEmpty; }
+    ///@}
 
   private:
     bool Visible(DateField field) const;
-    // The Gregorian year of the trimmed era and year texts, as validation computes it.
+    /// The Gregorian year of the trimmed era and year texts, as validation computes it.
     int TypedYear(const std::string& eraText, const std::string& yearText) const;
-    // The era item and the year text of a day in the era it is in, as the fields show it.
+    /// The era item and the year text of a day in the era it is in, as the fields show it.
     std::pair<int, std::string> YearFieldsOf(const CivilDate& date, const EraOfDay& era) const;
-    // The era drop-down and the year, month and day texts of a day in the era it is in.
+    /// The era drop-down and the year, month and day texts of a day in the era it is in.
     void WriteDateFields(const CivilDate& date, const EraOfDay& era);
 
     TDateTime FDateTime = 0;

@@ -1,6 +1,3 @@
-// What the value cores of both controls share: their view of the fields, the build, the
-// era-form settings, the base date and the one way a fault is reported, over the state every
-// field value has (FieldValue).
 #pragma once
 
 #include <optional>
@@ -16,6 +13,9 @@
 
 namespace wa {
 
+/// What the value cores of both controls share: their view of the fields, the build, the
+/// era-form settings, the base date and the one way a fault is reported, over the state every
+/// field value has (FieldValue).
 class WA_CORE_EXPORT EraEditValue : public FieldValue {
   public:
     EraEditValue(const EraEditValue&) = delete;
@@ -23,71 +23,81 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
 
     bool Built() const { return built_; }
 
-    // These store only; the widgets add the layout and display effects. CanEmpty and
-    // DisplayError (FieldValue) default to true.
-    // EditGengo (default true): the era drop-down is in use; when false validation clears its
-    // selection and reads every year as a Western year. Storing false also clears Gengo,
-    // without the effects of writing it.
+    ///@{
+    /// These store only; the widgets add the layout and display effects. CanEmpty and
+    /// DisplayError (FieldValue) default to true.
+    /// EditGengo (default true): the era drop-down is in use; when false validation clears its
+    /// selection and reads every year as a Western year. Storing false also clears Gengo,
+    /// without the effects of writing it.
     bool EditGengo() const { return FEditGengo; }
     void StoreEditGengo(bool value);
-    // Yeardigit (default yddigit4): with yddigit2 a Western year is typed and shown with two
-    // digits and read in the current century.
+    ///@}
+    ///@{
+    /// Yeardigit (default yddigit4): with yddigit2 a Western year is typed and shown with two
+    /// digits and read in the current century.
     TwaYeardigitSet Yeardigit() const { return FYeardigit; }
     void StoreYeardigit(TwaYeardigitSet value) { FYeardigit = value; }
-    // The caption of that box.
+    ///@}
+    /// The caption of that box.
     const std::string& DialogCaption() const { return FDialogCaption; }
-    // Gengo (default true): the value is shown with an era year; stays false while EditGengo
-    // is false.
+    /// Gengo (default true): the value is shown with an era year; stays false while EditGengo
+    /// is false.
     bool Gengo() const { return FGengo; }
-    // Writing a new Gengo re-reads the fields in the new form (may throw EAbort).
+    /// Writing a new Gengo re-reads the fields in the new form (may throw EAbort).
     virtual void SetGengo(bool value) = 0;
-    // 1873-01-01, the earliest date handled.
+    /// 1873-01-01, the earliest date handled.
     TDateTime BaseDate() const { return FBaseDate; }
-    // ShowGannen (default false): era year 1 is shown as "元" (平成元年), in the year field and
-    // in the era-year text, and a year field holding "元" reads as 1. Western years are shown
-    // as before. A new value rewrites a year field that shows era year 1 under an era item
-    // ("1" or "元") in the new form, and changes nothing else; it never validates.
+    ///@{
+    /// ShowGannen (default false): era year 1 is shown as "元" (平成元年), in the year field and
+    /// in the era-year text, and a year field holding "元" reads as 1. Western years are shown
+    /// as before. A new value rewrites a year field that shows era year 1 under an era item
+    /// ("1" or "元") in the new form, and changes nothing else; it never validates.
     bool ShowGannen() const { return FShowGannen; }
     void SetShowGannen(bool value);
+    ///@}
 
-    // True before the build.
+    /// True before the build.
     bool IsEmpty() const override;
     // SetEditEmpty, ValidateInput and ValidateForRead are the control's. SteppedText steps
     // within the field's range (StepNumberText); it has none in a year field whose range holds
     // no year that can be typed.
 
-    // Both controls number their era drop-down and year field alike.
+    ///@{
+    /// Both controls number their era drop-down and year field alike.
     static constexpr int kEraField = 0;
     static constexpr int kYearField = 1;
+    ///@}
 
   protected:
     EraEditValue(EditFields& fields, int fieldCount) : fields_(fields), fieldCount_(fieldCount) {}
     ~EraEditValue() override = default;
 
-    // The part of the first-parent step both controls share: the program-wide short date
-    // format "YYYY/MM/DD", the base date read from "1873/01/01", FIsEmpty and the defaults
-    // above. False when the control was built already: a later parent keeps every setting.
+    /// The part of the first-parent step both controls share: the program-wide short date
+    /// format "YYYY/MM/DD", the base date read from "1873/01/01", FIsEmpty and the defaults
+    /// above. False when the control was built already: a later parent keeps every setting.
     bool BuildShared();
-    // Stores a new Gengo (false while EditGengo is off); false when it was unchanged.
+    /// Stores a new Gengo (false while EditGengo is off); false when it was unchanged.
     bool StoreGengo(bool value);
-    // Built, and neither reading nor designing: the value may be validated.
+    ///@{
+    /// Built, and neither reading nor designing: the value may be validated.
     bool Live() const { return built_ && !reading_ && !designing_; }
     std::string TrimmedText(int field) const { return Trim(fields_.Text(field)); }
-    // The text of an era year, for the year field and the era-year text.
+    ///@}
+    /// The text of an era year, for the year field and the era-year text.
     std::string EraYearText(int eraYear) const;
-    // A trimmed year text as the year rules read it: "元" is "1" while ShowGannen is on.
+    /// A trimmed year text as the year rules read it: "元" is "1" while ShowGannen is on.
     std::string YearReading(std::string trimmed) const;
-    // SteppedText of a year field, in the form of the era item eraField shows.
+    /// SteppedText of a year field, in the form of the era item eraField shows.
     std::optional<std::string> SteppedYearText(int eraField, int yearField, int delta) const;
-    // Shows the message when DisplayError is on (never while designing), moves the focus to
-    // field and throws EAbort.
+    /// Shows the message when DisplayError is on (never while designing), moves the focus to
+    /// field and throws EAbort.
     [[noreturn]] void ReportAt(const std::string& message, std::optional<int> field);
-    // Gives probe, a value over a copy of the fields, this one's state and settings, with
-    // DisplayError off: it then validates as this one would, silently.
+    /// Gives probe, a value over a copy of the fields, this one's state and settings, with
+    /// DisplayError off: it then validates as this one would, silently.
     void CopyStateTo(EraEditValue& probe) const;
-    // Runs read on such a copy of this value (a Value, to which read adds the control's own
-    // state) over mirror, filled from the fields first: read's result, or nothing when it ends
-    // in a report, and nothing unless Live.
+    /// Runs read on such a copy of this value (a Value, to which read adds the control's own
+    /// state) over mirror, filled from the fields first: read's result, or nothing when it ends
+    /// in a report, and nothing unless Live.
     template <class Value, class Read>
     auto Probing(InMemoryEditFields mirror, Read&& read) const
         -> std::optional<decltype(read(std::declval<Value&>()))> {

@@ -1,7 +1,3 @@
-// The value side of the period control: a quarter or half-year of a fiscal year (1 April to
-// 31 March, named by the year in which it begins) or of a calendar year. It maps a date to its
-// period, validates the three entry fields, writes the value back and yields the first and
-// last day of the period. It sees its children only through EditFields.
 #pragma once
 
 #include <optional>
@@ -16,7 +12,7 @@
 
 namespace wa {
 
-// A fixed underlying type, as for the date-time edit styles.
+/// A fixed underlying type, as for the date-time edit styles.
 enum TwaShihanEditStyle : int { NendoShihanki, NenShihanki, NendoHanki, NenHanki };
 using TwaYeardigitsSet = TwaYeardigitSet;
 
@@ -26,91 +22,101 @@ constexpr int FieldId(ShihanField field) {
     return static_cast<int>(field);
 }
 
-// "第１四半期" … "第４四半期" for the quarter styles, "上半期", "下半期" for the half-years.
+/// "第１四半期" … "第４四半期" for the quarter styles, "上半期", "下半期" for the half-years.
 WA_CORE_EXPORT std::vector<std::string> ShihanEntries(TwaShihanEditStyle style);
-// "年度" for the fiscal styles, "年" for the calendar ones.
+///@{
+/// "年度" for the fiscal styles, "年" for the calendar ones.
 WA_CORE_EXPORT std::string ShihanYearCaption(TwaShihanEditStyle style);
 WA_CORE_EXPORT bool IsFiscal(TwaShihanEditStyle style);
 WA_CORE_EXPORT int MonthsPerPeriod(TwaShihanEditStyle style);
+///@}
 
-// Fields for a control: kinds in ShihanField order, era items filled, no period entries yet.
+/// Fields for a control: kinds in ShihanField order, era items filled, no period entries yet.
 WA_CORE_EXPORT InMemoryEditFields MakeShihanEditFields();
 
-// Before Build every member only stores or returns what it holds: nothing reads or writes the
-// fields, nothing validates and nothing reports (the widget has no children yet). Until then the
-// value is that of an empty control: Date and the period start are 1872-12-31.
+/// Before Build every member only stores or returns what it holds: nothing reads or writes the
+/// fields, nothing validates and nothing reports (the widget has no children yet). Until then the
+/// value is that of an empty control: Date and the period start are 1872-12-31.
+/// The value side of the period control: a quarter or half-year of a fiscal year (1 April to
+/// 31 March, named by the year in which it begins) or of a calendar year. It maps a date to its
+/// period, validates the three entry fields, writes the value back and yields the first and
+/// last day of the period. It sees its children only through EditFields.
 class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
   public:
     explicit ShihanEditValue(EditFields& fields);
 
-    // The first-parent step of the value: short date format "YYYY/MM/DD", base date 1873-01-01,
-    // FDate and the period start one day earlier, FIsEmpty, and the defaults CanEmpty true,
-    // Gengo true, DisplayError true, EditGengo true, Yeardigit yddigit4. EditStyle keeps what it
-    // holds (NendoShihanki unless stored before). Runs once; later calls do nothing.
+    /// The first-parent step of the value: short date format "YYYY/MM/DD", base date 1873-01-01,
+    /// FDate and the period start one day earlier, FIsEmpty, and the defaults CanEmpty true,
+    /// Gengo true, DisplayError true, EditGengo true, Yeardigit yddigit4. EditStyle keeps what it
+    /// holds (NendoShihanki unless stored before). Runs once; later calls do nothing.
     void Build();
 
-    // Settings that store only; the widget adds layout and display effects.
+    ///@{
+    /// Settings that store only; the widget adds layout and display effects.
     TwaShihanEditStyle EditStyle() const { return FEditStyle; }
     void StoreEditStyle(TwaShihanEditStyle value) { FEditStyle = value; }
+    ///@}
     // DialogCaption is never set by this control: its message boxes have an empty caption.
 
-    // Switches era form (stays false while EditGengo is off); then, unless reading, designing or
-    // empty, validates and shows the value again in the new form (may throw EAbort).
+    /// Switches era form (stays false while EditGengo is off); then, unless reading, designing or
+    /// empty, validates and shows the value again in the new form (may throw EAbort).
     void SetGengo(bool value) override;
 
-    // Date: the value last written, returned without any check.
+    /// Date: the value last written, returned without any check.
     TDateTime Date() const { return FDate; }
-    // Ignored while reading. Otherwise stores the value (time of day included), selects its
-    // period, writes the year and shows it. A date whose period year is 0 or has no calendar
-    // date at all (NaN, infinities, out of range) reports "正しくない日付がセットされました．　　"
-    // with no field (throws EAbort); a period before 1873 is written without being shown.
+    /// Ignored while reading. Otherwise stores the value (time of day included), selects its
+    /// period, writes the year and shows it. A date whose period year is 0 or has no calendar
+    /// date at all (NaN, infinities, out of range) reports "正しくない日付がセットされました．　　"
+    /// with no field (throws EAbort); a period before 1873 is written without being shown.
     void SetDate(TDateTime value);
 
-    // What reads of FirstDate and LastDate would give now, found on a copy of the fields:
-    // nothing is reported, shown, focused or recorded. Empty when the read would report a
-    // fault, before the build, while reading and while designing.
+    /// What reads of FirstDate and LastDate would give now, found on a copy of the fields:
+    /// nothing is reported, shown, focused or recorded. Empty when the read would report a
+    /// fault, before the build, while reading and while designing.
     struct Probed {
-        bool empty = false;  // every field is empty and CanEmpty allows it
+        bool empty = false;  ///< every field is empty and CanEmpty allows it
         TDateTime first = 0;
         TDateTime last = 0;
     };
     std::optional<Probed> Probe() const;
 
-    // The readers below validate first, except while designing, when they return what is
-    // stored.
-    // FirstDate (1) and LastDate (2): validate (may throw EAbort), then the period's first or
-    // last day. An empty control gives 1872-09-30 or 1872-06-30, and 1872-12-30. Another index
-    // gives the period start.
+    /// The readers below validate first, except while designing, when they return what is
+    /// stored.
+    /// FirstDate (1) and LastDate (2): validate (may throw EAbort), then the period's first or
+    /// last day. An empty control gives 1872-09-30 or 1872-06-30, and 1872-12-30. Another index
+    /// gives the period start.
     TDateTime DateValue(int index);
-    // GengoYear (1), Year (2); validate first (may throw EAbort). Another index gives 0.
+    /// GengoYear (1), Year (2); validate first (may throw EAbort). Another index gives 0.
     int IntValue(int index);
-    // GengoStr (0), GengoYearStr (1), YearStr (2), ShihanStr (3, the period drop-down's text);
-    // validate first (may throw EAbort). Another index gives an empty text.
+    /// GengoStr (0), GengoYearStr (1), YearStr (2), ShihanStr (3, the period drop-down's text);
+    /// validate first (may throw EAbort). Another index gives an empty text.
     std::string StrValue(int index);
 
-    // Clears the value and the fields; Date is kept.
+    /// Clears the value and the fields; Date is kept.
     void SetEditEmpty() override;
-    // Reads, checks and converts the fields, stores the value and shows it again; a fault is
-    // reported through ReportError (throws EAbort).
+    /// Reads, checks and converts the fields, stores the value and shows it again; a fault is
+    /// reported through ReportError (throws EAbort).
     void ValidateInput() override;
-    // ValidateInput, also while reading.
+    /// ValidateInput, also while reading.
     void ValidateForRead() override { ValidateInput(); }
-    // The year field only, as YearStepRange gives its range for the era item shown.
+    /// The year field only, as YearStepRange gives its range for the era item shown.
     std::optional<std::string> SteppedText(int field, int delta) const override;
-    // Writes the stored value into the fields; false when it is before the base date (nothing
-    // written) or its era cannot be shown.
+    /// Writes the stored value into the fields; false when it is before the base date (nothing
+    /// written) or its era cannot be shown.
     bool ShowValue();
-    // Shows the message when DisplayError is on, moves the focus to field (to the first
-    // focusable field with none), then throws EAbort.
+    /// Shows the message when DisplayError is on, moves the focus to field (to the first
+    /// focusable field with none), then throws EAbort.
     [[noreturn]] void ReportError(const std::string& message, std::optional<ShihanField> field);
 
-    // Raw state, for the widget and for tests.
+    ///@{
+    /// Raw state, for the widget and for tests.
     TDateTime StoredBeginDate() const { return BeginDate; }
     bool StoredIsEmpty() const { return FIsEmpty; }
+    ///@}
 
   private:
     bool Blank(ShihanField field) const;
-    // Selected period index of the period drop-down, -1 for none.
+    /// Selected period index of the period drop-down, -1 for none.
     int PeriodIndex() const;
 
     TDateTime BeginDate = kEmptyMarker;
