@@ -269,43 +269,50 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_PROPERTY(QDate dateValue READ dateValue NOTIFY dateChanged)
 
   public:
+    /// The fields shown (EditStyle), as wa::TwaDateEditStyle.
     enum TwaDateEditStyle : int {
-        desYearMonthDayHMS = wa::desYearMonthDayHMS,
-        desYearMonthDayHM = wa::desYearMonthDayHM,
-        desYearMonthDayH = wa::desYearMonthDayH,
-        desYearMonthDay = wa::desYearMonthDay,
-        desYearMonth = wa::desYearMonth,
-        desYear = wa::desYear,
-        desHourMinuteSecond = wa::desHourMinuteSecond,
-        desHourMinute = wa::desHourMinute,
-        desHour = wa::desHour
+        desYearMonthDayHMS = wa::desYearMonthDayHMS,    ///< year, month, day, hour, minute, second
+        desYearMonthDayHM = wa::desYearMonthDayHM,      ///< year, month, day, hour and minute
+        desYearMonthDayH = wa::desYearMonthDayH,        ///< year, month, day and hour
+        desYearMonthDay = wa::desYearMonthDay,          ///< year, month and day (the default)
+        desYearMonth = wa::desYearMonth,                ///< year and month; the day reads as 1
+        desYear = wa::desYear,                          ///< the year; month and day read as 1
+        desHourMinuteSecond = wa::desHourMinuteSecond,  ///< hour, minute and second
+        desHourMinute = wa::desHourMinute,              ///< hour and minute
+        desHour = wa::desHour                           ///< the hour
     };
     Q_ENUM(TwaDateEditStyle)
-    enum TwaYeardigitSet : int { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
+    /// Two or four year digits (Yeardigit), as wa::TwaYeardigitSet.
+    enum TwaYeardigitSet : int {
+        yddigit2 = wa::yddigit2,  ///< two year digits
+        yddigit4 = wa::yddigit4   ///< four year digits (the default)
+    };
     Q_ENUM(TwaYeardigitSet)
     /// The error kinds as Qt flags: each member is the bit of its ordinal in ErrorKinds, so
     /// ErrorKinds() & derYearEmpty tests the kind wa::derYearEmpty.
     enum TwaDateEditError {
-        derAllEmpty = 1u << wa::derAllEmpty,
-        derYearEmpty = 1u << wa::derYearEmpty,
-        derMonthEmpty = 1u << wa::derMonthEmpty,
-        derDayEmpty = 1u << wa::derDayEmpty,
-        derAMPMEmpty = 1u << wa::derAMPMEmpty,
-        derHourEmpty = 1u << wa::derHourEmpty,
-        derMinuteEmpty = 1u << wa::derMinuteEmpty,
-        derSecondEmpty = 1u << wa::derSecondEmpty,
-        derBeforeBaseDate = 1u << wa::derBeforeBaseDate,
-        derDateTimeError = 1u << wa::derDateTimeError,
-        derDateError = 1u << wa::derDateError,
-        derTimeError = 1u << wa::derTimeError,
-        derSetDateTimeError = 1u << wa::derSetDateTimeError,
-        derSetDateError = 1u << wa::derSetDateError,
-        derSetTimeError = 1u << wa::derSetTimeError,
-        derChangeGengo = 1u << wa::derChangeGengo
+        derAllEmpty = 1u << wa::derAllEmpty,                  ///< every field empty, CanEmpty off
+        derYearEmpty = 1u << wa::derYearEmpty,                ///< the year field is empty
+        derMonthEmpty = 1u << wa::derMonthEmpty,              ///< the month field is empty
+        derDayEmpty = 1u << wa::derDayEmpty,                  ///< the day field is empty
+        derAMPMEmpty = 1u << wa::derAMPMEmpty,                ///< the AM/PM drop-down shows no item
+        derHourEmpty = 1u << wa::derHourEmpty,                ///< the hour field is empty
+        derMinuteEmpty = 1u << wa::derMinuteEmpty,            ///< the minute field is empty
+        derSecondEmpty = 1u << wa::derSecondEmpty,            ///< the second field is empty
+        derBeforeBaseDate = 1u << wa::derBeforeBaseDate,      ///< a date before 1873-01-01
+        derDateTimeError = 1u << wa::derDateTimeError,        ///< never recorded (keeps the bits)
+        derDateError = 1u << wa::derDateError,                ///< the fields name no date
+        derTimeError = 1u << wa::derTimeError,                ///< the fields name no time of day
+        derSetDateTimeError = 1u << wa::derSetDateTimeError,  ///< a written value not storable
+        derSetDateError = 1u << wa::derSetDateError,          ///< never recorded (keeps the bits)
+        derSetTimeError = 1u << wa::derSetTimeError,          ///< never recorded (keeps the bits)
+        derChangeGengo = 1u << wa::derChangeGengo  ///< a year beyond the last one era form shows
     };
     Q_DECLARE_FLAGS(TwaDateEditErrors, TwaDateEditError)
     Q_FLAG(TwaDateEditErrors)
 
+    /// A control with every default; given a parent, its fields exist from here on, otherwise
+    /// from its first parent on.
     explicit TwaDateEdit(QWidget* parent = nullptr);
 
     ///@{
@@ -518,7 +525,10 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void CalendarButtonChanged();
     /// Emitted when ErrorKinds takes a new value; a write of the same value emits nothing.
     void ErrorKindsChanged();
+    /// The value a read of DateTime would return has changed, by a write or by the user's
+    /// editing, to value (invalid for an empty control); see the class description.
     void dateTimeChanged(const QDateTime& value);
+    /// The day of that value has changed, to value (invalid for an empty control).
     void dateChanged(const QDate& value);
 
   protected:

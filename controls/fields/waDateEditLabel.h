@@ -18,11 +18,12 @@ class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget, public TwaFieldColou
     /// The property is read by Color(), written by SetColor().
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
     /// \property Text
-    /// \brief Default empty.
+    /// \brief The caption's text. Default empty.
     /// The property is read by Text(), written by SetText().
     Q_PROPERTY(QString Text READ Text WRITE SetText)
 
   public:
+    /// An empty caption, a child of parent.
     explicit TwaDateEditLabel(QWidget* parent = nullptr);
 
     ///@{
@@ -31,7 +32,7 @@ class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget, public TwaFieldColou
     void SetColor(const QColor& value);
     ///@}
     ///@{
-    /// Default empty.
+    /// The caption's text. Default empty.
     QString Text() const { return text_; }
     void SetText(const QString& value);
     ///@}
@@ -44,6 +45,7 @@ class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget, public TwaFieldColou
     ///@}
 
   protected:
+    /// Paints the background and, while a control owns the caption, the frame and the text.
     void paintEvent(QPaintEvent* event) override;
 
   private:

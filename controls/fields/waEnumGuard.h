@@ -14,6 +14,8 @@
 class WA_CONTROLS_EXPORT TwaEnumGuard : public QWidget {
   public:
     using QWidget::QWidget;
+    /// The meta-object system's entry point: refuses a write of a value outside an enumeration
+    /// property's enumeration, passes everything else on.
     int qt_metacall(QMetaObject::Call call, int id, void** argv) override;
 };
 

@@ -12,6 +12,7 @@
 
 class QPainter;
 
+/// How a drop-down's item, or its closed face, is to be drawn.
 struct TwaComboItemState {
     /// The item is highlighted: the selected item of the open list, or the face of a focused
     /// drop-down whose list is closed.
@@ -28,6 +29,7 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColour
     Q_OBJECT
 
   public:
+    /// A drop-down without items, a child of parent (the owning control).
     explicit TwaFieldCombo(QWidget* parent);
 
     ///@{
@@ -48,6 +50,7 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColour
     /// font.
     int FaceFrameHeight() const;
 
+    /// The list is open.
     bool ListOpen() const { return listOpen_; }
     /// Closes the open list, taking the item highlighted in it as the user's choice.
     void CloseList();
@@ -75,9 +78,14 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColour
     /// with this drop-down's font and colours, or the highlight colours.
     void DrawItem(QPainter& painter, int index, const QRect& rect, TwaComboItemState state);
 
+    /// QComboBox's size hint, measured again after a font change QComboBox does not see.
     QSize sizeHint() const override;
+    ///@{
+    /// Opens and closes the list, as QComboBox does, except that a Locked drop-down's list
+    /// never opens and the list is built the first time it opens; ListOpening comes first.
     void showPopup() override;
     void hidePopup() override;
+    ///@}
 
   signals:
     /// The user chose another item (click, then change).
@@ -95,11 +103,16 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColour
     void ListKeyPressed(QKeyEvent* event, bool* eaten);
 
   protected:
+    ///@{
+    /// QComboBox's event handlers, reimplemented: the face is painted through ItemPainting,
+    /// keys go out through KeyPressed and ListKeyPressed, the wheel counts only while the
+    /// drop-down has the focus and is not Locked, and a font change lays the list out again.
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    ///@}
 
   private:
     void Activated();

@@ -16,6 +16,7 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit, public TwaFieldColours
     Q_OBJECT
 
   public:
+    /// An empty field, a child of parent (the owning control).
     explicit TwaFieldEdit(QWidget* parent);
 
     ///@{
@@ -60,10 +61,15 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit, public TwaFieldColours
     ///@}
 
   protected:
+    ///@{
+    /// QLineEdit's handlers, reimplemented: the frame is drawn in the colour ShowColor shows,
+    /// keys go out through KeyPressed, and the context menu's Copy and Paste ask for the whole
+    /// value while WholeValueMenu is on.
     void initStyleOption(QStyleOptionFrame* option) const override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    ///@}
 
   private:
     friend class TwaDigitGuard;

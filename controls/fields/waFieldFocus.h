@@ -58,8 +58,8 @@ class WA_CONTROLS_EXPORT TwaFieldFocus {
     /// What a field's focus change means for the field handlers: the field to leave first, the
     /// field entered (either may be null).
     struct FieldMove {
-        QWidget* left = nullptr;
-        QWidget* entered = nullptr;
+        QWidget* left = nullptr;     ///< the field to leave first
+        QWidget* entered = nullptr;  ///< the field entered
     };
     /// The field's own list opening and closing, or its window coming back, is no entering. A
     /// field that lost the focus with its window (a message box opening) and was then left for

@@ -34,6 +34,8 @@ class QPainter;
 class TwaDateEditLabel;
 class TwaFieldEdit;
 
+/// What sets the controls apart in the behaviour the field host gives them, fixed at
+/// construction.
 struct TwaFieldHostTraits {
     /// Entering a field sets Focused; otherwise only FocusField sets it.
     bool enterSetsFocused = true;
@@ -229,14 +231,31 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// A field has, or is being given, the focus.
     bool Focused() const { return FFocused; }
 
+    ///@{
+    /// The key-press handler, fired for every character typed in a field, with the field as
+    /// sender; it may change the character. Empty by default.
     const KeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
     void SetOnKeyPress(KeyPressEvent handler) { FOnKeyPress = std::move(handler); }
+    ///@}
+    ///@{
+    /// The key-down handler, fired for every key pressed in a field before the control acts on
+    /// it, with the field as sender; it may change the key, 0 consumes it. Empty by default.
     const KeyDownEvent& OnKeyDown() const { return FOnKeyDown; }
     void SetOnKeyDown(KeyDownEvent handler) { FOnKeyDown = std::move(handler); }
+    ///@}
+    ///@{
+    /// The change handler, fired with the field as sender whenever a field's text or a
+    /// drop-down's selection changes, by the user or by the control's own rewrite. Empty by
+    /// default.
     const NotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(NotifyEvent handler) { FOnChange = std::move(handler); }
+    ///@}
+    ///@{
+    /// The click handler, fired with the drop-down as sender when the user chooses one of its
+    /// items. Empty by default.
     const NotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(NotifyEvent handler) { FOnClick = std::move(handler); }
+    ///@}
     ///@{
     /// The control's own enter and exit, with the control as sender: the focus moving into it
     /// from outside, and leaving it for another widget of the same window (fired before the
@@ -324,11 +343,20 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     ///@}
 
   signals:
+    /// Emitted right after OnChange, at the same moment.
     void changed();
+    /// Emitted right after OnClick, at the same moment.
     void clicked();
+    /// Emitted right after OnEnter: the focus has moved into the control from outside.
     void entered();
+    /// Emitted right after OnExit: the focus has left the control for another widget of its
+    /// window.
     void exited();
+    /// Emitted right after OnKeyPress with the character typed in field as the handler left
+    /// it.
     void keyPressed(QWidget* field, QChar key);
+    /// Emitted right after OnKeyDown with the key pressed in field and its modifiers, the key
+    /// as the handler left it; not emitted for a key the handler consumed.
     void keyDown(QWidget* field, int key, Qt::KeyboardModifiers modifiers);
 
     /// Emitted when AutoSelect takes a new value; a write of the same value emits nothing.
@@ -416,23 +444,20 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     virtual void FieldEnter(QWidget* Sender);
     void FieldExit(QWidget* Sender);
     ///@}
-    ///@{
     /// A character typed on a drop-down that it does not take (anything but Backspace and
     /// Escape), as the key-press handler left it: nothing here.
     virtual void ComboCharacter(TwaFieldCombo*, QChar) {}
+    /// The list of Sender is about to open.
     void ComboDropDown(TwaFieldCombo* Sender);
-    ///@}
-    ///@{
     /// Draws one item (or the closed face) on a canvas prepared with the drop-down's font and
     /// colours, or the highlight colours for a selected item.
     void ComboDrawItem(TwaFieldCombo* Sender, QPainter& Canvas, int Index, QRect Rect,
                        TwaComboItemState State);
-    ///@}
-    ///@{
     /// The focus has left the control for another widget of its window.
     void DoExit();
+    /// The fields in the colours of the control's enabled state (Color or the disabled
+    /// colours); nothing before the children exist.
     void ApplyEnabledColors();
-    ///@}
 
     ///@{
     /// Set-up of the children, each with the control as parent and a copy of its font that
@@ -504,8 +529,10 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// Marks the layout running; only then does SetLayoutSize change the size.
     class ResizeScope : public TwaFieldLayout::ResizeScope {
       public:
+        /// Marks host's layout running for the scope's lifetime.
         explicit ResizeScope(TwaFieldHost& host) : TwaFieldLayout::ResizeScope(host.layout_) {}
     };
+    /// Gives the control size, inside a ResizeScope; every other size change is refused.
     void SetLayoutSize(QSize size) { layout_.SetSize(*this, size); }
     /// Places one child with the control's font and text colour (TwaFieldLayout::PlaceField).
     void PlaceField(QWidget* child, const QRect& bounds, bool visible) {
@@ -538,7 +565,15 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     }
     ///@}
 
+    /// The child registered under field; null for none.
     QWidget* FieldWidget(int field) const { return fields_.Widget(field); }
+
+    ///@{
+    /// Qt's event handlers, reimplemented: a font or palette change re-lays the fields out and
+    /// an enabled change recolours them, a size the layout did not give is taken back, the
+    /// focus given to the control goes on to a field, the first parent builds the children,
+    /// the wheel is swallowed as the traits say, and the fields' focus changes, clicks and
+    /// context menus reach the control's handlers. None of them lets wa::EAbort out.
 
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -546,6 +581,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    ///@}
 
     /// TabStop as it was when a field was last entered; false until one is.
     bool fgTabStop = false;

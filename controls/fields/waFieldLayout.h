@@ -21,8 +21,12 @@ class WA_CONTROLS_EXPORT TwaFieldLayout {
     /// Marks the layout running; only then does SetSize change the control's size.
     class ResizeScope {
       public:
+        ///@{
+        /// Marks layout running until the scope ends.
         explicit ResizeScope(TwaFieldLayout& layout) : layout_(layout) { layout_.resizing_ = true; }
         ~ResizeScope() { layout_.resizing_ = false; }
+        ///@}
+
         ResizeScope(const ResizeScope&) = delete;
         ResizeScope& operator=(const ResizeScope&) = delete;
 
@@ -58,14 +62,15 @@ class WA_CONTROLS_EXPORT TwaFieldLayout {
     /// setFixedWidth …), which resizes the control without asking.
     void KeepSize(QWidget& control);
 
+    /// A field and the name assistive technology reads for it.
+    struct NamedField {
+        QWidget* field;  ///< the field child
+        QString name;    ///< what it holds: its unit caption, "元号" …
+    };
     /// Names each field for assistive technology and describes the control by its shown fields;
     /// the control's name is name unless the application has set another one. Naming a widget
     /// makes its accessible interface at once, which costs a field more than the rest of its
     /// naming: unless assistive technology is active, the names wait for GiveNames.
-    struct NamedField {
-        QWidget* field;
-        QString name;
-    };
     void NameFields(QWidget& control, std::span<const NamedField> fields, const QString& name);
     /// Gives the names NameFields chose last, if they wait: for assistive technology that
     /// becomes active or reads the control.

@@ -26,7 +26,9 @@ class WA_CONTROLS_EXPORT TwaFieldColours {
     void FollowParentPalette() { Apply(); }
 
   protected:
+    /// The colours of field (the object itself), its background in backgroundRole.
     TwaFieldColours(QWidget* field, QPalette::ColorRole backgroundRole)
+
         : field_(field), backgroundRole_(backgroundRole) {}
     ~TwaFieldColours() = default;
     TwaFieldColours(const TwaFieldColours&) = delete;

@@ -18,11 +18,14 @@ class TwaFieldEdit;
 /// field interface asks and sets what every field shares (tab stops, read-only).
 class WA_CONTROLS_EXPORT TwaFieldSet {
   public:
+    /// One registered field child.
     struct Field {
-        QPointer<QWidget> widget;
-        QPointer<TwaFieldEdit> edit;
-        QPointer<TwaFieldCombo> box;
-        bool coloured = false;
+        QPointer<QWidget> widget;     ///< the child
+        QPointer<TwaFieldEdit> edit;  ///< the child as a field edit, or null
+        QPointer<TwaFieldCombo> box;  ///< the child as a drop-down, or null
+
+        bool coloured = false;  ///< the child takes the control's Color and disabled colours
+
         /// An edit's text as the value core reads it, kept with every change of the edit's text.
         std::string text;
     };
@@ -35,22 +38,23 @@ class WA_CONTROLS_EXPORT TwaFieldSet {
     const Field* At(int field) const;
     QWidget* Widget(int field) const;
     ///@}
-    ///@{
     /// The number of widget; Count() when it is none of the fields.
     int IndexOf(const QWidget* widget) const;
+    /// One more than the highest field number registered.
     int Count() const { return static_cast<int>(fields_.size()); }
+    /// The fields by number; a number without a field has an empty entry.
     const std::vector<Field>& Fields() const { return fields_; }
-    ///@}
 
     /// The value core's view. With no child, texts are empty, indices -1 and writes do nothing.
     std::string Text(int field) const;
-    ///@{
     /// The same text is not written again: the caret, the selection and the undo history stay as
     /// they are, and no change fires.
     void SetText(int field, const std::string& text) const;
+    /// The child is shown (not hidden by the layout).
     bool IsVisible(int field) const;
+    /// A drop-down's selected item; -1 for none and for an edit.
     int ItemIndex(int field) const;
-    ///@}
+
     /// Selects without notifying; true when the selection changed.
     bool SetItemIndex(int field, int index) const;
     /// Gives a drop-down its items with none selected; false when field is no drop-down.

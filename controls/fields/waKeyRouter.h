@@ -14,10 +14,10 @@ class TwaFieldEdit;
 
 /// The settings the key rules follow.
 struct TwaKeyRules {
-    bool readOnly = false;
-    bool spinKeys = false;
-    bool enterNext = false;
-    bool dropDownKey = false;
+    bool readOnly = false;     ///< the control's ReadOnly
+    bool spinKeys = false;     ///< the control's SpinKeys
+    bool enterNext = false;    ///< the control's EnterNext
+    bool dropDownKey = false;  ///< the control's DropDownKey
     /// Copy and paste take the whole value (TwaKeyTarget::CopyFrom, PasteInto).
     bool copiesWholeValue = false;
 };
@@ -30,8 +30,10 @@ class TwaKeyTarget {
     /// the key-press handler the character (0 consumes it).
     virtual void FieldKeyDown(QWidget* field, int& key, Qt::KeyboardModifiers modifiers) = 0;
     virtual void FieldKeyPress(QWidget* field, QChar& key) = 0;
-    virtual TwaKeyRules KeyRules() const = 0;
     ///@}
+    /// The settings the key rules follow now.
+    virtual TwaKeyRules KeyRules() const = 0;
+
     ///@{
     /// What the rules do.
     virtual void CopyFrom(QWidget* field) = 0;
@@ -57,12 +59,14 @@ class TwaKeyTarget {
 /// out through the control's TwaKeyTarget.
 class WA_CONTROLS_EXPORT TwaKeyRouter {
   public:
+    /// What became of a key in the handlers.
     struct RoutedKey {
         int key;         ///< the key after the key-down handler (0: consumed)
         bool typed;      ///< the key types characters
         QString passed;  ///< the characters left after the key-press handler
     };
 
+    /// Routes keys out through target.
     explicit TwaKeyRouter(TwaKeyTarget& target) : target_(target) {}
 
     /// The characters a key types, as a character message would carry them: Ctrl with a letter

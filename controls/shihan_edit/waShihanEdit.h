@@ -119,16 +119,23 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_PROPERTY(QDate lastDateValue READ lastDateValue NOTIFY periodChanged)
 
   public:
+    /// The periods offered (EditStyle), as wa::TwaShihanEditStyle.
     enum TwaShihanEditStyle : int {
-        NendoShihanki = wa::NendoShihanki,
-        NenShihanki = wa::NenShihanki,
-        NendoHanki = wa::NendoHanki,
-        NenHanki = wa::NenHanki
+        NendoShihanki = wa::NendoShihanki,  ///< quarters of the fiscal year (the default)
+        NenShihanki = wa::NenShihanki,      ///< quarters of the calendar year
+        NendoHanki = wa::NendoHanki,        ///< halves of the fiscal year
+        NenHanki = wa::NenHanki             ///< halves of the calendar year
     };
     Q_ENUM(TwaShihanEditStyle)
-    enum TwaYeardigitsSet : int { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
+    /// Two or four year digits (Yeardigit), as wa::TwaYeardigitSet.
+    enum TwaYeardigitsSet : int {
+        yddigit2 = wa::yddigit2,  ///< two year digits
+        yddigit4 = wa::yddigit4   ///< four year digits (the default)
+    };
     Q_ENUM(TwaYeardigitsSet)
 
+    /// A control with every default; given a parent, its fields exist from here on, otherwise
+    /// from its first parent on.
     explicit TwaShihanEdit(QWidget* parent = nullptr);
 
     ///@{
@@ -214,6 +221,9 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     void YeardigitChanged();
     /// Emitted when Date takes a new value; a write of the same value emits nothing.
     void DateChanged();
+    /// The period that reads of FirstDate and LastDate would return has changed, by a write or
+    /// by the user's editing, to first and last (both invalid for an empty control); see the
+    /// class description.
     void periodChanged(const QDate& first, const QDate& last);
 
   protected:

@@ -1,3 +1,13 @@
+/// \file
+/// The date-time value shared by both controls and the date support they rely on.
+///
+/// A TDateTime is a double counting days from 1899-12-30 (day 0). The whole part, taken toward
+/// zero, is the day; the absolute value of the fraction is the time of day. So -1.25 is
+/// 1899-12-29 06:00 and -9859 is 1873-01-01. Every conversion to and from civil dates goes
+/// through one serial day count (std::chrono::sys_days); there are no month tables here.
+///
+/// Nothing in this header throws. Operations that can fail return std::optional, and NaN,
+/// infinities and values too large to have a date part simply fail.
 #pragma once
 
 #include <optional>
@@ -8,29 +18,26 @@
 
 namespace wa {
 
+/// A date and time of the controls: days from 1899-12-30, the fraction the time of day (see the
+/// file's description).
 using TDateTime = double;
 
-/// The date-time value shared by both controls and the date support they rely on.
-///
-/// A TDateTime is a double counting days from 1899-12-30 (day 0). The whole part, taken toward
-/// zero, is the day; the absolute value of the fraction is the time of day. So -1.25 is
-/// 1899-12-29 06:00 and -9859 is 1873-01-01. Every conversion to and from civil dates goes
-/// through one serial day count (std::chrono::sys_days); there are no month tables here.
-///
-/// Nothing in this header throws. Operations that can fail return std::optional, and NaN,
-/// infinities and values too large to have a date part simply fail.
+/// A day of the proleptic Gregorian calendar.
 struct CivilDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
+    int year = 0;   ///< 1 to 9999 in a valid date
+    int month = 0;  ///< 1 to 12
+    int day = 0;    ///< 1 to the last day of the month
+    /// Same year, month and day.
     friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
+/// A time of day.
 struct TimeOfDay {
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int millisecond = 0;
+    int hour = 0;         ///< 0 to 23
+    int minute = 0;       ///< 0 to 59
+    int second = 0;       ///< 0 to 59
+    int millisecond = 0;  ///< 0 to 999
+    /// Same hour, minute, second and millisecond.
     friend bool operator==(const TimeOfDay&, const TimeOfDay&) = default;
 };
 
@@ -46,11 +53,10 @@ WA_CORE_EXPORT TDateTime CombineDateTime(TDateTime date, TDateTime time);
 
 /// Fails unless 1 <= year <= 9999, 1 <= month <= 12 and the day exists in that month.
 WA_CORE_EXPORT std::optional<TDateTime> EncodeDate(int year, int month, int day);
-///@{
 /// Fails unless hour < 24, minute < 60, second < 60 and millisecond < 1000 (none negative).
 WA_CORE_EXPORT std::optional<TDateTime> EncodeTime(int hour, int minute, int second,
                                                    int millisecond = 0);
-///@}
+
 /// Year, month and day of a value's day. Fails outside 0001-01-01 .. 9999-12-31.
 WA_CORE_EXPORT std::optional<CivilDate> DecodeDate(TDateTime value);
 /// Hour, minute, second and millisecond of a value's time of day (milliseconds rounded). The date

@@ -1,3 +1,10 @@
+/// \file
+/// Era calendar rules shared by both controls: the era selection list, the conversion of a typed
+/// year into a Gregorian year, the era name and era year of a date, and the year limits.
+///
+/// The era table comes from ICU's Japanese calendar, read once on first use whatever the user's
+/// locale: the most recent eras back to 明治, current era first, at most seven; the site's era
+/// file (era_file.h), read at the same moment, may add newer eras before them.
 #pragma once
 
 #include <optional>
@@ -10,24 +17,22 @@
 
 namespace wa {
 
-/// A fixed underlying type, as for the edit styles.
-enum TwaYeardigitSet : int { yddigit2, yddigit4 };
+/// How many digits a year field takes (a fixed underlying type, as for the edit styles).
+enum TwaYeardigitSet : int {
+    yddigit2,  ///< two year digits
+    yddigit4   ///< four year digits
+};
 
 inline constexpr TDateTime kBaseDate = -9859.0;     ///< 1873-01-01, the earliest date handled
 inline constexpr TDateTime kEmptyMarker = -9860.0;  ///< 1872-12-31, the value of an empty control
 inline constexpr int kLowestYear = 1873;            ///< a computed year of 1872 or less is refused
 inline constexpr int kEraDisplayLimit = 2087;       ///< the last year shown in era form (平成99)
-inline constexpr std::string_view kEraDisplayLimitEra = "平成";
-inline constexpr int kMaxEras = 7;
-inline constexpr std::string_view kWesternItem = "西暦";
-inline constexpr std::string_view kGannenText = "元";  // era year 1, as 元年 writes it
+inline constexpr std::string_view kEraDisplayLimitEra = "平成";  ///< the era of kEraDisplayLimit
+inline constexpr int kMaxEras = 7;                        ///< the most eras the drop-down offers
+inline constexpr std::string_view kWesternItem = "西暦";  ///< the drop-down's Western-year item
+inline constexpr std::string_view kGannenText = "元";     ///< era year 1, as 元年 writes it
 
-/// Era calendar rules shared by both controls: the era selection list, the conversion of a typed
-/// year into a Gregorian year, the era name and era year of a date, and the year limits.
-///
-/// The era table comes from ICU's Japanese calendar, read once on first use whatever the user's
-/// locale: the most recent eras back to 明治, current era first, at most seven; the site's era
-/// file (era_file.h), read at the same moment, may add newer eras before them.
+/// One era of the table.
 struct Era {
     std::string name;    ///< as ICU writes it in Japanese, e.g. "平成"
     int firstYear = 0;   ///< the Gregorian year of the era's year 1
@@ -46,9 +51,10 @@ WA_CORE_EXPORT const std::vector<Era>& EraTable();
 /// The last year shown in era form and the era whose year 99 it is: kEraDisplayLimit (平成99)
 /// unless the newest era of the table comes from the era file, whose year 99 it then is.
 struct EraDisplayLimitOf {
-    int lastYear = kEraDisplayLimit;
-    std::string_view era = kEraDisplayLimitEra;
+    int lastYear = kEraDisplayLimit;             ///< the last Gregorian year shown in era form
+    std::string_view era = kEraDisplayLimitEra;  ///< the era whose year 99 that is
 };
+/// The era display limit of the table in use (see EraDisplayLimitOf).
 WA_CORE_EXPORT EraDisplayLimitOf EraDisplayLimit();
 /// Reads ICU's Japanese calendar data: its era rules and era names. Called once by EraTable;
 /// public for tests that compare.
@@ -63,23 +69,23 @@ WA_CORE_EXPORT void InstallEraTable(std::optional<std::vector<Era>> table);
 WA_CORE_EXPORT std::vector<std::string> EraSelectionItems();
 /// Index of the first item equal to text (exact), or 0 when none is.
 WA_CORE_EXPORT int EraIndexOfText(std::string_view text);
-///@{
 /// The Gregorian year for an era item index and a (trimmed) year text; not checked against the
 /// limits. Non-numeric text reads as 0; yddigit2 adds the current century of now under "西暦"
 /// (none when now has no calendar date). An index that names no era reads as "西暦". A result
 /// beyond the range of int is held at its nearest end.
 WA_CORE_EXPORT int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet digits,
                                    TDateTime now);
-///@}
 /// The era in force on the day of date and the date's year in it: era is null when the date has
 /// no calendar date or falls before every era of the table. The era is the first of the table
 /// that had begun by that day; the era year counts from the era's firstYear. The pointer stays
 /// valid until a test installs another table.
 struct EraOfDay {
-    const Era* era = nullptr;
-    int year = 0;
+    const Era* era = nullptr;  ///< the era in force, or null
+    int year = 0;              ///< the year of the era, 1 in its first year
 };
+/// The era in force on the day of date and the date's year in it (see EraOfDay).
 WA_CORE_EXPORT EraOfDay EraOfDate(TDateTime date);
+
 /// The era of EraOfDate without the year, for callers that need only the name.
 WA_CORE_EXPORT const Era* EraInForceOn(TDateTime date);
 

@@ -14,22 +14,23 @@ namespace wa {
 
 /// The fourteen children in creation order: each unit caption follows its edit.
 enum class DateChild {
-    GengoCombo,
-    YearEdit,
-    YearLabel,
-    MonthEdit,
-    MonthLabel,
-    DayEdit,
-    DayLabel,
-    AmpmCombo,
-    HourEdit,
-    HourLabel,
-    MinuteEdit,
-    MinuteLabel,
-    SecondEdit,
-    SecondLabel
+    GengoCombo,   ///< the era drop-down
+    YearEdit,     ///< the year field
+    YearLabel,    ///< its caption
+    MonthEdit,    ///< the month field
+    MonthLabel,   ///< its caption
+    DayEdit,      ///< the day field
+    DayLabel,     ///< its caption
+    AmpmCombo,    ///< the AM/PM drop-down
+    HourEdit,     ///< the hour field
+    HourLabel,    ///< its caption
+    MinuteEdit,   ///< the minute field
+    MinuteLabel,  ///< its caption
+    SecondEdit,   ///< the second field
+    SecondLabel   ///< its caption
 };
-inline constexpr int kDateChildCount = 14;
+inline constexpr int kDateChildCount = 14;  ///< the number of DateChild members
+/// The index of child in the layout's arrays.
 constexpr int ChildId(DateChild child) {
     return static_cast<int>(child);
 }
@@ -47,9 +48,9 @@ constexpr int ClampSpaceWidth(int value) {
 /// settings and a few platform measurements. The widget feeds it the measurements of its font and
 /// applies the result; tests feed it fixed numbers.
 struct DateEditLayoutInput {
-    TwaDateEditStyle style = desYearMonthDay;
-    bool editGengo = true;
-    bool editAmpm = false;
+    TwaDateEditStyle style = desYearMonthDay;  ///< the control's EditStyle
+    bool editGengo = true;                     ///< the control's EditGengo
+    bool editAmpm = false;                     ///< the control's EditAmpm
     ///@{
     /// Zero or more: the gap between the date and the time part of one row. Negative: the time
     /// part goes to a second row, the magnitude being the gap between the rows. Only the styles
@@ -65,11 +66,12 @@ struct DateEditLayoutInput {
     std::array<Bounds, kDateChildCount> previous{};
 };
 
+/// The result of LayoutDateEdit.
 struct DateEditLayout {
-    int singleHeight = 0;
-    int width = 0;
-    int height = 0;
-    std::array<ChildPlacement, kDateChildCount> children{};
+    int singleHeight = 0;  ///< the height of one row
+    int width = 0;         ///< the control's width
+    int height = 0;        ///< the control's height: one row, or two with the time below
+    std::array<ChildPlacement, kDateChildCount> children{};  ///< by DateChild
     /// 4 or 2 when the year edit is shown; nullopt leaves its maximum length as it was.
     std::optional<int> yearMaxLength;
     ///@{
@@ -83,11 +85,9 @@ struct DateEditLayout {
     std::optional<Bounds> calendarButton;
 };
 
-///@{
 /// Lays the children out by style. A hidden child gets width 0 and keeps its other bounds; the
 /// era drop-down keeps its left edge.
 WA_CORE_EXPORT DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input,
                                              const LayoutMetrics& metrics);
-///@}
 
 }  // namespace wa

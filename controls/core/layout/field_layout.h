@@ -1,3 +1,6 @@
+/// \file
+/// What the layouts of both controls share: the platform measurements they are computed from,
+/// the row height rule, and the bounds of a placed child.
 #pragma once
 
 #include <string_view>
@@ -7,8 +10,6 @@
 namespace wa {
 
 /// What the platform measures.
-/// What the layouts of both controls share: the platform measurements they are computed from,
-/// the row height rule, and the bounds of a placed child.
 class WA_CORE_EXPORT LayoutMetrics {
   public:
     virtual ~LayoutMetrics() = default;
@@ -29,18 +30,22 @@ inline int RowHeight(const LayoutMetrics& metrics) {
     return metrics.CellHeight() + 8 * metrics.BorderUnit();
 }
 
+/// A child's rectangle in the control, in pixels.
 struct Bounds {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
+    int left = 0;    ///< left edge
+    int top = 0;     ///< top edge
+    int width = 0;   ///< width; 0 for a hidden child
+    int height = 0;  ///< height
+    /// The first pixel right of the rectangle.
     int Right() const { return left + width; }
+    /// Same rectangle.
     friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
+/// Where a layout puts one child, and whether it shows it.
 struct ChildPlacement {
-    Bounds bounds;
-    bool visible = false;
+    Bounds bounds;         ///< the child's rectangle
+    bool visible = false;  ///< the child is shown
 };
 
 }  // namespace wa

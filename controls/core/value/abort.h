@@ -5,6 +5,9 @@
 
 #include "wa_core_export.h"
 
+/// The calendar and validation core of the controls, in standard C++ and ICU without Qt: the
+/// date-time value, the era calendar, the values of both controls over their fields, the
+/// layout arithmetic and the silent abort.
 namespace wa {
 
 /// The silent abort: a control that has reported a fault ends the current action with EAbort.
@@ -24,6 +27,7 @@ namespace wa {
 ///     });
 class WA_CORE_EXPORT EAbort : public std::exception {
   public:
+    /// "silent abort"; nothing shows it.
     const char* what() const noexcept override { return "silent abort"; }
 };
 

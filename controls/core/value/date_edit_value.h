@@ -15,58 +15,67 @@
 
 namespace wa {
 
-/// A fixed underlying type, so that any int converted to it (a bad setting) is a value of the
-/// type; the writers refuse what is not a member.
+/// The fields the date-time control shows (its EditStyle). A fixed underlying type, so that any
+/// int converted to it (a bad setting) is a value of the type; the writers refuse what is not a
+/// member.
 enum TwaDateEditStyle : int {
-    desYearMonthDayHMS,
-    desYearMonthDayHM,
-    desYearMonthDayH,
-    desYearMonthDay,
-    desYearMonth,
-    desYear,
-    desHourMinuteSecond,
-    desHourMinute,
-    desHour
+    desYearMonthDayHMS,   ///< year, month, day, hour, minute and second
+    desYearMonthDayHM,    ///< year, month, day, hour and minute
+    desYearMonthDayH,     ///< year, month, day and hour
+    desYearMonthDay,      ///< year, month and day (the default)
+    desYearMonth,         ///< year and month; the day reads as 1
+    desYear,              ///< the year; month and day read as 1
+    desHourMinuteSecond,  ///< hour, minute and second
+    desHourMinute,        ///< hour and minute
+    desHour               ///< the hour
 };
 
+/// The faults a validation or a value write of the date-time control records (its ErrorKinds).
 enum TwaDateEditError {
-    derAllEmpty,
-    derYearEmpty,
-    derMonthEmpty,
-    derDayEmpty,
-    derAMPMEmpty,
-    derHourEmpty,
-    derMinuteEmpty,
-    derSecondEmpty,
-    derBeforeBaseDate,
-    derDateTimeError,
-    derDateError,
-    derTimeError,
-    derSetDateTimeError,
-    derSetDateError,
-    derSetTimeError,
-    derChangeGengo
+    derAllEmpty,          ///< every field is empty and CanEmpty is off
+    derYearEmpty,         ///< the year field is empty
+    derMonthEmpty,        ///< the month field is empty
+    derDayEmpty,          ///< the day field is empty
+    derAMPMEmpty,         ///< the AM/PM drop-down shows no item
+    derHourEmpty,         ///< the hour field is empty
+    derMinuteEmpty,       ///< the minute field is empty
+    derSecondEmpty,       ///< the second field is empty
+    derBeforeBaseDate,    ///< the date is before 1873-01-01
+    derDateTimeError,     ///< not recorded by this control; keeps the later ordinals in place
+    derDateError,         ///< the fields name no date (such as February 30)
+    derTimeError,         ///< the fields name no time of day on the control's clock
+    derSetDateTimeError,  ///< a written value has no date or time of day to store
+    derSetDateError,      ///< not recorded by this control; keeps the later ordinals in place
+    derSetTimeError,      ///< not recorded by this control; keeps the later ordinals in place
+    derChangeGengo        ///< the year is beyond the last one era form shows
 };
-inline constexpr int kDateEditErrorCount = 16;
+inline constexpr int kDateEditErrorCount = 16;  ///< the number of TwaDateEditError members
 
 /// A set of TwaDateEditError held in 16 bits: bit n is the member of ordinal n.
-/// The value side of the era date-time control: how it keeps its date and time, composes a value
-/// from its field texts, checks that input, records the fault as error kinds and reports it, and
-/// writes a value back into the fields. It sees its children only through EditFields.
 class WA_CORE_EXPORT TwaDateEditErrors {
   public:
+    /// The empty set.
     constexpr TwaDateEditErrors() = default;
+    /// The set whose bits are bits.
     constexpr explicit TwaDateEditErrors(std::uint16_t bits) : bits_(bits) {}
+    /// The set of kinds.
     constexpr TwaDateEditErrors(std::initializer_list<TwaDateEditError> kinds) {
         for (auto kind : kinds)
             Include(kind);
     }
+    /// kind is in the set.
     constexpr bool Contains(TwaDateEditError kind) const { return bits_ & Bit(kind); }
+    /// Adds kind.
     constexpr void Include(TwaDateEditError kind) { bits_ |= Bit(kind); }
+    /// Empties the set.
     constexpr void Clear() { bits_ = 0; }
+    /// The set is empty.
     constexpr bool Empty() const { return bits_ == 0; }
+    /// The set as bits: bit n for the kind of ordinal n.
     constexpr std::uint16_t Bits() const { return bits_; }
+    /// How many kinds the set holds.
     constexpr int Count() const { return __builtin_popcount(bits_); }
+    /// Same kinds.
     friend constexpr bool operator==(TwaDateEditErrors, TwaDateEditErrors) = default;
 
   private:
@@ -78,26 +87,32 @@ class WA_CORE_EXPORT TwaDateEditErrors {
 
 /// The eight field children, in screen order, which is also the order of the blank-field search.
 enum class DateField {
-    GengoCombo,
-    YearEdit,
-    MonthEdit,
-    DayEdit,
-    AmpmCombo,
-    HourEdit,
-    MinuteEdit,
-    SecondEdit
+    GengoCombo,  ///< the era drop-down
+    YearEdit,    ///< the year field
+    MonthEdit,   ///< the month field
+    DayEdit,     ///< the day field
+    AmpmCombo,   ///< the AM/PM drop-down
+    HourEdit,    ///< the hour field
+    MinuteEdit,  ///< the minute field
+    SecondEdit   ///< the second field
 };
-inline constexpr int kDateFieldCount = 8;
+inline constexpr int kDateFieldCount = 8;  ///< the number of DateField members
+/// The field number of field, as EditFields counts them.
 constexpr int FieldId(DateField field) {
     return static_cast<int>(field);
 }
+/// The AM/PM drop-down's items, AM first.
 inline constexpr const char* kAmpmItems[] = {"午前", "午後"};
 
 /// Fields laid out for a control: kinds in DateField order, era items and AM/PM items filled.
 WA_CORE_EXPORT InMemoryEditFields MakeDateEditFields();
 
+/// The value side of the era date-time control: how it keeps its date and time, composes a value
+/// from its field texts, checks that input, records the fault as error kinds and reports it, and
+/// writes a value back into the fields. It sees its children only through EditFields.
 class WA_CORE_EXPORT DateEditValue : public EraEditValue {
   public:
+    /// A value over fields (not owned), which it touches only from Build on.
     explicit DateEditValue(EditFields& fields);
 
     /// The first-parent step of the value: the short date format "YYYY/MM/DD", the base date,
@@ -130,13 +145,14 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     /// (NaN, infinities, beyond 9999-12-31) keeps the old value and reports derSetDateTimeError.
     void SetDateTime(TDateTime value);
 
+    /// What Probe finds.
+    struct Probed {
+        bool empty = false;   ///< every field is empty and CanEmpty allows it
+        TDateTime value = 0;  ///< the value a read would return
+    };
     /// What a read of DateTime would give now, found on a copy of the fields: nothing is
     /// reported, shown, focused or recorded. Empty when the read would report a fault, before
     /// the build, while reading and while designing.
-    struct Probed {
-        bool empty = false;  ///< every field is empty and CanEmpty allows it
-        TDateTime value = 0;
-    };
     std::optional<Probed> Probe() const;
 
     /// Each validates first (may throw EAbort), except while reading or designing.

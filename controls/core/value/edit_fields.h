@@ -9,7 +9,11 @@
 
 namespace wa {
 
-enum class FieldKind { Edit, Combo };
+/// What a field child is.
+enum class FieldKind {
+    Edit,  ///< a numeric field edit
+    Combo  ///< a drop-down
+};
 
 /// The small field interface through which the value cores of both controls see their children.
 ///
@@ -19,19 +23,21 @@ enum class FieldKind { Edit, Combo };
 /// InMemoryEditFields serves tests and any host without a window.
 class WA_CORE_EXPORT EditFields {
   public:
+    /// Fields with a lifetime of their own.
     EditFields() = default;
     ///@{
     /// A copy is another set of fields, with a lifetime of its own.
     EditFields(const EditFields&) : EditFields() {}
     EditFields& operator=(const EditFields&) { return *this; }
-    virtual ~EditFields() = default;
-    virtual std::string Text(int field) const = 0;
     ///@}
-    ///@{
+    /// Ends the lifetime: Lifetime() expires.
+    virtual ~EditFields() = default;
+    /// The text of field: an edit's text, a drop-down's selected item ("" for none).
+    virtual std::string Text(int field) const = 0;
     /// Edits only; a drop-down's text follows its item index.
     virtual void SetText(int field, const std::string& text) = 0;
+    /// The field is shown in the current layout.
     virtual bool IsVisible(int field) const = 0;
-    ///@}
     ///@{
     /// Drop-downs only; an edit answers -1 and ignores writes.
     virtual int ItemIndex(int field) const = 0;
@@ -50,16 +56,24 @@ class WA_CORE_EXPORT EditFields {
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
+/// Fields held in memory, for tests, probes on a copy of the fields, and a host without a
+/// window; FocusField only records its calls.
 class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
   public:
+    /// One field.
     struct Field {
-        FieldKind kind = FieldKind::Edit;
-        std::string text;                ///< edits
-        std::vector<std::string> items;  ///< drop-downs
-        int itemIndex = -1;
-        bool visible = true;
+        FieldKind kind = FieldKind::Edit;  ///< edit or drop-down
+        std::string text;                  ///< edits
+        std::vector<std::string> items;    ///< drop-downs
+        int itemIndex = -1;                ///< drop-downs: the selected item, -1 for none
+        bool visible = true;               ///< shown
     };
+    /// One field of each kind, in order, numbered from 0.
     explicit InMemoryEditFields(std::vector<FieldKind> kinds);
+
+    ///@{
+    /// EditFields over fields; a field number outside them is a programming error, answered
+    /// with std::out_of_range.
 
     std::string Text(int field) const override;
     void SetText(int field, const std::string& text) override;
@@ -68,8 +82,10 @@ class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
     void SetItemIndex(int field, int index) override;
     void SetItems(int field, const std::vector<std::string>& items) override;
     void FocusField(std::optional<int> field) override;
+    ///@}
 
-    std::vector<Field> fields;
+    std::vector<Field> fields;  ///< the fields, by number
+
     /// Every FocusField call, in order (nullopt for "the first field").
     std::vector<std::optional<int>> focusCalls;
 };

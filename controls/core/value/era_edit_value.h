@@ -21,6 +21,7 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
     EraEditValue(const EraEditValue&) = delete;
     EraEditValue& operator=(const EraEditValue&) = delete;
 
+    /// The first-parent step has run (see BuildShared).
     bool Built() const { return built_; }
 
     ///@{
@@ -38,7 +39,7 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
     TwaYeardigitSet Yeardigit() const { return FYeardigit; }
     void StoreYeardigit(TwaYeardigitSet value) { FYeardigit = value; }
     ///@}
-    /// The caption of that box.
+    /// The caption of the message box a fault is shown in.
     const std::string& DialogCaption() const { return FDialogCaption; }
     /// Gengo (default true): the value is shown with an era year; stays false while EditGengo
     /// is false.
@@ -69,7 +70,9 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
     ///@}
 
   protected:
+    /// A value over the first fieldCount of fields (not owned).
     EraEditValue(EditFields& fields, int fieldCount) : fields_(fields), fieldCount_(fieldCount) {}
+    /// Only the controls' own values are destroyed through their type.
     ~EraEditValue() override = default;
 
     /// The part of the first-parent step both controls share: the program-wide short date
@@ -78,11 +81,10 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
     bool BuildShared();
     /// Stores a new Gengo (false while EditGengo is off); false when it was unchanged.
     bool StoreGengo(bool value);
-    ///@{
     /// Built, and neither reading nor designing: the value may be validated.
     bool Live() const { return built_ && !reading_ && !designing_; }
+    /// The text of field without the blanks around it (Trim).
     std::string TrimmedText(int field) const { return Trim(fields_.Text(field)); }
-    ///@}
     /// The text of an era year, for the year field and the era-year text.
     std::string EraYearText(int eraYear) const;
     /// A trimmed year text as the year rules read it: "元" is "1" while ShowGannen is on.
@@ -113,17 +115,17 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
         }
     }
 
-    EditFields& fields_;
-    const int fieldCount_;
-    bool built_ = false;
+    EditFields& fields_;    ///< the control's fields
+    const int fieldCount_;  ///< how many of them the value reads
+    bool built_ = false;    ///< see Built
 
-    TDateTime FBaseDate = kBaseDate;
-    bool FIsEmpty = false;
-    bool FGengo = false;
-    bool FEditGengo = false;
-    TwaYeardigitSet FYeardigit = yddigit2;
-    bool FShowGannen = false;
-    std::string FDialogCaption;
+    TDateTime FBaseDate = kBaseDate;        ///< see BaseDate
+    bool FIsEmpty = false;                  ///< the last validation found the control empty
+    bool FGengo = false;                    ///< see Gengo
+    bool FEditGengo = false;                ///< see EditGengo
+    TwaYeardigitSet FYeardigit = yddigit2;  ///< see Yeardigit
+    bool FShowGannen = false;               ///< see ShowGannen
+    std::string FDialogCaption;             ///< see DialogCaption
 };
 
 }  // namespace wa

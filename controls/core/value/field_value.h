@@ -51,13 +51,16 @@ class WA_CORE_EXPORT FieldValue {
     virtual std::optional<std::string> SteppedText(int field, int delta) const = 0;
 
   protected:
+    ///@{
+    /// Only a value core derives from it and is destroyed through its own type.
     FieldValue() = default;
     virtual ~FieldValue() = default;
+    ///@}
 
-    bool reading_ = false;
-    bool designing_ = false;
-    bool FCanEmpty = false;
-    bool FDisplayError = false;
+    bool reading_ = false;       ///< see Reading
+    bool designing_ = false;     ///< see Designing
+    bool FCanEmpty = false;      ///< see CanEmpty
+    bool FDisplayError = false;  ///< see DisplayError
 };
 
 }  // namespace wa

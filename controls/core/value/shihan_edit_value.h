@@ -12,37 +12,52 @@
 
 namespace wa {
 
-/// A fixed underlying type, as for the date-time edit styles.
-enum TwaShihanEditStyle : int { NendoShihanki, NenShihanki, NendoHanki, NenHanki };
+/// The periods the period control offers (its EditStyle). A fixed underlying type, as for the
+/// date-time edit styles.
+enum TwaShihanEditStyle : int {
+    NendoShihanki,  ///< quarters of the fiscal year (1 April to 31 March), the default
+    NenShihanki,    ///< quarters of the calendar year
+    NendoHanki,     ///< halves of the fiscal year
+    NenHanki        ///< halves of the calendar year
+};
+/// The period control's name for TwaYeardigitSet.
 using TwaYeardigitsSet = TwaYeardigitSet;
 
-enum class ShihanField { GengoCombo, YearEdit, ShihanCombo };
-inline constexpr int kShihanFieldCount = 3;
+/// The three field children, in screen order.
+enum class ShihanField {
+    GengoCombo,  ///< the era drop-down
+    YearEdit,    ///< the year field
+    ShihanCombo  ///< the period drop-down
+};
+inline constexpr int kShihanFieldCount = 3;  ///< the number of ShihanField members
+/// The field number of field, as EditFields counts them.
 constexpr int FieldId(ShihanField field) {
     return static_cast<int>(field);
 }
 
 /// "第１四半期" … "第４四半期" for the quarter styles, "上半期", "下半期" for the half-years.
 WA_CORE_EXPORT std::vector<std::string> ShihanEntries(TwaShihanEditStyle style);
-///@{
 /// "年度" for the fiscal styles, "年" for the calendar ones.
 WA_CORE_EXPORT std::string ShihanYearCaption(TwaShihanEditStyle style);
+/// The style counts fiscal years (NendoShihanki, NendoHanki).
 WA_CORE_EXPORT bool IsFiscal(TwaShihanEditStyle style);
+/// 3 for the quarter styles, 6 for the half-years.
 WA_CORE_EXPORT int MonthsPerPeriod(TwaShihanEditStyle style);
-///@}
 
 /// Fields for a control: kinds in ShihanField order, era items filled, no period entries yet.
 WA_CORE_EXPORT InMemoryEditFields MakeShihanEditFields();
 
-/// Before Build every member only stores or returns what it holds: nothing reads or writes the
-/// fields, nothing validates and nothing reports (the widget has no children yet). Until then the
-/// value is that of an empty control: Date and the period start are 1872-12-31.
 /// The value side of the period control: a quarter or half-year of a fiscal year (1 April to
 /// 31 March, named by the year in which it begins) or of a calendar year. It maps a date to its
 /// period, validates the three entry fields, writes the value back and yields the first and
 /// last day of the period. It sees its children only through EditFields.
+///
+/// Before Build every member only stores or returns what it holds: nothing reads or writes the
+/// fields, nothing validates and nothing reports (the widget has no children yet). Until then the
+/// value is that of an empty control: Date and the period start are 1872-12-31.
 class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
   public:
+    /// A value over fields (not owned), which it touches only from Build on.
     explicit ShihanEditValue(EditFields& fields);
 
     /// The first-parent step of the value: short date format "YYYY/MM/DD", base date 1873-01-01,
@@ -70,14 +85,15 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     /// with no field (throws EAbort); a period before 1873 is written without being shown.
     void SetDate(TDateTime value);
 
+    /// What Probe finds.
+    struct Probed {
+        bool empty = false;   ///< every field is empty and CanEmpty allows it
+        TDateTime first = 0;  ///< the first day a read of FirstDate would return
+        TDateTime last = 0;   ///< the last day a read of LastDate would return
+    };
     /// What reads of FirstDate and LastDate would give now, found on a copy of the fields:
     /// nothing is reported, shown, focused or recorded. Empty when the read would report a
     /// fault, before the build, while reading and while designing.
-    struct Probed {
-        bool empty = false;  ///< every field is empty and CanEmpty allows it
-        TDateTime first = 0;
-        TDateTime last = 0;
-    };
     std::optional<Probed> Probe() const;
 
     /// The readers below validate first, except while designing, when they return what is
