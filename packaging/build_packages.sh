@@ -10,7 +10,7 @@ jobs="${2:-$(nproc 2>/dev/null || echo 2)}"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S "$source_dir" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBUILD_SHARED_LIBS=OFF -DWA_BUILD_TESTS=OFF \
+    -DBUILD_SHARED_LIBS=OFF -DWA_BUILD_TESTS=OFF -DWA_BUILD_DOCS=ON \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \

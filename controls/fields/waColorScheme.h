@@ -19,7 +19,6 @@ class WA_CONTROLS_EXPORT TwaColorScheme {
     /// The colours kept: the fields' background (Color), the focused field's (FocusedColor),
     /// and the disabled background and text. Each writer answers whether the colour changed.
     QColor Color() const { return color_; }
-
     bool SetColor(const QColor& value) { return Change(color_, value); }
     QColor FocusedColor() const { return focused_; }
     bool SetFocusedColor(const QColor& value) { return Change(focused_, value); }

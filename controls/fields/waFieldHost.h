@@ -574,7 +574,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// focus given to the control goes on to a field, the first parent builds the children,
     /// the wheel is swallowed as the traits say, and the fields' focus changes, clicks and
     /// context menus reach the control's handlers. None of them lets wa::EAbort out.
-
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

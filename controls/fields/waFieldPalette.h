@@ -28,7 +28,6 @@ class WA_CONTROLS_EXPORT TwaFieldColours {
   protected:
     /// The colours of field (the object itself), its background in backgroundRole.
     TwaFieldColours(QWidget* field, QPalette::ColorRole backgroundRole)
-
         : field_(field), backgroundRole_(backgroundRole) {}
     ~TwaFieldColours() = default;
     TwaFieldColours(const TwaFieldColours&) = delete;

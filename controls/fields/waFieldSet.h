@@ -23,9 +23,7 @@ class WA_CONTROLS_EXPORT TwaFieldSet {
         QPointer<QWidget> widget;     ///< the child
         QPointer<TwaFieldEdit> edit;  ///< the child as a field edit, or null
         QPointer<TwaFieldCombo> box;  ///< the child as a drop-down, or null
-
-        bool coloured = false;  ///< the child takes the control's Color and disabled colours
-
+        bool coloured = false;        ///< the child takes the control's Color and disabled colours
         /// An edit's text as the value core reads it, kept with every change of the edit's text.
         std::string text;
     };

@@ -74,7 +74,6 @@ class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
     ///@{
     /// EditFields over fields; a field number outside them is a programming error, answered
     /// with std::out_of_range.
-
     std::string Text(int field) const override;
     void SetText(int field, const std::string& text) override;
     bool IsVisible(int field) const override;
