@@ -1,5 +1,6 @@
 #include "extension_switches.h"
 
+#include <QCoreApplication>
 #include <QMetaProperty>
 #include <QString>
 #include <QStyle>
@@ -28,7 +29,8 @@ int BoolProperty(const QObject& object, const char* name) {
 
 ExtensionSwitches::ExtensionSwitches(QWidget* parent, QPoint topLeft, int width, QObject* control,
                                      std::span<const ExtensionSwitch> rows)
-    : QGroupBox(Utf8("拡張"), parent), control_(control) {
+    : QGroupBox(QCoreApplication::translate("ExtensionSwitches", "拡張"), parent),
+      control_(control) {
     setObjectName(QStringLiteral("GroupBox1"));
     // The boxes go where the style puts the contents of a frame this wide; the margins above
     // and below them do not depend on the height.
@@ -39,7 +41,8 @@ ExtensionSwitches::ExtensionSwitches(QWidget* parent, QPoint topLeft, int width,
         const int property = control ? BoolProperty(*control, row.property) : -1;
         if (property < 0)
             continue;
-        auto* box = new CheckBox(Utf8(row.caption), this);
+        auto* box =
+            new CheckBox(QCoreApplication::translate("ExtensionSwitches", row.caption), this);
         box->setObjectName(QString::fromLatin1(row.property) + QStringLiteral("Switch"));
         box->setGeometry(contents.left(),
                          contents.top() + static_cast<int>(rows_.size()) * kRowPitch,

@@ -17,7 +17,9 @@ namespace wa {
 class CheckBox;
 
 // One switch: the control's bool property (a Q_PROPERTY with a WRITE) and the box's caption,
-// which must fit the group's width (five full-width characters fit the narrowest form's).
+// which must fit the group's width (five full-width characters fit the narrowest form's),
+// marked with QT_TRANSLATE_NOOP("ExtensionSwitches", …) and shown through Qt's translation
+// system, as is the group's title.
 struct ExtensionSwitch {
     const char* property;
     const char* caption;

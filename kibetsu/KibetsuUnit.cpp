@@ -28,10 +28,10 @@ constexpr wa::StyleItems<Style, 4> kStyleItems{{
 
 // The control's opt-in properties, switched in GroupBox1.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
-    {"ShowGannen", "元年表示"},
-    {"EraInitials", "元号頭文字"},
-    {"SpinKeys", "矢印増減"},
-    {"ReadOnly", "読取専用"},
+    {"ShowGannen", QT_TRANSLATE_NOOP("ExtensionSwitches", "元年表示")},
+    {"EraInitials", QT_TRANSLATE_NOOP("ExtensionSwitches", "元号頭文字")},
+    {"SpinKeys", QT_TRANSLATE_NOOP("ExtensionSwitches", "矢印増減")},
+    {"ReadOnly", QT_TRANSLATE_NOOP("ExtensionSwitches", "読取専用")},
 };
 
 // A panel's text for one end of the period: an ideographic space, the word, two ideographic

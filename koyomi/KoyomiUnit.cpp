@@ -63,12 +63,12 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
 
 // The control's opt-in properties, switched in GroupBox1.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
-    {"ShowGannen", "元年表示"},
-    {"EraInitials", "元号頭文字"},
-    {"CalendarButton", "カレンダー"},
-    {"PasteDate", "日付貼り付け"},
-    {"SpinKeys", "矢印増減"},
-    {"ReadOnly", "読取専用"},
+    {"ShowGannen", QT_TRANSLATE_NOOP("ExtensionSwitches", "元年表示")},
+    {"EraInitials", QT_TRANSLATE_NOOP("ExtensionSwitches", "元号頭文字")},
+    {"CalendarButton", QT_TRANSLATE_NOOP("ExtensionSwitches", "カレンダー")},
+    {"PasteDate", QT_TRANSLATE_NOOP("ExtensionSwitches", "日付貼り付け")},
+    {"SpinKeys", QT_TRANSLATE_NOOP("ExtensionSwitches", "矢印増減")},
+    {"ReadOnly", QT_TRANSLATE_NOOP("ExtensionSwitches", "読取専用")},
 };
 
 using wa::Placed;

@@ -6,8 +6,10 @@
 #include "abort.h"
 #include "age.h"
 #include "era_calendar.h"
+#include "shown_text.h"
 #include "waCalendarPopup.h"
 #include "waLayoutMetrics.h"
+#include "waShownText.h"
 
 using wa::DateField;
 using wa::FieldId;
@@ -49,22 +51,29 @@ void TwaDateEdit::BuildChildren() {
     FEditStyle = desYearMonthDay;
 
     FYearEdit = InitFieldEdit(FieldId(DateField::YearEdit), QStringLiteral("YearEdit"));
-    FYearLabel = InitUnitLabel(QStringLiteral("YearLabel"), QStringLiteral("年"));
+    FYearLabel = InitUnitLabel(QStringLiteral("YearLabel"),
+                               TwaShownText(WA_TRANSLATE_NOOP("WaControls", "年")));
     FMonthEdit = InitFieldEdit(FieldId(DateField::MonthEdit), QStringLiteral("MonthEdit"));
-    FMonthLabel = InitUnitLabel(QStringLiteral("MonthLabel"), QStringLiteral("月"));
+    FMonthLabel = InitUnitLabel(QStringLiteral("MonthLabel"),
+                                TwaShownText(WA_TRANSLATE_NOOP("WaControls", "月")));
     FDayEdit = InitFieldEdit(FieldId(DateField::DayEdit), QStringLiteral("DayEdit"));
-    FDayLabel = InitUnitLabel(QStringLiteral("DayLabel"), QStringLiteral("日"));
+    FDayLabel = InitUnitLabel(QStringLiteral("DayLabel"),
+                              TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日")));
 
     // The AM/PM drop-down is enabled with the control but keeps its colours.
     FAmpmCombo = InitCombo(FieldId(DateField::AmpmCombo), QStringLiteral("AmpmCombo"), false);
-    SetItems(FieldId(DateField::AmpmCombo), {std::begin(wa::kAmpmItems), std::end(wa::kAmpmItems)});
+    SetItems(FieldId(DateField::AmpmCombo),
+             {wa::ShownText(wa::kAmpmItems[0]), wa::ShownText(wa::kAmpmItems[1])});
 
     FHourEdit = InitFieldEdit(FieldId(DateField::HourEdit), QStringLiteral("HourEdit"));
-    FHourLabel = InitUnitLabel(QStringLiteral("HourLabel"), QStringLiteral("時"));
+    FHourLabel = InitUnitLabel(QStringLiteral("HourLabel"),
+                               TwaShownText(WA_TRANSLATE_NOOP("WaControls", "時")));
     FMinuteEdit = InitFieldEdit(FieldId(DateField::MinuteEdit), QStringLiteral("MinuteEdit"));
-    FMinuteLabel = InitUnitLabel(QStringLiteral("MinuteLabel"), QStringLiteral("分"));
+    FMinuteLabel = InitUnitLabel(QStringLiteral("MinuteLabel"),
+                                 TwaShownText(WA_TRANSLATE_NOOP("WaControls", "分")));
     FSecondEdit = InitFieldEdit(FieldId(DateField::SecondEdit), QStringLiteral("SecondEdit"));
-    FSecondLabel = InitUnitLabel(QStringLiteral("SecondLabel"), QStringLiteral("秒"));
+    FSecondLabel = InitUnitLabel(QStringLiteral("SecondLabel"),
+                                 TwaShownText(WA_TRANSLATE_NOOP("WaControls", "秒")));
 
     // The short date format, the base date, the empty marker and the value defaults.
     value_.Build();
@@ -120,19 +129,23 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     SetLayoutSize(QSize(layout.width, layout.height));
 
     // A field is named by its caption, or by what it holds while its caption is empty.
-    static const QString kHolds[] = {QStringLiteral("年"), QStringLiteral("月"),
-                                     QStringLiteral("日"), QStringLiteral("時"),
-                                     QStringLiteral("分"), QStringLiteral("秒")};
-    const auto caption = [&](int i) { return FLabel[i].isEmpty() ? kHolds[i] : FLabel[i]; };
-    const NamedField named[] = {{FGengoCombo, QStringLiteral("元号")},
-                                {FYearEdit, caption(0)},
-                                {FMonthEdit, caption(1)},
-                                {FDayEdit, caption(2)},
-                                {FAmpmCombo, QStringLiteral("午前午後")},
-                                {FHourEdit, caption(3)},
-                                {FMinuteEdit, caption(4)},
-                                {FSecondEdit, caption(5)}};
-    NameFields(named, QStringLiteral("日付時刻入力"));
+    const QString holds[] = {TwaShownText(WA_TRANSLATE_NOOP("WaControls", "年")),
+                             TwaShownText(WA_TRANSLATE_NOOP("WaControls", "月")),
+                             TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日")),
+                             TwaShownText(WA_TRANSLATE_NOOP("WaControls", "時")),
+                             TwaShownText(WA_TRANSLATE_NOOP("WaControls", "分")),
+                             TwaShownText(WA_TRANSLATE_NOOP("WaControls", "秒"))};
+    const auto caption = [&](int i) { return FLabel[i].isEmpty() ? holds[i] : FLabel[i]; };
+    const NamedField named[] = {
+        {FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
+        {FYearEdit, caption(0)},
+        {FMonthEdit, caption(1)},
+        {FDayEdit, caption(2)},
+        {FAmpmCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "午前午後"))},
+        {FHourEdit, caption(3)},
+        {FMinuteEdit, caption(4)},
+        {FSecondEdit, caption(5)}};
+    NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日付時刻入力")));
 }
 
 void TwaDateEdit::SetCalendarButton(bool value) {
@@ -156,7 +169,7 @@ void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
         calendarButton_->setObjectName(QStringLiteral("CalendarButton"));
         // The focus stays in the fields while the mouse opens the calendar.
         calendarButton_->setFocusPolicy(Qt::NoFocus);
-        calendarButton_->setToolTip(QStringLiteral("カレンダー"));
+        calendarButton_->setToolTip(TwaShownText(WA_TRANSLATE_NOOP("WaControls", "カレンダー")));
         connect(calendarButton_, &QToolButton::clicked, this, &TwaDateEdit::OpenCalendar);
     }
     calendarButton_->setGeometry(bounds->left, bounds->top, bounds->width, bounds->height);

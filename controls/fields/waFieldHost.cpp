@@ -19,6 +19,7 @@
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
 #include "waMessageBox.h"
+#include "waShownText.h"
 
 namespace {
 
@@ -231,6 +232,7 @@ void TwaFieldHost::BuildIfParented() {
     built_ = true;
     focus_.Start();
     InstallDefaultMessageSink();
+    InstallTextTranslator();
     colors_.SetColor(Qt::white);
     BuildChildren();
 }

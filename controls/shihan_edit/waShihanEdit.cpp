@@ -4,7 +4,9 @@
 
 #include "era_calendar.h"
 #include "shihan_edit_layout.h"
+#include "shown_text.h"
 #include "waLayoutMetrics.h"
+#include "waShownText.h"
 
 using wa::FieldId;
 using wa::ShihanField;
@@ -49,8 +51,11 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
     const wa::TwaShihanEditStyle style = value_.EditStyle();
     if (clear) {
         value_.SetEditEmpty();
-        SetItems(FieldId(ShihanField::ShihanCombo), wa::ShihanEntries(style));
-        FYearLabel->SetText(QString::fromStdString(wa::ShihanYearCaption(style)));
+        std::vector<std::string> entries = wa::ShihanEntries(style);
+        for (std::string& entry : entries)
+            entry = wa::ShownText(entry.c_str());
+        SetItems(FieldId(ShihanField::ShihanCombo), entries);
+        FYearLabel->SetText(TwaShownText(wa::ShihanYearCaption(style).c_str()));
     }
 
     QWidget* const children[wa::kShihanChildCount] = {FGengoCombo, FYearEdit, FYearLabel,
@@ -70,10 +75,11 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
 
     const bool quarters = wa::MonthsPerPeriod(style) == 3;
     const NamedField named[] = {
-        {FGengoCombo, QStringLiteral("元号")},
+        {FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
         {FYearEdit, FYearLabel->Text()},
-        {FShihanCombo, quarters ? QStringLiteral("四半期") : QStringLiteral("半期")}};
-    NameFields(named, QStringLiteral("期間入力"));
+        {FShihanCombo, quarters ? TwaShownText(WA_TRANSLATE_NOOP("WaControls", "四半期"))
+                                : TwaShownText(WA_TRANSLATE_NOOP("WaControls", "半期"))}};
+    NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "期間入力")));
 }
 
 bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {

@@ -79,6 +79,7 @@ fail_unless_listed(${development_package} "${development_files}"
     lib/x86_64-linux-gnu/cmake/WaControls/WaControlsConfigVersion.cmake
     lib/x86_64-linux-gnu/pkgconfig/WaControls.pc
     share/qt6/doc/WaControls.qch share/qt6/doc/WaControls.tags
+    share/wacontrols/translations/wacontrols_en.qm
     share/doc/${development_package}/copyright share/doc/${development_package}/changelog.gz)
 if(development_files MATCHES "/bin/|message_box\\.h")
     message(FATAL_ERROR "${development_package} holds programs or the test double")

@@ -1,6 +1,7 @@
 #include "month_calendar.h"
 
 #include "era_calendar.h"
+#include "shown_text.h"
 
 namespace wa {
 
@@ -12,7 +13,8 @@ std::string MonthCaption(CivilDate day, bool gengo, bool gannen) {
     std::string year = std::to_string(era.era ? era.year : day.year);
     if (era.era)
         year = era.era->name + (gannen && era.year == 1 ? std::string(kGannenText) : year);
-    return year + "年" + std::to_string(day.month) + "月";
+    return ShownText(WA_TRANSLATE_NOOP("WaControls", "%1年%2月"),
+                     {year, std::to_string(day.month)});
 }
 
 }  // namespace wa

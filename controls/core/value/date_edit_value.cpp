@@ -5,26 +5,36 @@
 
 #include "date_text.h"
 #include "field_step.h"
+#include "shown_text.h"
 
 namespace wa {
 
 namespace {
 
-constexpr const char* kAllEmptyMessage = "入力欄が全て空白です．　　";
-constexpr const char* kBlankFieldMessage = "空白の入力欄があります．　　";
-constexpr const char* kTwelveHourMessage = "時刻の入力可能な値は11時59分59秒までです．　　";
-constexpr const char* kTwentyFourHourMessage = "時刻の入力可能な値は23時59分59秒までです．　　";
+// The messages, in Japanese as the controls show them without a translation.
+constexpr const char* kAllEmptyMessage =
+    WA_TRANSLATE_NOOP("WaControls", "入力欄が全て空白です．　　");
+constexpr const char* kBlankFieldMessage =
+    WA_TRANSLATE_NOOP("WaControls", "空白の入力欄があります．　　");
+constexpr const char* kTwelveHourMessage =
+    WA_TRANSLATE_NOOP("WaControls", "時刻の入力可能な値は11時59分59秒までです．　　");
+constexpr const char* kTwentyFourHourMessage =
+    WA_TRANSLATE_NOOP("WaControls", "時刻の入力可能な値は23時59分59秒までです．　　");
 // This one ends in an ASCII full stop and three ideographic spaces, unlike the others.
-constexpr const char* kDateErrorMessage = "日付に変換できない値です.　　　";
-constexpr const char* kBeforeBaseDateMessage =
-    "1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　";
-// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era file.
+constexpr const char* kDateErrorMessage =
+    WA_TRANSLATE_NOOP("WaControls", "日付に変換できない値です.　　　");
+constexpr const char* kBeforeBaseDateMessage = WA_TRANSLATE_NOOP(
+    "WaControls", "1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　");
+// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era
+// file.
 std::string ChangeGengoMessage(const EraDisplayLimitOf& limit) {
-    return std::to_string(limit.lastYear + 1) + "年(" + std::string(limit.era) +
-           "100年)以降は元号に変換できません．　　";
+    return ShownText(
+        WA_TRANSLATE_NOOP("WaControls", "%1年(%2100年)以降は元号に変換できません．　　"),
+        {std::to_string(limit.lastYear + 1), std::string(limit.era)});
 }
-constexpr const char* kSetDateTimeMessage = "正しくない日付時刻型の値がセットされました．　　";
-constexpr const char* kDefaultDialogCaption = "日付時刻入力";
+constexpr const char* kSetDateTimeMessage =
+    WA_TRANSLATE_NOOP("WaControls", "正しくない日付時刻型の値がセットされました．　　");
+constexpr const char* kDefaultDialogCaption = WA_TRANSLATE_NOOP("WaControls", "日付時刻入力");
 
 // The kind a blank field adds, by DateField; the era drop-down counts as the year.
 constexpr std::array<TwaDateEditError, kDateFieldCount> kBlankKinds = {
@@ -68,7 +78,7 @@ void DateEditValue::Build() {
     FDate = FBaseDate - 1.0;
     FDateTime = FDate;
     FEditAmpm = false;
-    FDialogCaption = kDefaultDialogCaption;
+    FDialogCaption = ShownText(kDefaultDialogCaption);
 }
 
 void DateEditValue::SetGengo(bool value) {
@@ -107,7 +117,7 @@ void DateEditValue::SetDateTime(TDateTime value) {
     if (!stored) {
         // The old value stays, so the fields and the value still agree.
         FErrorKinds = {derSetDateTimeError};
-        ReportError(kSetDateTimeMessage, std::nullopt);
+        ReportError(ShownText(kSetDateTimeMessage), std::nullopt);
     }
     FDateTime = *stored;
     FDate = *stored;
@@ -216,7 +226,7 @@ void DateEditValue::ValidateInput() {
         FIsEmpty = true;
         if (!FCanEmpty) {
             FErrorKinds = {derAllEmpty};
-            ReportError(kAllEmptyMessage, std::nullopt);
+            ReportError(ShownText(kAllEmptyMessage), std::nullopt);
         }
         SetEditEmpty();
         return;
@@ -236,7 +246,7 @@ void DateEditValue::ValidateInput() {
             if (!first)
                 first = static_cast<DateField>(field);
         }
-        ReportError(kBlankFieldMessage, first);
+        ReportError(ShownText(kBlankFieldMessage), first);
     }
     FIsEmpty = false;
 
@@ -255,11 +265,11 @@ void DateEditValue::ValidateInput() {
         // large ones and must not reach the encoder unreported.
         if (hour >= (twelveHour ? 12 : 24) || hour < 0) {
             FErrorKinds = {derTimeError};
-            ReportError(clockMessage, DateField::HourEdit);
+            ReportError(ShownText(clockMessage), DateField::HourEdit);
         }
         if (minute > 59 || second > 59 || minute < 0 || second < 0) {
             FErrorKinds = {derTimeError};
-            ReportError(clockMessage, DateField::MinuteEdit);
+            ReportError(ShownText(clockMessage), DateField::MinuteEdit);
         }
         // A hidden drop-down may still hold "午後" from an earlier 12-hour display; the 24-hour
         // clock ignores it.
@@ -273,11 +283,11 @@ void DateEditValue::ValidateInput() {
         const auto encoded = EncodeDate(year, month, day);
         if (!encoded) {
             FErrorKinds = {derDateError};
-            ReportError(kDateErrorMessage, DateField::YearEdit);
+            ReportError(ShownText(kDateErrorMessage), DateField::YearEdit);
         }
         if (year < kLowestYear) {
             FErrorKinds = {derBeforeBaseDate};
-            ReportError(kBeforeBaseDateMessage, DateField::YearEdit);
+            ReportError(ShownText(kBeforeBaseDateMessage), DateField::YearEdit);
         }
         if (FGengo) {
             const EraDisplayLimitOf limit = EraDisplayLimit();
@@ -462,7 +472,8 @@ bool DateEditValue::PasteText(std::string_view text) {
         const EraOfDay era = EraOfDate(named ? *named : EncodeDate(year, 1, 1).value());
         const auto [item, yearText] = YearFieldsOf({year, month, day}, era);
         // A two-digit Western year must read back as the year pasted.
-        if (item == 0 && FYeardigit == yddigit2 && GregorianYearOf(0, yearText, yddigit2, Now()) != year)
+        if (item == 0 && FYeardigit == yddigit2 &&
+            GregorianYearOf(0, yearText, yddigit2, Now()) != year)
             return false;
         eraItem = item;
         texts.emplace_back(DateField::YearEdit, yearText);

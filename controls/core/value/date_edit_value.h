@@ -11,6 +11,7 @@
 #include "edit_fields.h"
 #include "era_calendar.h"
 #include "era_edit_value.h"
+#include "shown_text.h"
 #include "wa_core_export.h"
 
 namespace wa {
@@ -101,8 +102,10 @@ inline constexpr int kDateFieldCount = 8;  ///< the number of DateField members
 constexpr int FieldId(DateField field) {
     return static_cast<int>(field);
 }
-/// The AM/PM drop-down's items, AM first.
-inline constexpr const char* kAmpmItems[] = {"午前", "午後"};
+/// The AM/PM drop-down's items, AM first, as a copy of the value writes them; the drop-down shows
+/// them through ShownText.
+inline constexpr const char* kAmpmItems[] = {WA_TRANSLATE_NOOP("WaControls", "午前"),
+                                             WA_TRANSLATE_NOOP("WaControls", "午後")};
 
 /// Fields laid out for a control: kinds in DateField order, era items and AM/PM items filled.
 WA_CORE_EXPORT InMemoryEditFields MakeDateEditFields();

@@ -1,6 +1,7 @@
 #include "shihan_edit_value.h"
 
 #include "abort.h"
+#include "shown_text.h"
 
 namespace wa {
 
@@ -9,10 +10,15 @@ namespace {
 static_assert(FieldId(ShihanField::GengoCombo) == EraEditValue::kEraField &&
               FieldId(ShihanField::YearEdit) == EraEditValue::kYearField);
 
-constexpr const char* kSetDateError = "正しくない日付がセットされました．　　";
-constexpr const char* kAllEmptyError = "入力欄が全て空白です．　　";
-constexpr const char* kBlankFieldError = "空白の入力欄があります．　　";
-constexpr const char* kYearError = "処理できない年度または暦年です．　　";
+// The messages, in Japanese as the control shows them without a translation.
+constexpr const char* kSetDateError =
+    WA_TRANSLATE_NOOP("WaControls", "正しくない日付がセットされました．　　");
+constexpr const char* kAllEmptyError =
+    WA_TRANSLATE_NOOP("WaControls", "入力欄が全て空白です．　　");
+constexpr const char* kBlankFieldError =
+    WA_TRANSLATE_NOOP("WaControls", "空白の入力欄があります．　　");
+constexpr const char* kYearError =
+    WA_TRANSLATE_NOOP("WaControls", "処理できない年度または暦年です．　　");
 
 constexpr int kFiscalFirstMonth = 4;
 
@@ -39,12 +45,16 @@ std::optional<TDateTime> YearStart(TwaShihanEditStyle style, int year) {
 
 std::vector<std::string> ShihanEntries(TwaShihanEditStyle style) {
     if (MonthsPerPeriod(style) == 3)
-        return {"第１四半期", "第２四半期", "第３四半期", "第４四半期"};
-    return {"上半期", "下半期"};
+        return {WA_TRANSLATE_NOOP("WaControls", "第１四半期"),
+                WA_TRANSLATE_NOOP("WaControls", "第２四半期"),
+                WA_TRANSLATE_NOOP("WaControls", "第３四半期"),
+                WA_TRANSLATE_NOOP("WaControls", "第４四半期")};
+    return {WA_TRANSLATE_NOOP("WaControls", "上半期"), WA_TRANSLATE_NOOP("WaControls", "下半期")};
 }
 
 std::string ShihanYearCaption(TwaShihanEditStyle style) {
-    return IsFiscal(style) ? "年度" : "年";
+    return IsFiscal(style) ? WA_TRANSLATE_NOOP("WaControls", "年度")
+                           : WA_TRANSLATE_NOOP("WaControls", "年");
 }
 
 bool IsFiscal(TwaShihanEditStyle style) {
@@ -91,7 +101,7 @@ void ShihanEditValue::SetDate(TDateTime value) {
     fields_.SetText(FieldId(ShihanField::YearEdit), std::to_string(period.year));
     const auto start = YearStart(FEditStyle, period.year);
     if (!start)
-        ReportError(kSetDateError, std::nullopt);
+        ReportError(ShownText(kSetDateError), std::nullopt);
     BeginDate = *start;
     ShowValue();
 }
@@ -177,7 +187,7 @@ void ShihanEditValue::ValidateInput() {
     if (IsEmpty()) {
         FIsEmpty = true;
         if (!FCanEmpty)
-            ReportError(kAllEmptyError, std::nullopt);
+            ReportError(ShownText(kAllEmptyError), std::nullopt);
         SetEditEmpty();
         return;
     }
@@ -187,7 +197,7 @@ void ShihanEditValue::ValidateInput() {
         for (ShihanField field :
              {ShihanField::GengoCombo, ShihanField::YearEdit, ShihanField::ShihanCombo}) {
             if (Blank(field))
-                ReportError(kBlankFieldError, field);
+                ReportError(ShownText(kBlankFieldError), field);
         }
     }
 
@@ -196,14 +206,14 @@ void ShihanEditValue::ValidateInput() {
                                      FYeardigit, Now());
     const auto start = YearStart(FEditStyle, year);
     if (!start)
-        ReportError(kYearError, ShihanField::YearEdit);
+        ReportError(ShownText(kYearError), ShihanField::YearEdit);
     BeginDate = *start;
     if (year < kLowestYear || (FGengo && year > EraDisplayLimit().lastYear))
-        ReportError(kYearError, ShihanField::YearEdit);
+        ReportError(ShownText(kYearError), ShihanField::YearEdit);
     // The last fiscal quarter or half-year of 9999 ends in the year 10000, which has no date.
     const int k = PeriodIndex();
     if (k >= 0 && !IncMonth(BeginDate - 1, (k + 1) * MonthsPerPeriod(FEditStyle)))
-        ReportError(kYearError, ShihanField::YearEdit);
+        ReportError(ShownText(kYearError), ShihanField::YearEdit);
 
     ShowValue();
 }

@@ -1,0 +1,20 @@
+#include "waShownText.h"
+
+#include <QCoreApplication>
+
+#include <mutex>
+
+#include "shown_text.h"
+
+void InstallTextTranslator() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        wa::SetTextTranslator([](const char* source) {
+            return QCoreApplication::translate(wa::kTextContext, source).toStdString();
+        });
+    });
+}
+
+QString TwaShownText(const char* source) {
+    return QString::fromStdString(wa::ShownText(source));
+}
