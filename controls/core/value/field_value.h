@@ -23,6 +23,12 @@ class WA_CORE_EXPORT FieldValue {
     void SetDesigning(bool designing) { designing_ = designing; }
     bool Designing() const { return designing_; }
     ///@}
+    ///@{
+    /// The quiet state, in which the reads and writes of the Qt face run: a fault is recorded
+    /// and ends in EAbort as always, but shows no message box and moves no focus. Default false.
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
+    bool Quiet() const { return quiet_; }
+    ///@}
 
     ///@{
     /// These store only; the widgets add the layout and display effects.
@@ -59,6 +65,7 @@ class WA_CORE_EXPORT FieldValue {
 
     bool reading_ = false;       ///< see Reading
     bool designing_ = false;     ///< see Designing
+    bool quiet_ = false;         ///< see Quiet
     bool FCanEmpty = false;      ///< see CanEmpty
     bool FDisplayError = false;  ///< see DisplayError
 };
