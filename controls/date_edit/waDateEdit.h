@@ -127,14 +127,16 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
                    CalendarButtonChanged)
 
     /// \property DateTime
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by DateTimeProperty(), written by
-    /// setDateTime(), notified by dateTimeChanged().
+    /// \brief DateTime() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is written by setDateTime(), which refuses what cannot be stored, notified by
+    /// dateTimeChanged().
     Q_PROPERTY(double DateTime READ DateTimeProperty WRITE setDateTime NOTIFY dateTimeChanged)
     /// \property Date
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by DateTimeProperty(), written by
-    /// setDate(), notified by dateTimeChanged().
+    /// \brief Date() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is written by setDate(), which refuses what cannot be stored, notified by
+    /// dateTimeChanged().
     Q_PROPERTY(double Date READ DateTimeProperty WRITE setDate NOTIFY dateTimeChanged)
     /// \property GengoCombo
     /// \brief The children; null before the first parent.
@@ -193,84 +195,84 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// The property is read by SecondLabel(), read-only.
     Q_PROPERTY(TwaDateEditLabel* SecondLabel READ SecondLabel)
     /// \property GengoYear
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by GengoYearProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief GengoYear() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int GengoYear READ GengoYearProperty NOTIFY dateTimeChanged)
     /// \property Year
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by YearProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief Year() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Year READ YearProperty NOTIFY dateTimeChanged)
     /// \property Month
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by MonthProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief Month() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Month READ MonthProperty NOTIFY dateTimeChanged)
     /// \property Day
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by DayProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief Day() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Day READ DayProperty NOTIFY dateTimeChanged)
     /// \property Hour
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by HourProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief Hour() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Hour READ HourProperty NOTIFY dateTimeChanged)
     /// \property Minute
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by MinuteProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief Minute() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Minute READ MinuteProperty NOTIFY dateTimeChanged)
     /// \property Second
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by SecondProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief Second() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(int Second READ SecondProperty NOTIFY dateTimeChanged)
     /// \property GengoStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by GengoStrProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief GengoStr() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString GengoStr READ GengoStrProperty NOTIFY dateTimeChanged)
     /// \property GengoYearStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by GengoYearStrProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief GengoYearStr() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString GengoYearStr READ GengoYearStrProperty NOTIFY dateTimeChanged)
     /// \property YearStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by YearStrProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief YearStr() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString YearStr READ YearStrProperty NOTIFY dateTimeChanged)
     /// \property MonthStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by MonthStrProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief MonthStr() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString MonthStr READ MonthStrProperty NOTIFY dateTimeChanged)
     /// \property DayStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by DayStrProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief DayStr() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString DayStr READ DayStrProperty NOTIFY dateTimeChanged)
     /// \property AmpmStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by AmpmStrProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief AmpmStr() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString AmpmStr READ AmpmStrProperty NOTIFY dateTimeChanged)
     /// \property HourStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by HourStrProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief HourStr() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString HourStr READ HourStrProperty NOTIFY dateTimeChanged)
     /// \property MinuteStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by MinuteStrProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief MinuteStr() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString MinuteStr READ MinuteStrProperty NOTIFY dateTimeChanged)
     /// \property SecondStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see dateTimeValue). The property is read by SecondStrProperty(), notified by
-    /// dateTimeChanged(), read-only.
+    /// \brief SecondStr() for the meta-object system, read quietly as dateTimeValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by dateTimeChanged(), read-only.
     Q_PROPERTY(QString SecondStr READ SecondStrProperty NOTIFY dateTimeChanged)
     /// \property ErrorKinds
     /// \brief What the last validation or value write found: bit n for TwaDateEditError n.
@@ -288,7 +290,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_PROPERTY(QDateTime dateTimeValue READ dateTimeValue WRITE SetDateTimeValue NOTIFY
                    dateTimeChanged USER true)
     /// \property dateValue
-    /// \brief \brief The day of dateTimeValue(), under the same rules; invalid while empty.
+    /// \brief The day of dateTimeValue(), under the same rules; invalid while empty.
     /// The property is read by dateValue(), written by SetDateValue(), notified by dateChanged().
     Q_PROPERTY(QDate dateValue READ dateValue WRITE SetDateValue NOTIFY dateChanged)
 

@@ -153,7 +153,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// The property is read by IsEmpty(), notified by IsEmptyChanged(), read-only.
     Q_PROPERTY(bool IsEmpty READ IsEmpty NOTIFY IsEmptyChanged)
     /// \property acceptableInput
-    /// \brief \brief The fields would validate now, or are all empty while CanEmpty allows it: a
+    /// \brief The fields would validate now, or are all empty while CanEmpty allows it: a
     /// read of the value would succeed. The property is read by hasAcceptableInput(), notified by
     /// acceptableInputChanged(), read-only.
     Q_PROPERTY(bool acceptableInput READ hasAcceptableInput NOTIFY acceptableInputChanged)

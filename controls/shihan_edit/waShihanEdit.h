@@ -67,44 +67,44 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// The property is read by Date(), written by setDate(), notified by DateChanged().
     Q_PROPERTY(double Date READ Date WRITE setDate NOTIFY DateChanged)
     /// \property FirstDate
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see firstDateValue). The property is read by FirstDateProperty(), notified by
-    /// periodChanged(), read-only.
+    /// \brief FirstDate() for the meta-object system, read quietly as firstDateValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by periodChanged(), read-only.
     Q_PROPERTY(double FirstDate READ FirstDateProperty NOTIFY periodChanged)
     /// \property LastDate
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see firstDateValue). The property is read by LastDateProperty(), notified by
-    /// periodChanged(), read-only.
+    /// \brief LastDate() for the meta-object system, read quietly as firstDateValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by periodChanged(), read-only.
     Q_PROPERTY(double LastDate READ LastDateProperty NOTIFY periodChanged)
     /// \property GengoYear
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see firstDateValue). The property is read by GengoYearProperty(), notified by
-    /// periodChanged(), read-only.
+    /// \brief GengoYear() for the meta-object system, read quietly as firstDateValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by periodChanged(), read-only.
     Q_PROPERTY(int GengoYear READ GengoYearProperty NOTIFY periodChanged)
     /// \property Year
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see firstDateValue). The property is read by YearProperty(), notified by
-    /// periodChanged(), read-only.
+    /// \brief Year() for the meta-object system, read quietly as firstDateValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by periodChanged(), read-only.
     Q_PROPERTY(int Year READ YearProperty NOTIFY periodChanged)
     /// \property GengoStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see firstDateValue). The property is read by GengoStrProperty(), notified by
-    /// periodChanged(), read-only.
+    /// \brief GengoStr() for the meta-object system, read quietly as firstDateValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by periodChanged(), read-only.
     Q_PROPERTY(QString GengoStr READ GengoStrProperty NOTIFY periodChanged)
     /// \property GengoYearStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see firstDateValue). The property is read by GengoYearStrProperty(), notified by
-    /// periodChanged(), read-only.
+    /// \brief GengoYearStr() for the meta-object system, read quietly as firstDateValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by periodChanged(), read-only.
     Q_PROPERTY(QString GengoYearStr READ GengoYearStrProperty NOTIFY periodChanged)
     /// \property YearStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see firstDateValue). The property is read by YearStrProperty(), notified by
-    /// periodChanged(), read-only.
+    /// \brief YearStr() for the meta-object system, read quietly as firstDateValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by periodChanged(), read-only.
     Q_PROPERTY(QString YearStr READ YearStrProperty NOTIFY periodChanged)
     /// \property ShihanStr
-    /// \brief The readers of the value properties for the meta-object system: as their namesakes,
-    /// but quiet (see firstDateValue). The property is read by ShihanStrProperty(), notified by
-    /// periodChanged(), read-only.
+    /// \brief ShihanStr() for the meta-object system, read quietly as firstDateValue() is: never
+    /// throws, never shows a message box, never moves the focus.
+    /// The property is notified by periodChanged(), read-only.
     Q_PROPERTY(QString ShihanStr READ ShihanStrProperty NOTIFY periodChanged)
     /// \property GengoCombo
     /// \brief The children; null before the first parent.
