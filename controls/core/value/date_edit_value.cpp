@@ -167,7 +167,11 @@ void DateEditValue::ShowExactly(TDateTime value) {
         return;
     FIsEmpty = false;
     FHour = FMinute = FSecond = 0;
-    FHourStr = FMinuteStr = FSecondStr = "0";
+    // One string copied, not a chain of literal assignments, which GCC 12 at -O3 takes for an
+    // overlapping copy (-Wrestrict) and the optimised build with warnings as errors refuses.
+    FHourStr = std::string(1, '0');
+    FMinuteStr = FHourStr;
+    FSecondStr = FHourStr;
     FAmpmStr.clear();
     if (FEditAmpm) {
         fields_.SetItemIndex(FieldId(DateField::AmpmCombo), 0);
