@@ -129,13 +129,13 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     SetLayoutSize(QSize(layout.width, layout.height));
 
     // A field is named by its caption, or by what it holds while its caption is empty.
-    const QString holds[] = {TwaShownText(WA_TRANSLATE_NOOP("WaControls", "年")),
-                             TwaShownText(WA_TRANSLATE_NOOP("WaControls", "月")),
-                             TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日")),
-                             TwaShownText(WA_TRANSLATE_NOOP("WaControls", "時")),
-                             TwaShownText(WA_TRANSLATE_NOOP("WaControls", "分")),
-                             TwaShownText(WA_TRANSLATE_NOOP("WaControls", "秒"))};
-    const auto caption = [&](int i) { return FLabel[i].isEmpty() ? holds[i] : FLabel[i]; };
+    static const char* const kHolds[] = {
+        WA_TRANSLATE_NOOP("WaControls", "年"), WA_TRANSLATE_NOOP("WaControls", "月"),
+        WA_TRANSLATE_NOOP("WaControls", "日"), WA_TRANSLATE_NOOP("WaControls", "時"),
+        WA_TRANSLATE_NOOP("WaControls", "分"), WA_TRANSLATE_NOOP("WaControls", "秒")};
+    const auto caption = [&](int i) {
+        return FLabel[i].isEmpty() ? TwaShownText(kHolds[i]) : FLabel[i];
+    };
     const NamedField named[] = {
         {FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
         {FYearEdit, caption(0)},

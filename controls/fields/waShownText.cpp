@@ -9,12 +9,11 @@
 void InstallTextTranslator() {
     static std::once_flag once;
     std::call_once(once, [] {
-        wa::SetTextTranslator([](const char* source) {
-            return QCoreApplication::translate(wa::kTextContext, source).toStdString();
-        });
+        wa::SetTextTranslator(
+            [](const char* source) { return TwaShownText(source).toStdString(); });
     });
 }
 
 QString TwaShownText(const char* source) {
-    return QString::fromStdString(wa::ShownText(source));
+    return QCoreApplication::translate(wa::kTextContext, source);
 }

@@ -12,5 +12,6 @@
 // first control is built.
 WA_CONTROLS_EXPORT void InstallTextTranslator();
 
-// The text shown for source, a Japanese literal marked with WA_TRANSLATE_NOOP (wa::ShownText).
+// The text shown for source, a Japanese literal marked with WA_TRANSLATE_NOOP: the one lookup in
+// Qt's translation system, also for the core's texts.
 WA_CONTROLS_EXPORT QString TwaShownText(const char* source);
