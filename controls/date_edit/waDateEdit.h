@@ -237,7 +237,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// era display limit while Gengo is on, a two-digit year of another century) and an empty
     /// value CanEmpty refuses are refused: the value and the fields stay, ErrorKinds says why
     /// (derBeforeBaseDate, derSetDateTimeError, derChangeGengo, derAllEmpty) and the answer is
-    /// false, as setProperty's is. Ignored while reading.
+    /// false. (setProperty still answers true: Qt does not pass a writer's answer on.) Ignored
+    /// while reading.
     bool SetDateTimeValue(const QDateTime& value);
     /// \brief The day of dateTimeValue(), under the same rules; invalid while empty.
     QDate dateValue() { return dateTimeValue().date(); }

@@ -127,6 +127,12 @@ void TwaShihanEdit::SetDate(double value) {
     ChangingSetting(stored, &TwaShihanEdit::DateChanged, [&] { value_.SetDate(value); });
 }
 
+bool TwaShihanEdit::setDate(double value) {
+    if (Built() && !Reading() && !Designing() && !value_.HasPeriod(value))
+        return false;
+    return RunQuietly([&] { SetDate(value); });
+}
+
 bool TwaShihanEdit::SetDateValue(const QDate& value) {
     const double old = Date();
     const auto written = RunQuietly([&] {

@@ -121,8 +121,8 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// CanEmpty allows it. A day whose period the control cannot store or show so that it
     /// reads back the same (before 1873, after 9999, after the era display limit while Gengo
     /// is on, a two-digit year of another century) and an empty value CanEmpty refuses are
-    /// refused: the value and the fields stay and the answer is false, as setProperty's is.
-    /// Ignored while reading.
+    /// refused: the value and the fields stay and the answer is false. (setProperty still
+    /// answers true: Qt does not pass a writer's answer on.) Ignored while reading.
     bool SetDateValue(const QDate& value);
     // The parts of the value, each validating first; 0 and empty texts while empty. YearStr is
     // the four-digit Gregorian year also in era form; ShihanStr the selected period's name.
@@ -144,11 +144,10 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     void setEditStyle(TwaShihanEditStyle value) { SetEditStyle(value); }
     void setEditGengo(bool value) { SetEditGengo(value); }
     void setYeardigit(TwaYeardigitsSet value) { SetYeardigit(value); }
-    // The writer of the property Date: as SetDate, but a day without a period only shows no
-    // message box, moves no focus and answers false; nothing throws.
-    bool setDate(double value) {
-        return RunQuietly([&] { SetDate(value); });
-    }
+    // The writer of the property Date: as SetDate, but a day without a period is refused, the
+    // value and the fields staying, with no message box and no focus move (false); nothing
+    // throws. While designing it is stored as SetDate stores it.
+    bool setDate(double value);
     bool setFirstDateValue(const QDate& value) { return SetDateValue(value); }
     bool setDateValue(const QDate& value) { return SetDateValue(value); }
 

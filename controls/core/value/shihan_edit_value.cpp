@@ -143,6 +143,12 @@ bool ShihanEditValue::WriteExactly(TDateTime value) {
     return true;
 }
 
+bool ShihanEditValue::HasPeriod(TDateTime value) const {
+    const auto date = DecodeDate(value);
+    return date &&
+           YearStart(FEditStyle, PeriodOf(FEditStyle, date->year, date->month).year).has_value();
+}
+
 bool ShihanEditValue::EmptyExactly() {
     if (reading_)
         return true;

@@ -88,6 +88,8 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     bool WriteExactly(TDateTime value);
     // Empties the control when CanEmpty allows it; otherwise false.
     bool EmptyExactly();
+    // SetDate takes value without a report: its day has a period whose year has a first day.
+    bool HasPeriod(TDateTime value) const;
     // Runs read, a function of a ShihanEditValue, quietly on a copy of this value over the
     // fields as they stand; when they do not validate, on a copy showing the period of
     // fallback instead (the empty marker: empty fields, as an empty control that may be
