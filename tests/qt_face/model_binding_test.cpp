@@ -122,6 +122,12 @@ void ModelBindingTest::submitOfBadInputKeepsTheRecord() {
     QCOMPARE(Edit().ErrorKinds(), kinds);
     QCOMPARE(fields[field - 1]->text(), text);
 
+    // Reverting shows the record again, although the control holds that value already.
+    mapper_->revert();
+    QVERIFY(fields[field - 1]->text() != text);
+    QVERIFY(Edit().hasAcceptableInput());
+    QCOMPARE(Edit().dateTimeValue(), kChristmas);
+
     // The next row shows, the bad input gone.
     mapper_->toNext();
     QCOMPARE(Edit().dateTimeValue(), kSpring);
