@@ -5,6 +5,7 @@
 
 #include "abort.h"
 #include "age.h"
+#include "date_text.h"
 #include "era_calendar.h"
 #include "waCalendarPopup.h"
 #include "waLayoutMetrics.h"
@@ -297,6 +298,13 @@ void TwaDateEdit::SetDateTimeValue(const QDateTime& value) {
         return;
     }
     SetDateTime(Serial(value));
+}
+
+bool TwaDateEdit::PasteWholeValue(const QString& text) {
+    // A clipboard longer than any date text is refused whole: converting one character past the
+    // limit is enough to tell.
+    const auto limit = static_cast<qsizetype>(wa::kMaxDateTextLength) + 1;
+    return value_.PasteText(text.left(limit).toStdString());
 }
 
 void TwaDateEdit::AnnounceRecord() {

@@ -316,9 +316,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void AnnounceRecord() override;
     bool CopiesWholeValue() const override { return FPasteDate; }
     QString WholeValueText() override { return QString::fromStdString(value_.ValueText()); }
-    bool PasteWholeValue(const QString& text) override {
-        return value_.PasteText(text.toStdString());
-    }
+    bool PasteWholeValue(const QString& text) override;
 
   private:
     void SetLabel(int index, const QString& value);
