@@ -793,6 +793,30 @@ class ShihanValueTest : public QObject {
         QCOMPARE(c.fields.focusCalls.back(), std::optional<int>(kYear));
     }
 
+    // With two-digit years, a period before 1873 stands in the year field with its four digits;
+    // a read takes them as the year shown and refuses it, never as a year 2000 later.
+    void fourDigitsInATwoDigitField_data() {
+        QTest::addColumn<bool>("gengo");
+        QTest::newRow("Western form") << false;
+        QTest::newRow("era form") << true;
+    }
+    void fourDigitsInATwoDigitField() {
+        QFETCH(bool, gengo);
+        wa::RecordingMessageSink sink;
+        Control c(wa::NendoShihanki);
+        c.value.StoreYeardigit(wa::yddigit2);
+        c.value.SetDate(At("2013-05-05"));
+        c.value.SetGengo(gengo);
+        QCOMPARE(Run([&] { c.value.SetDate(At("1873-01-01")); }), Outcome::Returned);
+        QCOMPARE(Q(c.YearText()), u"1872"_s);
+
+        QCOMPARE(Run([&] { c.value.ValidateInput(); }), Outcome::Aborted);
+        QCOMPARE(sink.shown.size(), std::size_t(1));
+        QCOMPARE(Q(sink.shown[0].text), QString::fromUtf8(kYearError));
+        QCOMPARE(c.fields.focusCalls.back(), std::optional<int>(kYear));
+        QVERIFY(!c.value.Probe());
+    }
+
     // A date whose period has no first day is refused before anything changes: Date, the
     // fields and the period start keep the value written before, the error has no field.
     void setDateWithoutStart_data() {
