@@ -201,6 +201,8 @@ void EraFileTest::wrongFiles_data() {
         << QByteArray("2040-04-01 未来 Mi\u2067rai") << 1 << "romanised name holds U+2067";
     QTest::newRow("an escape sequence in the name")
         << QByteArray("2040-04-01 未\x1b[2J来") << 1 << "U+001B, a control";
+    QTest::newRow("a paragraph separator in the name")
+        << QByteArray("2040-04-01 未来\u2029") << 1 << "U+2029, a line separator";
     QTest::newRow("a C1 control in the name")
         << QByteArray("2040-04-01 未\u009B来") << 1 << "U+009B, a control";
     QTest::newRow("a name of 17 characters")

@@ -104,6 +104,18 @@ bool IsBidiControl(UChar32 c) {
            (c >= 0x2066 && c <= 0x2069);
 }
 
+// The kind of a character that no name holds and no message shows as it is: a control, a
+// bidirectional control or a line or paragraph separator; nullopt for any other.
+std::optional<std::string_view> UnshownKind(UChar32 c) {
+    if (IsControl(c))
+        return "control";
+    if (IsBidiControl(c))
+        return "bidirectional control";
+    if (c == 0x2028 || c == 0x2029)
+        return "line separator";
+    return std::nullopt;
+}
+
 std::string CodePointText(UChar32 c) {
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
@@ -111,8 +123,7 @@ std::string CodePointText(UChar32 c) {
 }
 
 // What is wrong with a name of the file (kind: "the name", "the romanised name"); nullopt when
-// it is well-formed UTF-8 of at most kMaxEraNameLength characters without a control or a
-// bidirectional control.
+// it is well-formed UTF-8 of at most kMaxEraNameLength characters without an unshown one.
 std::optional<std::string> NameFault(std::string_view text, std::string_view kind) {
     int32_t at = 0;
     std::size_t characters = 0;
@@ -120,10 +131,9 @@ std::optional<std::string> NameFault(std::string_view text, std::string_view kin
         const UChar32 c = NextCodePoint(text, at);
         if (c < 0)
             return std::string(kind) + " is not UTF-8 text";
-        if (IsControl(c) || IsBidiControl(c))
+        if (const auto unshown = UnshownKind(c))
             return std::string(kind) + " holds " + CodePointText(c) + ", a " +
-                   (IsControl(c) ? "control" : "bidirectional control") +
-                   " character (names are UTF-8 text without them)";
+                   std::string(*unshown) + " character (names are UTF-8 text without them)";
         ++characters;
     }
     if (characters > kMaxEraNameLength)
@@ -234,7 +244,7 @@ std::string EscapedForTerminal(std::string_view text) {
                               static_cast<unsigned>(static_cast<unsigned char>(text[i])));
                 shown += escape;
             }
-        } else if (IsControl(c) || IsBidiControl(c) || c == 0x2028 || c == 0x2029) {
+        } else if (UnshownKind(c)) {
             std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
             shown += escape;
         } else {

@@ -45,7 +45,8 @@ struct EraFileError {
 // The system table (newest era first) with the eras of an era file's text added before its
 // first era, marked fromFile; or what is wrong with the text. A leading byte-order mark is
 // skipped. A text of more than kMaxEras entries, a name longer than kMaxEraNameLength
-// characters or holding a control or bidirectional control character, and a first day after
+// characters or holding a control, bidirectional control or line separator character (any
+// that EscapedForTerminal escapes), and a first day after
 // kLastEraFirstYear are wrong. The table itself is not limited to kMaxEras.
 WA_CORE_EXPORT std::variant<std::vector<Era>, EraFileError> ApplyEraFile(std::string_view text,
                                                                          std::vector<Era> system);
