@@ -71,7 +71,8 @@ void CopyFieldState(const EditFields& from, InMemoryEditFields& to, int count) {
 }
 
 void CopyFieldSelections(const EditFields& from, InMemoryEditFields& to, int count) {
-    for (int field = 0; field < count; ++field) {
+    const int fields = static_cast<int>(to.fields.size());
+    for (int field = 0; field < count && field < fields; ++field) {
         InMemoryEditFields::Field& f = to.fields.at(field);
         f.visible = from.IsVisible(field);
         if (f.kind == FieldKind::Edit)
