@@ -101,7 +101,9 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
 
     // The value last written, returned without any check; 1872-12-31 until one is written.
     // Writing maps the date to its period and shows it (ignored while reading); a date whose
-    // period has no first day reports "正しくない日付がセットされました．　　".
+    // period has no first day (NaN, infinities, a value past 9999-12-31 or before 0001-01-01,
+    // fiscal year 0) reports "正しくない日付がセットされました．　　" and changes nothing: Date
+    // and the fields keep the value written before.
     double Date() const { return value_.Date(); }
     void SetDate(double value);
     // The first and last day of the period, after validating. An empty control gives

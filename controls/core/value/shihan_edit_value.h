@@ -64,7 +64,9 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     // Ignored while reading. Otherwise stores the value (time of day included), selects its
     // period, writes the year and shows it. A date whose period year is 0 or has no calendar
     // date at all (NaN, infinities, out of range) reports "正しくない日付がセットされました．　　"
-    // with no field (throws EAbort); a period before 1873 is written without being shown.
+    // with no field (throws EAbort) before anything changes: Date, the period start and the
+    // fields keep what they held. A period before 1873 is written without being shown, its
+    // year in four digits.
     void SetDate(TDateTime value);
 
     // What reads of FirstDate and LastDate would give now, found on a copy of the fields:
