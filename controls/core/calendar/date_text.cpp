@@ -312,6 +312,8 @@ std::optional<TimeOfDay> ReadTime(Reader& r) {
 }  // namespace
 
 std::optional<DateText> ParseDateText(std::string_view text, const std::vector<Era>& eras) {
+    if (text.size() > kMaxDateTextLength)
+        return std::nullopt;
     auto decoded = Decode(text);
     if (!decoded)
         return std::nullopt;

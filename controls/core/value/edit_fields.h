@@ -90,7 +90,8 @@ class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
 };
 
 /// Copies what a validation reads of the first count fields (texts, item indices, visibility)
-/// into to, whose kinds must match: a drop-down gets the selected item's text at its index.
+/// into to, whose kinds must match: a drop-down gets the selected item's text at its index. A
+/// count beyond the fields of to copies them all.
 void CopyFieldState(const EditFields& from, InMemoryEditFields& to, int count);
 /// The same for fields to whose drop-downs hold the same items as from's: the items stay, so that
 /// any of them can be selected in to.

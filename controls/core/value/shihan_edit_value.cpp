@@ -92,18 +92,23 @@ void ShihanEditValue::SetGengo(bool value) {
 void ShihanEditValue::SetDate(TDateTime value) {
     if (reading_)
         return;
-    FDate = value;
-    if (!built_)
+    if (!built_) {
+        FDate = value;
         return;
-    // A value without a calendar date splits into year 0 and month 0: no period, no start.
+    }
+    // A value without a calendar date splits into year 0 and month 0: no period, no start. It
+    // is refused before anything changes: Date and the fields keep the value written before.
     PeriodOfMonth period{0, -1};
     if (const auto date = DecodeDate(value))
         period = PeriodOf(FEditStyle, date->year, date->month);
-    fields_.SetItemIndex(FieldId(ShihanField::ShihanCombo), period.index);
-    fields_.SetText(FieldId(ShihanField::YearEdit), std::to_string(period.year));
     const auto start = YearStart(FEditStyle, period.year);
     if (!start)
         ReportError(ShownText(kSetDateError), std::nullopt);
+    FDate = value;
+    fields_.SetItemIndex(FieldId(ShihanField::ShihanCombo), period.index);
+    // A start before 1873 is not shown: its year stays in four digits, which a read takes as
+    // written whatever Yeardigit says (see GregorianYearOf).
+    fields_.SetText(FieldId(ShihanField::YearEdit), std::to_string(period.year));
     BeginDate = *start;
     ShowValue();
 }
@@ -151,6 +156,12 @@ bool ShihanEditValue::WriteExactly(TDateTime value) {
         return false;
     SetDate(value);
     return true;
+}
+
+bool ShihanEditValue::HasPeriod(TDateTime value) const {
+    const auto date = DecodeDate(value);
+    return date &&
+           YearStart(FEditStyle, PeriodOf(FEditStyle, date->year, date->month).year).has_value();
 }
 
 bool ShihanEditValue::EmptyExactly() {

@@ -83,7 +83,9 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     /// Ignored while reading. Otherwise stores the value (time of day included), selects its
     /// period, writes the year and shows it. A date whose period year is 0 or has no calendar
     /// date at all (NaN, infinities, out of range) reports "正しくない日付がセットされました．　　"
-    /// with no field (throws EAbort); a period before 1873 is written without being shown.
+    /// with no field (throws EAbort) before anything changes: Date, the period start and the
+    /// fields keep what they held. A period before 1873 is written without being shown, its
+    /// year in four digits.
     void SetDate(TDateTime value);
 
     /// What Probe finds.
@@ -108,6 +110,8 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     bool WriteExactly(TDateTime value);
     /// Empties the control when CanEmpty allows it; otherwise false.
     bool EmptyExactly();
+    /// SetDate takes value without a report: its day has a period whose year has a first day.
+    bool HasPeriod(TDateTime value) const;
     /// Runs read, a function of a ShihanEditValue, quietly on a copy of this value over the
     /// fields as they stand; when they do not validate, on a copy showing the period of
     /// fallback instead (the empty marker: empty fields, as an empty control that may be
@@ -170,10 +174,12 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
 
 /// A value over fields of its own in memory, for the quiet reads and writes.
 struct ShihanEditValue::Copy {
+    ///@{
     /// Fields laid out as a control's (MakeShihanEditFields) and a value over them.
     Copy() : fields(MakeShihanEditFields()), value(fields) {}
     InMemoryEditFields fields;  ///< the copy's fields
     ShihanEditValue value;      ///< the value over them
+    ///@}
 };
 
 template <class Read>
