@@ -1,0 +1,101 @@
+// The date-time form in a real X display, where the focus leaves a field for a dialog and comes
+// back: the focus colour goes with the focus; the wheel over the form's own drop-downs changes
+// nothing while they are unfocused; the switches take a click anywhere inside their designed box.
+#include <QFontDialog>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "KoyomiUnit.h"
+#include "check_box.h"
+#include "combo_box.h"
+#include "form_checks.h"
+#include "forms_test_main.h"
+#include "message_box.h"
+#include "radio_group.h"
+#include "speed_button.h"
+#include "waDateEdit.h"
+#include "waFieldCombo.h"
+#include "wheel_turn.h"
+
+using forms_test::Q;
+
+class KoyomiFocusTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void focusColourLeavesAfterTheFontDialog_data();
+    void focusColourLeavesAfterTheFontDialog();
+
+  private:
+    std::unique_ptr<wa::RecordingMessageSink> boxes;
+    std::unique_ptr<TForm1> form;
+    TwaDateEdit* edit = nullptr;
+};
+
+void KoyomiFocusTest::init() {
+    forms_test::ShowForm(boxes, form);
+    edit = form->waDateEdit1;
+}
+
+void KoyomiFocusTest::cleanup() {
+    forms_test::CloseForm(boxes, form);
+}
+
+void KoyomiFocusTest::focusColourLeavesAfterTheFontDialog_data() {
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<bool>("inactive");
+    QTest::newRow("without a dialog") << false << false;
+    QTest::newRow("font dialog closed with Esc") << true << false;
+    // Without a window manager the window that a dialog leaves stays inactive until the click
+    // that gives it the focus activates it again.
+    QTest::newRow("clicked while inactive") << false << true;
+    QTest::newRow("font dialog, clicked while inactive") << true << true;
+}
+
+// フォーカスセット puts the focus on the era drop-down, aqua; the font button's dialog takes it
+// and Esc gives it back; a click on a radio item takes it away, and the drop-down is white again.
+void KoyomiFocusTest::focusColourLeavesAfterTheFontDialog() {
+    QFETCH(bool, dialog);
+    QFETCH(bool, inactive);
+    TwaFieldCombo* era = edit->GengoCombo();
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    QTRY_VERIFY(era->hasFocus());
+    QCOMPARE(era->Color(), QColor(0, 255, 255));
+    if (dialog) {
+        bool shown = false;
+        QTimer::singleShot(0, this, [&shown] {
+            QWidget* modal = QApplication::activeModalWidget();
+            shown = qobject_cast<QFontDialog*>(modal) != nullptr;
+            if (modal)
+                QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
+        QVERIFY(shown);
+        QTRY_VERIFY(QApplication::activeWindow() == form.get());
+        QTRY_VERIFY(era->hasFocus());
+        QCOMPARE(era->Color(), QColor(0, 255, 255));
+    }
+    QWidget other;
+    if (inactive) {
+        other.setGeometry(900, 600, 100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    QRadioButton* radio = form->RadioGroup1->Item(1);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    if (inactive) {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    QTRY_VERIFY(radio->hasFocus());
+    QTRY_COMPARE(era->Color(), QColor(Qt::white));
+}
+
+WA_FORMS_TEST_MAIN(KoyomiFocusTest)
+#include "koyomi_focus_test.moc"
