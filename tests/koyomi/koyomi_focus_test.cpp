@@ -30,6 +30,8 @@ class KoyomiFocusTest : public QObject {
 
     void focusColourLeavesAfterTheFontDialog_data();
     void focusColourLeavesAfterTheFontDialog();
+    void wheelOverTheLabelBoxes_data();
+    void wheelOverTheLabelBoxes();
 
   private:
     std::unique_ptr<wa::RecordingMessageSink> boxes;
@@ -95,6 +97,35 @@ void KoyomiFocusTest::focusColourLeavesAfterTheFontDialog() {
     }
     QTRY_VERIFY(radio->hasFocus());
     QTRY_COMPARE(era->Color(), QColor(Qt::white));
+}
+
+void KoyomiFocusTest::wheelOverTheLabelBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("year") << "ComboBox1";
+    QTest::newRow("month") << "ComboBox2";
+    QTest::newRow("day") << "ComboBox3";
+}
+
+// With the focus on a check box, a notch over a label box changes neither the box nor the
+// control's caption, and the focus stays; once the box has the focus, the wheel picks items.
+void KoyomiFocusTest::wheelOverTheLabelBoxes() {
+    QFETCH(QString, box);
+    auto* combo = form->findChild<wa::ComboBox*>(box);
+    QVERIFY(combo);
+    const QString text = combo->Text();
+    const int index = combo->currentIndex();
+    const QString caption = edit->LabelYear() + edit->LabelMonth() + edit->LabelDay();
+    form->CheckBox1->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(form->CheckBox1->hasFocus());
+    wheel_test::PlatformWheel(combo);
+    QCOMPARE(combo->Text(), text);
+    QCOMPARE(combo->currentIndex(), index);
+    QCOMPARE(edit->LabelYear() + edit->LabelMonth() + edit->LabelDay(), caption);
+    QVERIFY(form->CheckBox1->hasFocus());
+    combo->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(combo->hasFocus());
+    wheel_test::PlatformWheel(combo);
+    QVERIFY(combo->currentIndex() != index);
 }
 
 WA_FORMS_TEST_MAIN(KoyomiFocusTest)
