@@ -32,6 +32,8 @@ class KoyomiFocusTest : public QObject {
     void focusColourLeavesAfterTheFontDialog();
     void wheelOverTheLabelBoxes_data();
     void wheelOverTheLabelBoxes();
+    void switchesTakeAClickAnywhereInside_data();
+    void switchesTakeAClickAnywhereInside();
 
   private:
     std::unique_ptr<wa::RecordingMessageSink> boxes;
@@ -126,6 +128,33 @@ void KoyomiFocusTest::wheelOverTheLabelBoxes() {
     QTRY_VERIFY(combo->hasFocus());
     wheel_test::PlatformWheel(combo);
     QVERIFY(combo->currentIndex() != index);
+}
+
+void KoyomiFocusTest::switchesTakeAClickAnywhereInside_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::newRow("ExitCheck") << "CheckBox1" << 100;
+    QTest::newRow("和暦表示") << "CheckBox3" << 100;
+    QTest::newRow("年2桁表示") << "CheckBox6" << 100;
+    QTest::newRow("日付時刻上下") << "CheckBox7" << 103;
+    QTest::newRow("AutoSelect") << "CheckBox8" << 103;
+    QTest::newRow("元号選択") << "CheckBox20" << 117;
+    QTest::newRow("午前午後選択") << "CheckBox21" << 108;
+}
+
+// Each switch has its designed box, 17 high, and a click near its right end, past the text,
+// switches it as a click on the indicator does.
+void KoyomiFocusTest::switchesTakeAClickAnywhereInside() {
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    auto* box = form->findChild<wa::CheckBox*>(name);
+    QVERIFY(box);
+    QCOMPARE(box->size(), QSize(width, 17));
+    const bool checked = box->isChecked();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(width - 2, 8));
+    QCOMPARE(box->isChecked(), !checked);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(width - 2, 1));
+    QCOMPARE(box->isChecked(), checked);
 }
 
 WA_FORMS_TEST_MAIN(KoyomiFocusTest)
