@@ -108,7 +108,11 @@ QPalette SharedPalette(const QPalette& palette) {
     });
     if (at != recent.end()) {
         std::rotate(recent.begin(), at, at + 1);
-        return recent.front();
+        // The colour group the palette is painted in belongs to the widget that asks (its
+        // enabled and active state), not to the palette kept.
+        QPalette shared = recent.front();
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
     }
     if (recent.size() == kKept)
         recent.pop_back();
