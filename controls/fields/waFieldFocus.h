@@ -66,10 +66,11 @@ class WA_CONTROLS_EXPORT TwaFieldFocus {
     // open).
     QWidget* FieldFocusOut(QWidget* field, Qt::FocusReason reason);
 
-    // The field last entered, which the control forgets: once the focus has left the control,
-    // a field still counted entered lost the focus with its window (a dialog opening, another
-    // window activated) and was left while the window was inactive, which tells the field
-    // nothing of its own. Null when there is none.
+    /// \brief The field last entered, which the part forgets; null when there is none.
+    ///
+    /// Once the focus has left the control, a field still counted entered lost the focus with
+    /// its window (a dialog opening, another window activated) and was left while the window
+    /// was inactive, which tells the field nothing of its own.
     QWidget* TakeEntered() { return std::exchange(entered_, nullptr).data(); }
 
     // Asks for ExitCheckDue once the focus change being delivered is over (queued on the
