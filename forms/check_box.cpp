@@ -16,6 +16,11 @@ void CheckBox::SetState(bool checked) {
     Click();
 }
 
+bool CheckBox::hitButton(const QPoint& pos) const {
+    // Qt's box takes clicks on its indicator and text only.
+    return rect().contains(pos);
+}
+
 void CheckBox::Click() {
     if (onClick_)
         onClick_(this);

@@ -12,3 +12,7 @@ class QWidget;
 // control's names or children, and for every such control when assistive technology becomes
 // active.
 void InstallFieldsAccessibility(const char* className, void (*giveNames)(QWidget* control));
+
+// Whether assistive technology is active: as the platform says, or as the platform last told
+// the application (QAccessible::setActive), which the platform's own answer may not follow.
+bool FieldsAccessibilityActive();

@@ -596,7 +596,11 @@ void TwaFieldHost::ControlEntered() {
 }
 
 void TwaFieldHost::ControlLeft() {
-    wa::DropAbort([this] { DoExit(); });
+    wa::DropAbort([this] {
+        if (QWidget* field = focus_.TakeEntered())
+            FieldExit(field);
+        DoExit();
+    });
 }
 
 void TwaFieldHost::ExitCheckDue() {
