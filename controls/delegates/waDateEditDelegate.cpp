@@ -65,11 +65,16 @@ void TwaDateEditDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     // Loading a row reports nothing: a value the control cannot hold leaves it empty.
     const bool displayError = control->DisplayError();
     control->SetDisplayError(false);
+    // A value the control refuses empties it too: nothing of the row before stays.
+    bool stored = false;
     wa::DropAbort([&] {
-        control->SetEditEmpty();
-        if (serial)
+        if (serial) {
             control->SetDateTimeValue(QtDateTime(*serial));
+            stored = control->ErrorKinds() == 0;
+        }
     });
+    if (!stored)
+        control->SetEditEmpty();
     control->SetDisplayError(displayError);
 }
 

@@ -43,30 +43,34 @@ void TwaEraItemDelegate::SettingsChanged() {
 }
 
 std::optional<wa::TDateTime> TwaEraItemDelegate::Serial(const QVariant& value) {
-    QDateTime when;
+    QDate date;
+    QTime time(0, 0);
     switch (value.typeId()) {
         case QMetaType::QDate:
-            when = value.toDate().startOfDay();
+            date = value.toDate();
             break;
-        case QMetaType::QDateTime:
-            when = value.toDateTime().toLocalTime();
+        case QMetaType::QDateTime: {
+            const QDateTime local = value.toDateTime().toLocalTime();
+            date = local.date();
+            time = local.time();
             break;
+        }
         case QMetaType::QString: {
             const QString text = value.toString();
-            when = QDateTime::fromString(text, Qt::ISODateWithMs);
-            if (!when.isValid())
-                when = QDate::fromString(text, Qt::ISODate).startOfDay();
+            const QDateTime local = QDateTime::fromString(text, Qt::ISODateWithMs).toLocalTime();
+            date = local.isValid() ? local.date() : QDate::fromString(text, Qt::ISODate);
+            if (local.isValid())
+                time = local.time();
             break;
         }
         default:
             break;
     }
-    if (value.isNull() || !when.isValid())
+    if (value.isNull() || !date.isValid())
         return std::nullopt;
     // Day 0 of the serials is 1899-12-30.
-    const auto day =
-        static_cast<double>(when.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay());
-    return wa::CombineDateTime(day, when.time().msecsSinceStartOfDay() / 86400000.0);
+    const auto day = static_cast<double>(date.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+    return wa::CombineDateTime(day, time.msecsSinceStartOfDay() / 86400000.0);
 }
 
 QDate TwaEraItemDelegate::QtDate(wa::TDateTime value) {
@@ -85,7 +89,10 @@ QDateTime TwaEraItemDelegate::QtDateTime(wa::TDateTime value) {
 void TwaEraItemDelegate::PrepareEditor(TwaEraFieldHost* control, const QStyleOptionViewItem& option,
                                        std::vector<QWidget*> fields) const {
     QFont font = option.font;
-    control->setFont(font);
+    // The font the control has from its parent already is the view's as a rule: a new one
+    // would lay the fields out again for nothing.
+    if (control->font() != font)
+        control->setFont(font);
     // The control's height follows its font's: shrink the font until the control fits the
     // cell, first in proportion, then a pixel at a time.
     const int cell = option.rect.height();

@@ -65,11 +65,9 @@ void TwaShihanEditDelegate::setEditorData(QWidget* editor, const QModelIndex& in
     const auto serial = Serial(index.data(Qt::EditRole));
     const bool displayError = control->DisplayError();
     control->SetDisplayError(false);
-    wa::DropAbort([&] {
+    // A value the control refuses empties it too: nothing of the row before stays.
+    if (!serial || !wa::DropAbort([&] { control->SetDateValue(QtDate(*serial)); }))
         control->SetEditEmpty();
-        if (serial)
-            control->SetDateValue(QtDate(*serial));
-    });
     control->SetDisplayError(displayError);
 }
 

@@ -42,6 +42,8 @@ void ValueTextTest::dateText_data() {
                                    << QStringLiteral("平成25年12月25日 15時5分3秒");
     QTest::newRow("year and month")
         << desYearMonth << true << false << yddigit4 << christmas << QStringLiteral("平成25年12月");
+    QTest::newRow("midnight") << desYearMonthDayHMS << true << false << yddigit4 << At(2013, 12, 25)
+                              << QStringLiteral("平成25年12月25日 0時0分0秒");
     QTest::newRow("time only") << desHourMinute << true << false << yddigit4 << christmas
                                << QStringLiteral("15時5分");
     QTest::newRow("first era year") << desYearMonthDay << true << false << yddigit4
@@ -63,9 +65,7 @@ void ValueTextTest::dateText() {
     QFETCH(TwaYeardigitSet, digits);
     QFETCH(double, value);
     QFETCH(QString, text);
-    DateValueText shown({style, gengo, gannen, digits});
-    QCOMPARE(QString::fromStdString(shown.Text(value)), text);
-    // The same object serves every cell: the last value leaves nothing behind.
+    const DateValueText shown({style, gengo, gannen, digits});
     QCOMPARE(QString::fromStdString(shown.Text(value)), text);
 }
 
@@ -81,18 +81,19 @@ void ValueTextTest::sameTextAsTheControlsCopy_data() {
 void ValueTextTest::sameTextAsTheControlsCopy() {
     QFETCH(TwaDateEditStyle, style);
     QFETCH(bool, gengo);
-    // The era switch first, while the fields are empty: a year style's hidden "1" texts would
-    // make it validate an incomplete date.
-    DateEditFixture control;
-    QVERIFY(!Aborts([&] { control.value.SetGengo(gengo); }));
-    control.SetStyle(style);
-    DateValueText shown({style, gengo, false, yddigit4});
-    for (double value : {At(1989, 1, 8, 23, 59, 59), At(1873, 1, 1), At(2024, 2, 29, 0, 0, 1)}) {
+    const DateValueText shown({style, gengo, false, yddigit4});
+    // Not midnight: a write of midnight leaves the control's time fields as they were.
+    for (double value :
+         {At(1989, 1, 8, 23, 59, 59), At(1873, 1, 1, 0, 0, 1), At(2024, 2, 29, 12, 0, 1)}) {
+        // The era switch first, while the fields are empty: a year style's hidden "1" texts
+        // would make it validate an incomplete date.
+        DateEditFixture control;
+        QVERIFY(!Aborts([&] { control.value.SetGengo(gengo); }));
+        control.SetStyle(style);
         QVERIFY(!Aborts([&] { control.value.SetDateTime(value); }));
         std::string copied;
-        QVERIFY2(!Aborts([&] { copied = control.value.ValueText(); }),
-                 qPrintable(QString::number(value)));
-        QCOMPARE(shown.Text(value), copied);
+        QVERIFY(!Aborts([&] { copied = control.value.ValueText(); }));
+        QCOMPARE(QString::fromStdString(shown.Text(value)), QString::fromStdString(copied));
     }
 }
 

@@ -18,7 +18,8 @@ constexpr const char* kTwentyFourHourMessage = "時刻の入力可能な値は23
 constexpr const char* kDateErrorMessage = "日付に変換できない値です.　　　";
 constexpr const char* kBeforeBaseDateMessage =
     "1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　";
-// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era file.
+// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era
+// file.
 std::string ChangeGengoMessage(const EraDisplayLimitOf& limit) {
     return std::to_string(limit.lastYear + 1) + "年(" + std::string(limit.era) +
            "100年)以降は元号に変換できません．　　";
@@ -462,7 +463,8 @@ bool DateEditValue::PasteText(std::string_view text) {
         const EraOfDay era = EraOfDate(named ? *named : EncodeDate(year, 1, 1).value());
         const auto [item, yearText] = YearFieldsOf({year, month, day}, era);
         // A two-digit Western year must read back as the year pasted.
-        if (item == 0 && FYeardigit == yddigit2 && GregorianYearOf(0, yearText, yddigit2, Now()) != year)
+        if (item == 0 && FYeardigit == yddigit2 &&
+            GregorianYearOf(0, yearText, yddigit2, Now()) != year)
             return false;
         eraItem = item;
         texts.emplace_back(DateField::YearEdit, yearText);
@@ -501,10 +503,14 @@ std::string DateEditValue::ValueText() {
     ValidateInput();
     if (FIsEmpty)
         return {};
+    return TextOf(FDateTime);
+}
+
+std::string DateEditValue::TextOf(TDateTime value) const {
     std::string out;
     if (Visible(DateField::YearEdit)) {
-        if (const auto civil = DecodeDate(FDateTime)) {
-            const EraOfDay era = EraOfDate(FDateTime);
+        if (const auto civil = DecodeDate(value)) {
+            const EraOfDay era = EraOfDate(value);
             if (FGengo && era.era && EraSlotOfName(era.era->name))
                 out = era.era->name + EraYearText(era.year);
             else
@@ -517,7 +523,7 @@ std::string DateEditValue::ValueText() {
         }
     }
     if (Visible(DateField::HourEdit)) {
-        if (const auto time = DecodeTime(FDateTime)) {
+        if (const auto time = DecodeTime(value)) {
             if (!out.empty())
                 out += ' ';
             int hour = time->hour;

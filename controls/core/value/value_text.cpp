@@ -1,5 +1,7 @@
 #include "value_text.h"
 
+#include <cmath>
+
 #include "abort.h"
 #include "date_edit_layout.h"
 #include "field_layout.h"
@@ -47,17 +49,13 @@ DateValueText::DateValueText(const DateTextSettings& settings)
             layout.children[static_cast<std::size_t>(ChildId(kFieldChildren[field]))].visible;
 }
 
-std::string DateValueText::Text(TDateTime value) {
-    if (value == kEmptyMarker)
+std::string DateValueText::Text(TDateTime value) const {
+    // What the control refuses to hold, or holds without showing it, has no text.
+    // (A serial before 1899-12-30 is negative, its time a positive fraction: the day is the
+    // whole part.)
+    if (!std::isfinite(value) || std::trunc(value) < value_.BaseDate() || !DecodeDate(value))
         return {};
-    std::string text;
-    DropAbort([&] {
-        value_.SetDateTime(value);
-        if (value_.ErrorKinds().Bits() == 0)
-            text = value_.ValueText();
-    });
-    fields_.focusCalls.clear();
-    return text;
+    return value_.TextOf(value);
 }
 
 ShihanValueText::ShihanValueText(const ShihanTextSettings& settings)

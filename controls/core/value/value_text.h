@@ -30,7 +30,7 @@ class WA_CORE_EXPORT DateValueText {
     // "平成25年12月27日 9時5分3秒" and the like, to the parts the style shows; empty for the
     // empty marker and for a value the control would refuse (before 1873-01-01, no calendar
     // date). Never throws.
-    std::string Text(TDateTime value);
+    std::string Text(TDateTime value) const;
 
   private:
     InMemoryEditFields fields_;
