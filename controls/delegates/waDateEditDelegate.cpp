@@ -59,8 +59,11 @@ QWidget* TwaDateEditDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 
 void TwaDateEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* control = qobject_cast<TwaDateEdit*>(editor);
-    if (!control)
+    if (!control) {
+        // Another widget of a QDataWidgetMapper's form.
+        QStyledItemDelegate::setEditorData(editor, index);
         return;
+    }
     const auto serial = Serial(index.data(Qt::EditRole));
     // Loading a row reports nothing: a value the control cannot hold leaves it empty.
     const bool displayError = control->DisplayError();
@@ -81,7 +84,11 @@ void TwaDateEditDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
 void TwaDateEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                        const QModelIndex& index) const {
     auto* control = qobject_cast<TwaDateEdit*>(editor);
-    if (!control || !control->Validate())
+    if (!control) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    if (!control->Validate())
         return;
     wa::DropAbort([&] {
         const QDateTime value = control->dateTimeValue();

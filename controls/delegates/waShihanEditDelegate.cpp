@@ -60,8 +60,11 @@ QWidget* TwaShihanEditDelegate::createEditor(QWidget* parent, const QStyleOption
 
 void TwaShihanEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* control = qobject_cast<TwaShihanEdit*>(editor);
-    if (!control)
+    if (!control) {
+        // Another widget of a QDataWidgetMapper's form.
+        QStyledItemDelegate::setEditorData(editor, index);
         return;
+    }
     const auto serial = Serial(index.data(Qt::EditRole));
     const bool displayError = control->DisplayError();
     control->SetDisplayError(false);
@@ -74,7 +77,11 @@ void TwaShihanEditDelegate::setEditorData(QWidget* editor, const QModelIndex& in
 void TwaShihanEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                          const QModelIndex& index) const {
     auto* control = qobject_cast<TwaShihanEdit*>(editor);
-    if (!control || !control->Validate())
+    if (!control) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    if (!control->Validate())
         return;
     wa::DropAbort([&] {
         const QDate first = control->firstDateValue();
