@@ -78,6 +78,8 @@ std::optional<std::string> EraEditValue::SteppedYearText(int eraField, int yearF
 }
 
 void EraEditValue::ReportAt(const std::string& message, std::optional<int> field) {
+    if (quiet_)
+        throw EAbort();
     ReportFault(fields_, FDisplayError && !designing_, FDialogCaption, message, field);
 }
 
