@@ -1,7 +1,5 @@
 #include "waDateEditDelegate.h"
 
-#include <QSignalBlocker>
-
 #include "abort.h"
 
 TwaDateEditDelegate::TwaDateEditDelegate(QObject* parent) : TwaEraItemDelegate(parent) {
@@ -64,21 +62,10 @@ void TwaDateEditDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    const auto serial = Serial(index.data(Qt::EditRole));
-    // Loading a row reports nothing: a value the control cannot hold leaves it empty.
-    const bool displayError = control->DisplayError();
-    control->SetDisplayError(false);
     // A value the control refuses empties it too: nothing of the row before stays.
-    bool stored = false;
-    wa::DropAbort([&] {
-        if (serial) {
-            control->SetDateTimeValue(QtDateTime(*serial));
-            stored = control->ErrorKinds() == 0;
-        }
-    });
-    if (!stored)
+    const auto serial = Serial(index.data(Qt::EditRole));
+    if (!serial || !control->SetDateTimeValue(QtDateTime(*serial)))
         control->SetEditEmpty();
-    control->SetDisplayError(displayError);
 }
 
 void TwaDateEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -88,15 +75,14 @@ void TwaDateEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    if (!control->Validate())
+    // Silently: a commit from the view or a mapper opens no box.
+    if (!control->hasAcceptableInput())
         return;
-    wa::DropAbort([&] {
-        const QDateTime value = control->dateTimeValue();
-        if (!value.isValid())
-            model->setData(index, QVariant(), Qt::EditRole);
-        else if (HasTime())
-            model->setData(index, value, Qt::EditRole);
-        else
-            model->setData(index, value.date(), Qt::EditRole);
-    });
+    const QDateTime value = control->dateTimeValue();
+    if (!value.isValid())
+        model->setData(index, QVariant(), Qt::EditRole);
+    else if (HasTime())
+        model->setData(index, value, Qt::EditRole);
+    else
+        model->setData(index, value.date(), Qt::EditRole);
 }

@@ -109,6 +109,13 @@ void TwaEraItemDelegate::PrepareEditor(TwaEraFieldHost* control, const QStyleOpt
     new TwaCellEditor(control, const_cast<TwaEraItemDelegate*>(this), std::move(fields));
 }
 
+bool TwaEraItemDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::FocusOut &&
+        object->findChild<TwaCellEditor*>(QString(), Qt::FindDirectChildrenOnly))
+        return false;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
 QSize TwaEraItemDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
     const QSize text = QStyledItemDelegate::sizeHint(option, index);

@@ -47,6 +47,10 @@ class WA_CONTROLS_EXPORT TwaEraItemDelegate : public QStyledItemDelegate {
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
+    /// Qt's own filter, except that a cell editor of these delegates ends its edit itself when
+    /// the focus leaves it: an input its check refuses keeps it open instead of being dropped.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
   signals:
     void GengoChanged();
     void ShowGannenChanged();

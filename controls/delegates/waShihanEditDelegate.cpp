@@ -65,13 +65,10 @@ void TwaShihanEditDelegate::setEditorData(QWidget* editor, const QModelIndex& in
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    const auto serial = Serial(index.data(Qt::EditRole));
-    const bool displayError = control->DisplayError();
-    control->SetDisplayError(false);
     // A value the control refuses empties it too: nothing of the row before stays.
-    if (!serial || !wa::DropAbort([&] { control->SetDateValue(QtDate(*serial)); }))
+    const auto serial = Serial(index.data(Qt::EditRole));
+    if (!serial || !control->SetDateValue(QtDate(*serial)))
         control->SetEditEmpty();
-    control->SetDisplayError(displayError);
 }
 
 void TwaShihanEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -81,13 +78,12 @@ void TwaShihanEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    if (!control->Validate())
+    // Silently: a commit from the view or a mapper opens no box.
+    if (!control->hasAcceptableInput())
         return;
-    wa::DropAbort([&] {
-        const QDate first = control->firstDateValue();
-        const QDate last = control->lastDateValue();
-        model->setData(index, first.isValid() ? QVariant(first) : QVariant(), Qt::EditRole);
-        if (lastDateRole_ != Qt::EditRole)
-            model->setData(index, last.isValid() ? QVariant(last) : QVariant(), lastDateRole_);
-    });
+    const QDate first = control->firstDateValue();
+    const QDate last = control->lastDateValue();
+    model->setData(index, first.isValid() ? QVariant(first) : QVariant(), Qt::EditRole);
+    if (lastDateRole_ != Qt::EditRole)
+        model->setData(index, last.isValid() ? QVariant(last) : QVariant(), lastDateRole_);
 }

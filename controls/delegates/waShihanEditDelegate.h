@@ -41,7 +41,8 @@ class WA_CONTROLS_EXPORT TwaShihanEditDelegate : public TwaEraItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    /// Writes nothing while the control's check fails; its report tells why. Another editor
+    /// Writes nothing, and reports nothing, while the control's input is not acceptable
+    /// (hasAcceptableInput); the editor's own keys report it. Another editor
     /// (a QDataWidgetMapper's form shares one delegate) is served as QStyledItemDelegate does.
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
