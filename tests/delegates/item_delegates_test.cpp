@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -90,6 +91,9 @@ class ItemDelegatesTest : public QObject {
     void keysEndTheEdit();
     void tabMovesThroughTheFieldsThenOn();
     void invalidInputIsNeverWritten();
+    void focusLeavingCommits_data();
+    void focusLeavingCommits();
+    void unstorableValueLoadsEmpty();
     void nullLoadsEmptyAndEmptyWritesNull();
     void periodWritesFirstAndLastDay();
 };
@@ -303,6 +307,57 @@ void ItemDelegatesTest::invalidInputIsNeverWritten() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!table.OpenEditor());
     QCOMPARE(table.model.data(table.model.index(0, 0)), QVariant(u"2013-12-25"_s));
+}
+
+void ItemDelegatesTest::focusLeavingCommits_data() {
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("acceptable") << u"11"_s << QVariant(QDate(2013, 11, 25)) << false;
+    QTest::newRow("refused") << u"13"_s << QVariant(u"2013-12-25"_s) << true;
+}
+
+void ItemDelegatesTest::focusLeavingCommits() {
+    QFETCH(QString, month);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, staysOpen);
+    wa::RecordingMessageSink messages;
+    Table table;
+    QWidget* elsewhere = new QLineEdit(&table.view);
+    elsewhere->move(0, 150);
+    elsewhere->show();
+    QVERIFY(QTest::qWaitForWindowActive(&table.view));
+    TwaDateEdit* editor = table.OpenDate(0, 0);
+    QVERIFY(editor);
+    editor->MonthEdit()->setFocus();
+    editor->MonthEdit()->selectAll();
+    QTest::keyClicks(editor->MonthEdit(), month);
+    elsewhere->setFocus();
+    if (staysOpen) {
+        // The control's report, and the focus back in it.
+        QTRY_COMPARE(messages.shown.size(), 1u);
+        QTRY_VERIFY(editor->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(editor->isVisible());
+    } else {
+        QTRY_VERIFY(!table.OpenEditor());
+        QVERIFY(messages.shown.empty());
+    }
+    QCOMPARE(table.model.data(table.model.index(0, 0)), stored);
+}
+
+void ItemDelegatesTest::unstorableValueLoadsEmpty() {
+    Table table;
+    table.model.setData(table.model.index(1, 1), QDateTime(QDate(10000, 1, 1), QTime(0, 0)));
+    QVERIFY(QTest::qWaitForWindowActive(&table.view));
+    // The editor of the row before held a date: the new one shows nothing, as its cell does.
+    TwaDateEdit* editor = table.OpenDate(1, 1);
+    QVERIFY(editor);
+    QVERIFY(editor->IsEmpty());
+    QCOMPARE(table.dates.displayText(table.model.index(1, 1).data(), QLocale()), QString());
+    // Escape leaves the model's value as it was.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!table.OpenEditor());
+    QCOMPARE(table.model.data(table.model.index(1, 1)).toDateTime().date(), QDate(10000, 1, 1));
 }
 
 void ItemDelegatesTest::nullLoadsEmptyAndEmptyWritesNull() {

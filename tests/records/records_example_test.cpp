@@ -60,6 +60,9 @@ class RecordsExampleTest : public QObject {
     void init();
     void cleanup();
     void formEditSaved();
+    void formCommitsWhenTheFocusLeaves_data();
+    void formCommitsWhenTheFocusLeaves();
+    void formLoadsAnUnstorableDateEmpty();
     void cellEditsSaved();
     void nullDatesStayNull();
     void wrongDateInTheFormWritesNothing();
@@ -107,6 +110,38 @@ void RecordsExampleTest::formEditSaved() {
                                   u"2023-07-01"_s, u"2023-09-30"_s}));
     QCOMPARE(window_->Table()->model()->index(0, RecordsModel::Born).data().toString(),
              u"1985-12-24"_s);
+}
+
+void RecordsExampleTest::formCommitsWhenTheFocusLeaves_data() {
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QDate>("model");
+    QTest::newRow("acceptable") << u"11"_s << QDate(1984, 11, 24);
+    QTest::newRow("refused") << u"13"_s << QDate(1984, 12, 24);
+}
+
+void RecordsExampleTest::formCommitsWhenTheFocusLeaves() {
+    QFETCH(QString, month);
+    QFETCH(QDate, model);
+    wa::RecordingMessageSink messages;
+    TwaDateEdit* born = window_->BornEdit();
+    TypeOver(born->MonthEdit(), month);
+    // Tab through the day and on to the period: AutoSubmit writes the model, not the file.
+    QTest::keyClick(born->MonthEdit(), Qt::Key_Tab);
+    QTest::keyClick(born->DayEdit(), Qt::Key_Tab);
+    QTRY_VERIFY(!born->isAncestorOf(QApplication::focusWidget()));
+    QTRY_COMPARE(
+        window_->Table()->model()->index(0, RecordsModel::Born).data(Qt::EditRole).toDate(), model);
+    QCOMPARE(Row(1).value(1), u"1984-12-24"_s);
+    QVERIFY(messages.shown.empty());
+}
+
+void RecordsExampleTest::formLoadsAnUnstorableDateEmpty() {
+    QAbstractItemModel* model = window_->Table()->model();
+    QVERIFY(model->setData(model->index(1, RecordsModel::Born), QDate(10000, 1, 1)));
+    window_->Table()->setCurrentIndex(model->index(1, RecordsModel::Name));
+    // Nothing of the row before stays in the form.
+    QVERIFY(window_->BornEdit()->IsEmpty());
+    QCOMPARE(window_->ReviewEdit()->firstDateValue(), QDate(2024, 10, 1));
 }
 
 void RecordsExampleTest::cellEditsSaved() {
