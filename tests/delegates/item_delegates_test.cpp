@@ -86,6 +86,7 @@ class ItemDelegatesTest : public QObject {
     void periodShown_data();
     void periodShown();
     void settingsRefuseNonMembers();
+    void editorFitsTheCell_data();
     void editorFitsTheCell();
     void keysEndTheEdit_data();
     void keysEndTheEdit();
@@ -201,8 +202,18 @@ void ItemDelegatesTest::settingsRefuseNonMembers() {
     QCOMPARE(periods.EditStyle(), TwaShihanEdit::NendoShihanki);
 }
 
+void ItemDelegatesTest::editorFitsTheCell_data() {
+    QTest::addColumn<int>("rowHeight");
+    QTest::newRow("roomy row") << 29;
+    // Lower than the control in the view's font: the fields shrink with a smaller font.
+    QTest::newRow("low row") << 18;
+}
+
 void ItemDelegatesTest::editorFitsTheCell() {
+    QFETCH(int, rowHeight);
     Table table;
+    table.view.verticalHeader()->setMinimumSectionSize(1);
+    table.view.verticalHeader()->setDefaultSectionSize(rowHeight);
     QVERIFY(QTest::qWaitForWindowActive(&table.view));
     TwaDateEdit* editor = table.OpenDate(0, 0);
     QVERIFY(editor);
