@@ -37,7 +37,9 @@ TwaDateEdit* TwaDateEditDelegate::Configured(TwaDateEdit* control) const {
     control->SetEditStyle(style_);
     control->SetYeardigit(static_cast<TwaDateEdit::TwaYeardigitSet>(Yeardigit()));
     control->SetShowGannen(ShowGannen());
-    wa::DropAbort([&] { control->SetGengo(Gengo()); });
+    // The era switch validates the (empty) fields even unchanged: only a change is written.
+    if (control->Gengo() != Gengo())
+        wa::DropAbort([&] { control->SetGengo(Gengo()); });
     return control;
 }
 

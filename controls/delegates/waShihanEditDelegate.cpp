@@ -42,7 +42,9 @@ TwaShihanEdit* TwaShihanEditDelegate::Configured(TwaShihanEdit* control) const {
     control->SetEditStyle(style_);
     control->SetYeardigit(static_cast<TwaShihanEdit::TwaYeardigitsSet>(Yeardigit()));
     control->SetShowGannen(ShowGannen());
-    wa::DropAbort([&] { control->SetGengo(Gengo()); });
+    // The era switch validates the (empty) fields even unchanged: only a change is written.
+    if (control->Gengo() != Gengo())
+        wa::DropAbort([&] { control->SetGengo(Gengo()); });
     return control;
 }
 

@@ -158,7 +158,9 @@ void DateEditValue::ShowExactly(TDateTime value) {
         return;
     FIsEmpty = false;
     FHour = FMinute = FSecond = 0;
-    FHourStr = FMinuteStr = FSecondStr = "0";
+    // One by one: GCC 12 sees an overlapping copy in the chained assignment (-Wrestrict).
+    for (std::string* text : {&FHourStr, &FMinuteStr, &FSecondStr})
+        text->assign(1, '0');
     FAmpmStr.clear();
     if (FEditAmpm) {
         fields_.SetItemIndex(FieldId(DateField::AmpmCombo), 0);
