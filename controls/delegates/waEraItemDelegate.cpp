@@ -96,9 +96,8 @@ void TwaEraItemDelegate::PrepareEditor(TwaEraFieldHost* control, const QStyleOpt
     // The control's height follows its font's: shrink the font until the control fits the
     // cell, first in proportion, then a pixel at a time.
     const int cell = option.rect.height();
-    int pixels = QFontInfo(font).pixelSize();
     if (cell > 0 && control->height() > cell) {
-        pixels = std::max(6, pixels * cell / control->height());
+        int pixels = std::max(6, QFontInfo(font).pixelSize() * cell / control->height());
         for (; pixels >= 6; --pixels) {
             font.setPixelSize(pixels);
             control->setFont(font);
