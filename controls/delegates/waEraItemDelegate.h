@@ -4,15 +4,16 @@
 // commits only what its own check accepts.
 #pragma once
 
+#include <QHash>
 #include <QStyledItemDelegate>
 
 #include <optional>
+#include <vector>
 
 #include "date_time.h"
 #include "era_calendar.h"
 #include "waControlsExport.h"
 
-class TwaFieldHost;
 class TwaEraFieldHost;
 
 class WA_CONTROLS_EXPORT TwaEraItemDelegate : public QStyledItemDelegate {
