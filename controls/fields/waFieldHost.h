@@ -211,6 +211,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
 
     // The children exist (from the first parent on).
     bool Built() const { return built_; }
+    /// \brief The size the fields' layout gives the control, which is the only size it takes.
+    QSize sizeHint() const override { return size(); }
     // The state in which a form applies its stored settings (see TwaReadingScope): writers
     // skip the steps that re-lay out or re-show the value. Loaded ends it.
     bool Reading() const { return reading_; }

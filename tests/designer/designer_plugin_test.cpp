@@ -17,6 +17,9 @@
 #include <cmath>
 #include <memory>
 
+#include "waDateEdit.h"
+#include "waShihanEdit.h"
+
 namespace {
 
 QDesignerCustomWidgetInterface* Factory(const QString& name) {
@@ -152,6 +155,11 @@ void DesignerPluginTest::uiLoaderGivesLiveControls() {
     QWidget* dateEdit = form->findChild<QWidget*>(QStringLiteral("dateEdit"));
     QWidget* periodEdit = form->findChild<QWidget*>(QStringLiteral("periodEdit"));
     QVERIFY(dateEdit && periodEdit);
+    // The plugin's controls are this process's: one copy of the library, one meta-object.
+    auto* typedDate = qobject_cast<TwaDateEdit*>(dateEdit);
+    QVERIFY(typedDate);
+    QVERIFY(qobject_cast<TwaShihanEdit*>(periodEdit));
+    QCOMPARE(typedDate->EditStyle(), TwaDateEdit::desYearMonthDayHM);
     QCOMPARE(dateEdit->property("EditStyle").toInt(), 1);
     QCOMPARE(dateEdit->property("DialogCaption").toString(), QStringLiteral("生年月日"));
     QCOMPARE(periodEdit->property("ShihanStr").toString(), QString());

@@ -31,6 +31,8 @@ foreach(group IN LISTS groups)
     string(REGEX MATCHALL "[^\n]+" lines "${last_output}")
     set(listed)
     foreach(line IN LISTS lines)
+        # A symbolic link is listed as "./link -> target".
+        string(REGEX REPLACE " -> [^ ]*$" "" line "${line}")
         string(REGEX REPLACE "^.* (\\./[^ ]*)$" "\\1" path "${line}")
         string(REGEX REPLACE "/$" "" path "${path}")
         if(NOT IS_DIRECTORY "${path}" AND NOT line MATCHES "^d")

@@ -210,6 +210,18 @@ std::string ShihanEditValue::StrValue(int index) {
     }
 }
 
+std::string ShihanEditValue::ValueText() {
+    if (!built_)
+        return {};
+    ValidateInput();
+    if (FIsEmpty)
+        return {};
+    const bool eraForm =
+        FGengo && FYear <= EraDisplayLimit().lastYear && EraSlotOfName(FGengoStr).has_value();
+    return (eraForm ? FGengoStr + FGengoYearStr : FYearStr) + ShihanYearCaption(FEditStyle) + " " +
+           fields_.Text(FieldId(ShihanField::ShihanCombo));
+}
+
 void ShihanEditValue::SetEditEmpty() {
     if (!built_)
         return;

@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
     QWidget* dateEdit = loaded->findChild<QWidget*>(QStringLiteral("dateEdit"));
     if (!dateEdit || qstrcmp(dateEdit->metaObject()->className(), "TwaDateEdit") != 0)
         return Fail("QUiLoader did not create the date-time control through the plugin");
+    if (!qobject_cast<TwaDateEdit*>(dateEdit) ||
+        !qobject_cast<TwaShihanEdit*>(loaded->findChild<QWidget*>(QStringLiteral("periodEdit"))))
+        return Fail("the plugin's controls do not qobject_cast: a second copy of the library");
     if (dateEdit->property("EditStyle").toInt() != TwaDateEdit::desYearMonthDayHM)
         return Fail("QUiLoader did not set the form's settings");
     // A live control, not one in the designing state: its reads validate.
