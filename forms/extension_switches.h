@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The switches for the control's opt-in properties beyond the designed ones: a framed group
 // 「拡張」 beside the designed components, one check box per bool property, each writing its
 // property through Qt's property system. A form lists its rows; adding a property is adding a

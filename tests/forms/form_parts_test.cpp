@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The parts both programs build their forms from: switches whose code changes run their
 // handlers, a drop-down whose code writes do not, buttons that keep the focus where it is,
 // anchors, panels, the status bar, the font dialog, the main form and the application's net.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Checks both demonstration forms run alike: showing the form as the program does, the state
 // of the switches at the first show, the place and text of each component, the keyboard order,
 // what each switch writes, and the font button. The Check functions read the columns of the
