@@ -44,6 +44,7 @@ ExtensionSwitches::ExtensionSwitches(QWidget* parent, QPoint topLeft, int width,
             continue;
         auto* box = new CheckBox(Utf8(row.caption), this);
         box->setObjectName(QString::fromLatin1(row.property) + QStringLiteral("Switch"));
+        box->setToolTip(Utf8(row.tooltip));
         box->setGeometry(contents.left(),
                          contents.top() + static_cast<int>(rows_.size()) * kRowPitch,
                          contents.width(), kBoxHeight);

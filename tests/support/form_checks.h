@@ -136,7 +136,7 @@ inline void CheckComponent(const QWidget* form) {
 
 // The group of opt-in switches, GroupBox1 「拡張」, sits in free space of the form: inside its
 // client area and clear of every other component on it, with its boxes inside its frame, one
-// below the other, each wide enough for its caption.
+// below the other, each wide enough for its caption and with a tooltip that explains it.
 inline void CheckExtensionSwitchesInFreeSpace(QWidget* form) {
     auto* group = form->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
     QVERIFY(group);
@@ -155,6 +155,7 @@ inline void CheckExtensionSwitchesInFreeSpace(QWidget* form) {
         QVERIFY2(group->contentsRect().contains(box->geometry()), qPrintable(box->objectName()));
         QVERIFY2(box->geometry().top() > previousBottom, qPrintable(box->objectName()));
         QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
+        QVERIFY2(box->toolTip().size() > box->text().size(), qPrintable(box->objectName()));
         previousBottom = box->geometry().bottom();
     }
 }
