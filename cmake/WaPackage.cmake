@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The WaControls developers
+# SPDX-License-Identifier: MIT
 # Debian packages (./run package, cpack -G DEB in a build configured with
 # CMAKE_INSTALL_PREFIX=/usr): one with the two programs (the Programs component), one with the
 # library's development files (every other component: headers, libraries, the CMake package,

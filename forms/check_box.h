@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A check box whose click handler runs on every real change of its state, whether the user
 // clicked it or code set it, as a form expects of its switches. A click anywhere inside its box
 // switches it, past the end of its text too.

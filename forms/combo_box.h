@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A drop-down box with editable text whose change handler runs on every change the user makes
 // (each key that edits the text, a paste, an item picked from the list) and never when code
 // sets the text. As the controls' drop-downs, it takes a turn of the mouse wheel only while it

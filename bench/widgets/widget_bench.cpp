@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The date-time control against Qt's own date-time edit, side by side in one run: creating
 // many on a form, their heap, a focus move among many, a font change, a value read through
 // the control against the core's validation alone, and what a long day of shown and destroyed

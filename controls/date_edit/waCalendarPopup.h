@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The month calendar that the date-time control's calendar button opens: a caption with the
 // month in the control's display and buttons to the month before and after, over Qt's calendar
 // grid, which starts on Sunday, marks Sundays and holidays red (a holiday's name is its day's

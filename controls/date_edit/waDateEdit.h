@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The era date-time entry control: an era drop-down, year, month and day fields, an AM/PM
 // drop-down and hour, minute and second fields, each field followed by its unit caption. Nine
 // edit styles choose the fields shown. The value, its validation and its display live in

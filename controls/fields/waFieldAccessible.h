@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A control of fields for assistive technology: a group whose children are its shown fields, in
 // keyboard order, without the unit captions, whose text is in the fields' names (see
 // TwaFieldLayout::NameFields).

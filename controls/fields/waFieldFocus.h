@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Where the focus is for one control: whether it is inside the control as far as its window
 // goes, which field was last entered, and the exit check that waits for the focus change to be
 // delivered. The application's focus changes reach it through TwaFocusTracker; the control

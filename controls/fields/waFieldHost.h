@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What a composite control of fields needs, whatever its value: a widget that builds its field
 // children once, at its first parent, hosts them without a layout manager, and binds their keys,
 // focus, colours and drawing to one set of handlers. Its value core (a wa::FieldValue) sees the

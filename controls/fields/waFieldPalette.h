@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The two colours a field child sets over its parent's palette, in every colour group so that a
 // disabled field shows them too: its background (Color) and its text (the font colour).
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period entry control: an era drop-down, a year field, its caption ("年度" or "年") and a
 // drop-down for a quarter or half-year, in one row. The value, its validation and its display
 // live in wa::ShihanEditValue; the arithmetic of the layout in wa::LayoutShihanEdit. The widget

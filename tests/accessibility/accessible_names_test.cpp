@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What assistive technology finds in both controls: a group of the shown fields, each named by
 // what it holds, the captions not among them, and names that follow caption and style changes.
 #include <QAccessible>

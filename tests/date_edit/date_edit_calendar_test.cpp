@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The calendar button of the date-time control in a shown window of a real display: where the
 // button goes, the month the calendar opens on and its caption, the marked days, its keys,
 // and a pick written into the fields as typing would, with the focus back on the day field.

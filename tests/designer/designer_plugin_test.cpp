@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The built Designer plugin: what Designer's widget box shows of both controls, the controls in
 // Designer's designing state (property writes as the property editor makes them, every property
 // read as it reads them, no message box, nothing thrown), and the same plugin giving QUiLoader

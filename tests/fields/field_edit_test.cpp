@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The numeric field edit as a plain widget: with nothing connected it filters what the user
 // types by itself; a receiver of its key signal handles the keys in its place and may hand
 // them on, changed, to the edit's own handling; it tells of each change of its text once. The

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // How faults and the silent abort reach a host. A fault report with the program's real message
 // box, answered by a timer as a user, a network event or a window manager would end it: closed
 // with OK, or the box, the control or its whole window deleted while it is open. The report

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // One notch of the mouse wheel, as the platform delivers it to the widget under the pointer.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The value side of the era date-time control: how it keeps its date and time, composes a value
 // from its field texts, checks that input, records the fault as error kinds and reports it, and
 // writes a value back into the fields. It sees its children only through EditFields.

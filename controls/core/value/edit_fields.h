@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The small field interface through which the value cores of both controls see their children.
 //
 // A field is numbered by its control (the date-time control's DateField, the period control's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The value side of the period control: a quarter or half-year of a fiscal year (1 April to
 // 31 March, named by the year in which it begins) or of a calendar year. It maps a date to its
 // period, validates the three entry fields, writes the value back and yields the first and

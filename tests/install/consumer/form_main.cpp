@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A form laid out in Qt Designer with both controls (form.ui), compiled by uic into this
 // program, and the same form file loaded at run time by QUiLoader through the installed
 // Designer plugin. Arguments: the plugin's folder and the form file.
