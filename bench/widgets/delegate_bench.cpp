@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The item delegate of the date-time control against Qt's own in a view's two jobs: painting a
 // column of dates (ours in era form, Qt's in the locale's short form, both in the same font),
 // and opening the cell editor (Qt's opens a QDateTimeEdit for a QDate).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A control at work as an item view's cell editor: the focus starts in its first field that
 // takes typing; Enter commits and closes, Escape reverts; Tab and Shift+Tab move between its
 // fields and, past the last or the first, commit and go on to the next or previous cell; the

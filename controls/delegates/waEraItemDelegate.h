@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the item delegates of both controls share: the era settings of the text they show and
 // of the editor they open, the conversion of a model's value, and the editor's work in a cell
 // (TwaCellEditor): it fits the cell's height and font, starts in the first typing field, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The item delegate of the period control, for item views and QDataWidgetMapper.
 #pragma once
 

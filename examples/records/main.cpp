@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The records example: ./run example, or records [DATABASE_FILE] (by default records.sqlite in
 // the user's data folder, made with a few people the first time).
 #include <QApplication>

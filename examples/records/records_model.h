@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The table of people as the window edits it: one row a person, with a date of birth, the
 // moment they joined and the business period of their last review, stored as its first and
 // last day. The period's column takes its last day on kPeriodEndRole and keeps it in its own

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The records window: the people of the database in a table whose date cells show and edit era
 // dates (TwaDateEditDelegate, TwaShihanEditDelegate), and below it a form over the table's
 // current row (QDataWidgetMapper, AutoSubmit) with a name, a TwaDateEdit and a TwaShihanEdit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The text of a value as a control with given settings shows it, without a widget: what views
 // show for a model's dates and periods.
 #include <QTest>

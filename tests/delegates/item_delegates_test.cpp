@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The item delegates of both controls in a table view: the text they show beside what a control
 // of the same settings copies, the editor in its cell (size, first focus) and the keys that end
 // an edit, what reaches the model and what never does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The date-time form in a real X display, where the focus leaves a field for a dialog and comes
 // back: the focus colour goes with the focus; the wheel over the form's own drop-downs changes
 // nothing while they are unfocused; the switches take a click anywhere inside their designed box.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The records example as a user drives it by keys, over a real SQLite file: the form and the
 // table cells edit era dates, Save writes them, and the rows read back with SQL hold plain
 // dates; NULL dates stay NULL; a wrong date in the form or in a cell writes nothing and ends

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The text a control with given settings shows for a value, without a widget: the text the
 // control copies of it (DateEditValue::ValueText, ShihanEditValue::ValueText), made by the same
 // value core over fields in memory. Views show values of a model this way.
