@@ -1,12 +1,14 @@
 // The month calendar that the date-time control's calendar button opens: a caption with the
 // month in the control's display and buttons to the month before and after, over Qt's calendar
 // grid, which starts on Sunday, marks Sundays and holidays red (a holiday's name is its day's
-// tooltip) and Saturdays blue, and takes no day before 1873-01-01.
+// tooltip) and Saturdays blue (shades of them that read on a dark or high-contrast palette), and
+// takes no day before 1873-01-01.
 //
 // It is a popup window: a click outside it, or Escape, closes it with no pick. The arrows move
 // the day, Page Up and Page Down the month, and Enter, a click or a double click picks a day.
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QFrame>
 
@@ -39,10 +41,14 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
     void Picked(QDate day);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Pick(QDate day);
+    // Sundays, holidays and Saturdays in their colours, or the shades of them that read on
+    // the page's colours, and the other months' days dimmed no further than they read.
+    void ApplyDayColours();
     void ShowPage(int year, int month);
     void UpdateCaption();
 
@@ -50,6 +56,7 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
     QLabel* caption_ = nullptr;
     QToolButton* previous_ = nullptr;
     QToolButton* next_ = nullptr;
+    QColor sunday_;
     bool gengo_ = true;
     bool gannen_ = false;
 };

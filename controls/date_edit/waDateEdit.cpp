@@ -158,6 +158,10 @@ void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
         calendarButton_->setFocusPolicy(Qt::NoFocus);
         calendarButton_->setToolTip(QStringLiteral("カレンダー"));
         connect(calendarButton_, &QToolButton::clicked, this, &TwaDateEdit::OpenCalendar);
+        // A read-only control's calendar does not open: its button says so.
+        connect(this, &TwaFieldHost::ReadOnlyChanged, calendarButton_,
+                [this] { calendarButton_->setEnabled(!ReadOnly()); });
+        calendarButton_->setEnabled(!ReadOnly());
     }
     calendarButton_->setGeometry(bounds->left, bounds->top, bounds->width, bounds->height);
     const int side = std::max(8, bounds->height * 3 / 5);
