@@ -1,7 +1,5 @@
 #include "KoyomiUnit.h"
 
-#include <QColor>
-#include <QPalette>
 #include <array>
 #include <optional>
 #include <string>
@@ -63,12 +61,9 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
 
 // The control's opt-in properties, switched in GroupBox1.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
-    {"ShowGannen", "元年表示"},
-    {"EraInitials", "元号頭文字"},
-    {"CalendarButton", "カレンダー"},
-    {"PasteDate", "日付貼り付け"},
-    {"SpinKeys", "矢印増減"},
-    {"ReadOnly", "読取専用"},
+    {"ShowGannen", "元年表示"},    {"EraInitials", "元号頭文字"}, {"CalendarButton", "カレンダー"},
+    {"PasteDate", "日付貼り付け"}, {"SpinKeys", "矢印増減"},      {"ReadOnly", "読取専用"},
+    {"ThemeColors", "テーマ配色"},
 };
 
 using wa::Placed;
@@ -134,9 +129,7 @@ void TForm1::CreateComponents() {
     ComboBox2 = LabelBox(Panel5, "ComboBox2", {"月", "月分", "月末現在"});
     Panel6 = LabelPanel(Panel7, "Panel6", 71, " 日ラベル");
     ComboBox3 = LabelBox(Panel6, "ComboBox3", {"日", "日分", "日現在"});
-    QPalette white = ComboBox3->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    ComboBox3->setPalette(white);
+    ComboBox3->SetColor(Qt::white);
     CreateExtensionSwitches(QPoint(575, 119), 160, kExtensionSwitches);
 
     FontDialog1 = wa::MakeFontDialog(this);
