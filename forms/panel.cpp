@@ -4,6 +4,7 @@
 
 #include "abort.h"
 #include "fitted_font.h"
+#include "waBevel.h"
 
 namespace wa {
 
@@ -11,18 +12,15 @@ namespace {
 
 // Draws a one-pixel bevel just inside rect and returns the rectangle inside it. A space draws
 // nothing: the panel's own fill, or its parent's background, already shows there.
-QRect DrawBevel(QPainter& painter, const QRect& rect, Bevel bevel, const QPalette& palette) {
+QRect DrawBevel(QPainter& painter, const QRect& rect, Bevel bevel, const QWidget& panel) {
     if (bevel == Bevel::None)
         return rect;
     if (bevel != Bevel::Space) {
-        const QColor light = palette.color(QPalette::Light);
-        const QColor shadow = palette.color(QPalette::Dark);
-        painter.setPen(bevel == Bevel::Lowered ? shadow : light);
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(bevel == Bevel::Lowered ? light : shadow);
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.drawLine(rect.topRight(), rect.bottomRight());
+        const QColor light = panel.palette().color(QPalette::Light);
+        const QColor shadow = panel.palette().color(QPalette::Dark);
+        const bool lowered = bevel == Bevel::Lowered;
+        DrawFrameLines(painter, rect, panel.devicePixelRatioF(), lowered ? shadow : light,
+                       lowered ? light : shadow);
     }
     return rect.adjusted(1, 1, -1, -1);
 }
@@ -80,8 +78,8 @@ void Panel::paintEvent(QPaintEvent*) {
         QRect area = rect();
         if (!parentBackground_)
             painter.fillRect(area, color_);
-        area = DrawBevel(painter, area, outer_, palette());
-        DrawBevel(painter, area, inner_, palette());
+        area = DrawBevel(painter, area, outer_, *this);
+        DrawBevel(painter, area, inner_, *this);
         if (caption_.isEmpty())
             return;
         painter.setPen(palette().color(QPalette::WindowText));
