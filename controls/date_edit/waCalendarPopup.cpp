@@ -21,14 +21,11 @@ namespace {
 const QColor kSundayColor(Qt::red);
 const QColor kSaturdayColor(Qt::blue);
 
-// tint in the nearest shade that reads on the days and on the weekday names. On the designed
-// white page the designed colours stay as they are (the red reads 4.0:1 there).
+// tint in the nearest shade that reads on the page. On the designed white page the designed
+// colours stay as they are (the red reads 4.0:1 there).
 QColor DayTint(const QColor& tint, const QPalette& palette) {
     const QColor base = palette.color(QPalette::Base);
-    if (base == QColor(Qt::white))
-        return tint;
-    const QColor day = wa::ReadableTint(tint, base);
-    return wa::ReadableTint(day, palette.color(QPalette::AlternateBase));
+    return base == QColor(Qt::white) ? tint : wa::ReadableTint(tint, base);
 }
 
 QTextCharFormat Coloured(const QColor& colour) {
@@ -137,6 +134,10 @@ void TwaCalendarPopup::ApplyDayColours() {
     sunday_ = DayTint(kSundayColor, page);
     calendar_->setWeekdayTextFormat(Qt::Saturday, Coloured(DayTint(kSaturdayColor, page)));
     calendar_->setWeekdayTextFormat(Qt::Sunday, Coloured(sunday_));
+    // The weekday names on the page's own colour, the one the tints were chosen for.
+    QTextCharFormat header;
+    header.setBackground(page.color(QPalette::Base));
+    calendar_->setHeaderTextFormat(header);
     // The days of the months before and after are drawn dimmed, in the disabled text colour:
     // dimmed as far as they still read as a disabled control's text does.
     const QColor dimmed = page.color(QPalette::Disabled, QPalette::Text);

@@ -19,11 +19,13 @@ QColor Mixed(const QColor& from, const QColor& to, double share) {
                             static_cast<float>(mix(from.blueF(), to.blueF())));
 }
 
-// The least share of end mixed into tint that reaches bar against background, or nothing.
+// The least share of end mixed into tint that reaches bar against background, or nothing. It
+// aims a little above the bar, so that the 8-bit pixels the colour is drawn in still reach it.
 std::optional<QColor> MixedUntilReadable(const QColor& tint, const QColor& end,
                                          const QColor& background, double bar) {
     if (ContrastRatio(end, background) < bar)
         return std::nullopt;
+    bar = std::min(bar + 0.05, ContrastRatio(end, background));
     double low = 0;
     double high = 1;
     for (int step = 0; step < 16; ++step) {
