@@ -9,15 +9,18 @@
 namespace wa {
 
 void DrawFrameLines(QPainter& painter, const QRect& rect, qreal scale, const QColor& topLeft,
-                    const QColor& bottomRight) {
+                    const QColor& bottomRight, int depth) {
     if (rect.isEmpty())
         return;
     const auto device = [scale](int logical) { return int(std::lround(logical * scale)); };
-    const int left = device(rect.left());
-    const int top = device(rect.top());
-    const int right = device(rect.left() + rect.width());
-    const int bottom = device(rect.top() + rect.height());
     const int line = std::max(1, int(std::floor(scale)));
+    const int inset = depth * line;
+    const int left = device(rect.left()) + inset;
+    const int top = device(rect.top()) + inset;
+    const int right = device(rect.left() + rect.width()) - inset;
+    const int bottom = device(rect.top() + rect.height()) - inset;
+    if (right - left < 2 * line || bottom - top < 2 * line)
+        return;
     painter.save();
     // Device pixels from here on: the widget's painter scales by the ratio.
     painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale), true);
