@@ -137,9 +137,11 @@ void TwaFieldHost::SetThemeColors(bool value) {
         return;
     ChangeColours([&] {
         colors_.SetTheme(value ? std::optional(palette()) : std::nullopt);
-        // Placing gives every field its text colour and every caption its colours.
-        if (built_)
+        // Placing gives every field its text colour.
+        if (built_) {
             RunSetting([this] { ArrangeFields(false); });
+            ApplyCaptionColours();
+        }
     });
     emit ThemeColorsChanged();
 }
