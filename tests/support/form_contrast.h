@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "form_checks.h"
 #include "message_box.h"
 #include "panel.h"
+#include "radio_group.h"
 #include "status_bar.h"
 #include "waFieldCombo.h"
 
@@ -89,6 +91,37 @@ void CheckForm(const QString& program, Theme theme, Fill fill) {
     CheckBevels(form->Panel1, failures);
     const QString suffix = u'_' + ThemeName(theme) + ScaleSuffix();
     SavePicture(form.get(), program + suffix);
+
+    // Every edit style, chosen as a user does: the fields hold today's date, read, lie inside
+    // the control without overlapping more than designed, and the control inside its panel.
+    for (int item = 0; item < form->RadioGroup1->ItemCount(); ++item) {
+        QRadioButton* radio = form->RadioGroup1->Item(item);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        form->SpeedButton1->click();
+        QApplication::processEvents();
+        const QString style = program + QStringLiteral("/style %1").arg(item);
+        std::vector<Region> fields;
+        AddFieldRegions(control, style, fields);
+        failures << CheckRegions(fields);
+        std::vector<QWidget*> shown;
+        for (QWidget* child : control->template findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child->width() > 0)
+                shown.push_back(child);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!control->rect().contains(shown[i]->geometry()))
+                failures << style + QStringLiteral(": %1 outside the control")
+                                        .arg(shown[i]->objectName());
+            // A caption overlaps its edit by the designed two pixels in the year-month and
+            // year styles, and no more.
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                if (shown[i]->geometry().intersected(shown[j]->geometry()).width() > 2)
+                    failures << style + QStringLiteral(": %1 overlaps %2")
+                                            .arg(shown[i]->objectName(), shown[j]->objectName());
+        }
+        if (!control->parentWidget()->rect().contains(control->geometry()))
+            failures << style + QStringLiteral(": the control leaves its panel");
+    }
+    form->RadioGroup1->Item(0)->click();
 
     // The lists: the control's and the form's label boxes, each row a line of its font and the
     // margin above and below.
