@@ -16,6 +16,7 @@
 #include "combo_box.h"
 #include "contrast_checks.h"
 #include "form_checks.h"
+#include "list_rows.h"
 #include "message_box.h"
 #include "panel.h"
 #include "radio_group.h"
@@ -123,8 +124,8 @@ void CheckForm(const QString& program, Theme theme, Fill fill) {
     }
     form->RadioGroup1->Item(0)->click();
 
-    // The lists: the control's and the form's label boxes, each row a line of its font and the
-    // margin above and below.
+    // The lists: the control's, whole rows of their item height, and the form's label boxes,
+    // each row a line of its font and the margin above and below.
     std::vector<QComboBox*> lists;
     for (auto* box : control->template findChildren<TwaFieldCombo*>())
         if (box->isVisible())
@@ -139,6 +140,8 @@ void CheckForm(const QString& program, Theme theme, Fill fill) {
         std::vector<Region> rows;
         AddListRegions(view, program + u'/' + box->objectName(), rows);
         failures << CheckRegions(rows);
+        if (auto* field = qobject_cast<TwaFieldCombo*>(box))
+            list_test::CheckListRows(field);
         if (qobject_cast<wa::ComboBox*>(box)) {
             const int line = QFontMetrics(view->font()).height() + 2 * wa::ComboBox::kRowMargin;
             const int height = view->visualRect(box->model()->index(0, 0)).height();
