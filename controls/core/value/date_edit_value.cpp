@@ -18,7 +18,8 @@ constexpr const char* kTwentyFourHourMessage = "時刻の入力可能な値は23
 constexpr const char* kDateErrorMessage = "日付に変換できない値です.　　　";
 constexpr const char* kBeforeBaseDateMessage =
     "1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　";
-// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era file.
+// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era
+// file.
 std::string ChangeGengoMessage(const EraDisplayLimitOf& limit) {
     return std::to_string(limit.lastYear + 1) + "年(" + std::string(limit.era) +
            "100年)以降は元号に変換できません．　　";
@@ -121,6 +122,93 @@ std::optional<DateEditValue::Probed> DateEditValue::Probe() const {
         probe.ValidateInput();
         return Probed{probe.FIsEmpty, probe.FDateTime};
     });
+}
+
+std::unique_ptr<DateEditValue::Copy> DateEditValue::SilentCopy() const {
+    auto copy = std::make_unique<Copy>();
+    CopyFieldSelections(fields_, copy->fields, fieldCount_);
+    CopyStateTo(copy->value);
+    copy->value.FEditAmpm = FEditAmpm;
+    copy->value.FDate = copy->value.FDateTime = FDateTime;
+    return copy;
+}
+
+std::optional<TDateTime> DateEditValue::StoredForm(TDateTime value) const {
+    const bool hasDate = Visible(DateField::YearEdit);
+    if (!Visible(DateField::HourEdit))
+        return hasDate ? DatePart(value) : std::nullopt;
+    const auto time = DecodeTime(value);
+    if (!time)
+        return std::nullopt;
+    const TDateTime clock = EncodeTime(time->hour, time->minute, time->second, 0).value();
+    if (!hasDate)
+        return clock;
+    const auto day = DatePart(value);
+    if (!day)
+        return std::nullopt;
+    return CombineDateTime(*day, clock);
+}
+
+void DateEditValue::ShowExactly(TDateTime value) {
+    FDateTime = value;
+    FDate = value;
+    ShowValue();
+    // ShowValue leaves the time fields as they were at midnight.
+    if (!Visible(DateField::HourEdit) || TimePart(value) != 0.0)
+        return;
+    FIsEmpty = false;
+    FHour = FMinute = FSecond = 0;
+    FHourStr = FMinuteStr = FSecondStr = "0";
+    FAmpmStr.clear();
+    if (FEditAmpm) {
+        fields_.SetItemIndex(FieldId(DateField::AmpmCombo), 0);
+        FAmpmStr = fields_.Text(FieldId(DateField::AmpmCombo));
+    }
+    for (DateField field : {DateField::HourEdit, DateField::MinuteEdit, DateField::SecondEdit})
+        fields_.SetText(FieldId(field), "0");
+}
+
+bool DateEditValue::WriteExactly(TDateTime value) {
+    if (reading_)
+        return true;
+    FErrorKinds.Clear();
+    if (!built_) {
+        FDateTime = value;
+        FDate = value;
+        return true;
+    }
+    const auto stored = StoredForm(value);
+    if (!stored) {
+        FErrorKinds = {derSetDateTimeError};
+        return false;
+    }
+    if (Visible(DateField::YearEdit) && DatePart(*stored).value_or(0.0) < FBaseDate) {
+        FErrorKinds = {derBeforeBaseDate};
+        return false;
+    }
+    // Tried on a copy first, so that a refusal leaves the fields alone.
+    const std::unique_ptr<Copy> copy = SilentCopy();
+    copy->value.ShowExactly(*stored);
+    auto read = [](DateEditValue& v) { return v.DateTime(); };
+    const auto readBack = Quietly(copy->value, read);
+    if (!readBack || *readBack != *stored) {
+        FErrorKinds = readBack ? TwaDateEditErrors{derSetDateTimeError} : copy->value.FErrorKinds;
+        return false;
+    }
+    ShowExactly(*stored);
+    return true;
+}
+
+bool DateEditValue::EmptyExactly() {
+    if (reading_)
+        return true;
+    FErrorKinds.Clear();
+    if (built_ && !FCanEmpty) {
+        FErrorKinds = {derAllEmpty};
+        return false;
+    }
+    SetEditEmpty();
+    return true;
 }
 
 void DateEditValue::ValidateForRead() {
@@ -462,7 +550,8 @@ bool DateEditValue::PasteText(std::string_view text) {
         const EraOfDay era = EraOfDate(named ? *named : EncodeDate(year, 1, 1).value());
         const auto [item, yearText] = YearFieldsOf({year, month, day}, era);
         // A two-digit Western year must read back as the year pasted.
-        if (item == 0 && FYeardigit == yddigit2 && GregorianYearOf(0, yearText, yddigit2, Now()) != year)
+        if (item == 0 && FYeardigit == yddigit2 &&
+            GregorianYearOf(0, yearText, yddigit2, Now()) != year)
             return false;
         eraItem = item;
         texts.emplace_back(DateField::YearEdit, yearText);
