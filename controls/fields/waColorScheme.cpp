@@ -26,12 +26,16 @@ QColor TwaColorScheme::CaptionFontColor() const {
 void TwaColorScheme::Apply(const TwaFieldSet& fields, bool enabled, const QColor& textColor,
                            const std::optional<QColor>& readOnlyLook) const {
     const QColor background = enabled ? FieldColor(readOnlyLook) : DisableColor();
-    // The focus colour shows behind the same text; the palette's own highlight pair is the
-    // theme's business.
-    const QColor text =
-        !enabled ? wa::ReadableText(DisableFontColor(), {background}, wa::kDisabledTextContrast)
-        : theme_ ? wa::ReadableText(textColor, {background})
-                 : wa::ReadableText(textColor, {background, FocusedColor()});
+    // The focus colour shows behind the same text: it should read there too, but above all on
+    // the field's own colour. The palette's own highlight pair is the theme's business.
+    QColor text = wa::ReadableText(textColor, {background});
+    if (!enabled) {
+        text = wa::ReadableText(DisableFontColor(), {background}, wa::kDisabledTextContrast);
+    } else if (!theme_) {
+        const QColor both = wa::ReadableText(textColor, {background, FocusedColor()});
+        if (wa::ContrastRatio(both, background) >= wa::kTextContrast)
+            text = both;
+    }
     for (const TwaFieldSet::Field& f : fields.Fields()) {
         if (f.box)
             f.box->setEnabled(enabled);

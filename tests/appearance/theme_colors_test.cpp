@@ -25,6 +25,8 @@ class ThemeColorsTest : public QObject {
     void readableTint_data();
     void readableTint();
 
+    void textReadsOnTheFieldFirst_data();
+    void textReadsOnTheFieldFirst();
     void followsPalette_data();
     void followsPalette();
     void designedColoursStayWhenOff_data() { followsPalette_data(); }
@@ -198,6 +200,32 @@ void ThemeColorsTest::followsPalette() {
     QCOMPARE(edit->Color(), QColor(255, 255, 200));
     // Its text reads on it, whatever the palette's text colour.
     QCOMPARE(FieldFontColor(edit), QColor(Qt::black));
+}
+
+// The text keeps reading on the field's own colour before the focus colour: white on navy
+// stays white though it would not read on aqua, and the palette's white on a white field
+// becomes black, which reads on aqua too.
+void ThemeColorsTest::textReadsOnTheFieldFirst_data() {
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("white on navy") << QColor(0, 0, 128) << QColor(Qt::white) << QColor(Qt::white);
+    QTest::newRow("white on white") << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("black on white") << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::black);
+}
+
+void ThemeColorsTest::textReadsOnTheFieldFirst() {
+    QFETCH(QColor, color);
+    QFETCH(QColor, text);
+    QFETCH(QColor, shown);
+    QWidget window;
+    TwaDateEdit edit(&window);
+    QPalette colours = edit.palette();
+    colours.setColor(QPalette::WindowText, text);
+    edit.setPalette(colours);
+    edit.SetColor(color);
+    QCOMPARE(edit.YearEdit()->Color(), color);
+    QCOMPARE(FieldFontColor(edit.YearEdit()), shown);
 }
 
 void ThemeColorsTest::designedColoursStayWhenOff() {
