@@ -137,9 +137,11 @@ void TwaFieldHost::SetThemeColors(bool value) {
         return;
     ChangeColours([&] {
         colors_.SetTheme(value ? std::optional(palette()) : std::nullopt);
-        // Placing gives every field its text colour.
+        // Placing gives every field its text colour; the coloured ones and the captions take
+        // their colours anew.
         if (built_) {
             RunSetting([this] { ArrangeFields(false); });
+            ApplyEnabledColors();
             ApplyCaptionColours();
         }
     });

@@ -235,7 +235,12 @@ void ThemeColorsTest::designedColoursStayWhenOff() {
     QWidget* control = owned.get();
     auto* edit = control->findChild<TwaFieldEdit*>();
     auto* caption = control->findChild<TwaDateEditLabel*>();
+    QPalette dark = control->palette();
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::Button, Qt::black);
+    control->setPalette(dark);
     control->setProperty("ThemeColors", true);
+    QCOMPARE(edit->Color(), QColor(Qt::black));
     control->setProperty("ThemeColors", false);
     QCOMPARE(Property(control, "Color"), QColor(Qt::white));
     QCOMPARE(Property(control, "FocusedColor"), QColor(0, 255, 255));
