@@ -45,6 +45,9 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"ReadOnly", "読取専用",
      "値を表示し、フォーカス・選択・コピーはできますが、キー入力・ホイール・一覧では"
      "変わりません（一覧は開きません）。ボタンからの設定と期間の表示は使えます。"},
+    {"ThemeColors", "テーマ配色",
+     "欄・フォーカス・見出し・使用不可の色をアプリケーションのパレット（デスクトップのテーマ）"
+     "から取り、パレットが変わると追従します。色を設定した項目はその色のままです。"},
 };
 
 // A panel's text for one end of the period: an ideographic space, the word, two ideographic
