@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The era file's parser over any text: an accepted file adds only well-formed eras, newest first
 // and before the system data, each beginning after the newest era of the system data and early
 // enough for its year 99 to be a year of the date type; and every message, shown as standard

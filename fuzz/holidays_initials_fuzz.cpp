@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Holidays and era initials over any numbers: a year's holidays are days of that year in date
 // order that HolidayName names the same way, any day is asked about without harm, and the item
 // an initial selects is an item of the list that answers to it, for any item before it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The paste parser over any bytes: what it accepts is a date of the calendar (or only a month or
 // a year of one) and a time of the clock, a text longer than kMaxDateTextLength is refused
 // whole, and a paste into the date-time value either fills its fields or leaves them as they

@@ -1,7 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "KoyomiUnit.h"
 
-#include <QColor>
-#include <QPalette>
 #include <array>
 #include <optional>
 #include <string>
@@ -61,14 +62,36 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
     {wa::derChangeGengo, " [和暦オーバ]"},
 }};
 
-// The control's opt-in properties, switched in GroupBox1.
+// The control's opt-in properties, switched in GroupBox1, each with a tooltip that says what it
+// does, as README and the manual page do.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
-    {"ShowGannen", QT_TRANSLATE_NOOP("ExtensionSwitches", "元年表示")},
-    {"EraInitials", QT_TRANSLATE_NOOP("ExtensionSwitches", "元号頭文字")},
-    {"CalendarButton", QT_TRANSLATE_NOOP("ExtensionSwitches", "カレンダー")},
-    {"PasteDate", QT_TRANSLATE_NOOP("ExtensionSwitches", "日付貼り付け")},
-    {"SpinKeys", QT_TRANSLATE_NOOP("ExtensionSwitches", "矢印増減")},
-    {"ReadOnly", QT_TRANSLATE_NOOP("ExtensionSwitches", "読取専用")},
+    {"ShowGannen", QT_TRANSLATE_NOOP("ExtensionSwitches", "元年表示"),
+     "元号の1年を「元」と表示します（平成元年）。年の欄の「元」は1と読み、"
+     "数字を入力すると「元」と置き換わります。西暦の年は変わりません。"},
+    {"EraInitials", QT_TRANSLATE_NOOP("ExtensionSwitches", "元号頭文字"),
+     "元号の欄で頭文字のキーを押すとその元号を選びます：M 明治、T 大正、S 昭和、H 平成、"
+     "R 令和、W または「西」で西暦（大文字・小文字とも）。一覧を開いているときは選択が移り、"
+     "Enter で決まります。元号ファイルで加えた元号はローマ字名の頭文字で選べます。"},
+    {"CalendarButton", QT_TRANSLATE_NOOP("ExtensionSwitches", "カレンダー"),
+     "日の後ろのボタンで月のカレンダーを開きます（日曜と祝日は赤、土曜は青）。"
+     "矢印キーで日、Page Up・Page Down で月を移り、Enter かクリックで元号・年・月・日の欄に"
+     "入れます（時刻はそのまま）。Esc で何も入れずに閉じます。"},
+    {"PasteDate", QT_TRANSLATE_NOOP("ExtensionSwitches", "日付貼り付け"),
+     "Ctrl+V・Shift+Insert・右クリックの貼り付けで、クリップボードの日付時刻を全部の欄に"
+     "入れます：2013/12/27、2013-12-27、2013.12.27、20131227、2013年12月27日、"
+     "平成25年12月27日、H25.12.27、R5/1/8、令和元年5月、後ろに 9:05、9:05:03、"
+     "午後9時5分3秒 など。読めない文字列では何も変わりません。Ctrl+C・Ctrl+Insert で"
+     "欄のとおりの値（平成25年12月27日 9時5分3秒）をコピーします。"},
+    {"SpinKeys", QT_TRANSLATE_NOOP("ExtensionSwitches", "矢印増減"),
+     "数字の欄で ↑・↓ キーを押すと1ずつ増減します。月・日・時・分・秒は一巡し"
+     "（12月の次は1月、59分の次は0分）、年は入力できる範囲の端で止まります。"
+     "元号と午前午後の欄では ↑・↓ は今までどおりです。"},
+    {"ReadOnly", QT_TRANSLATE_NOOP("ExtensionSwitches", "読取専用"),
+     "値を表示し、フォーカス・選択・コピーはできますが、キー入力・貼り付け・ホイール・"
+     "一覧では変わりません（一覧は開きません）。ボタンからの設定と入力値チェックは使えます。"},
+    {"ThemeColors", QT_TRANSLATE_NOOP("ExtensionSwitches", "テーマ配色"),
+     "欄・フォーカス・見出し・使用不可の色をアプリケーションのパレット（デスクトップのテーマ）"
+     "から取り、パレットが変わると追従します。色を設定した項目はその色のままです。"},
 };
 
 using wa::Placed;
@@ -134,9 +157,7 @@ void TForm1::CreateComponents() {
     ComboBox2 = LabelBox(Panel5, "ComboBox2", {"月", "月分", "月末現在"});
     Panel6 = LabelPanel(Panel7, "Panel6", 71, " 日ラベル");
     ComboBox3 = LabelBox(Panel6, "ComboBox3", {"日", "日分", "日現在"});
-    QPalette white = ComboBox3->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    ComboBox3->setPalette(white);
+    ComboBox3->SetColor(Qt::white);
     CreateExtensionSwitches(QPoint(575, 119), 160, kExtensionSwitches);
 
     FontDialog1 = wa::MakeFontDialog(this);

@@ -31,6 +31,10 @@
         <source>日付貼り付け</source>
         <translation>Paste dates</translation>
     </message>
+    <message>
+        <source>テーマ配色</source>
+        <translation>Theme colours</translation>
+    </message>
 </context>
 <context>
     <name>WaControls</name>

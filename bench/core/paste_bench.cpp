@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A paste of a whole clipboard into the date-time value: a date followed by ten megabytes of
 // other text, as a careless copy from a document brings it. The text is refused without being
 // read through.

@@ -1,22 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waCalendarPopup.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "month_calendar.h"
 #include "national_holidays.h"
+#include "waColorContrast.h"
 
 namespace {
 
+// The designed colours of Sundays and holidays and of Saturdays, on a white page; on another
+// page a shade of them that reads.
 const QColor kSundayColor(Qt::red);
 const QColor kSaturdayColor(Qt::blue);
+
+// tint in the nearest shade that reads on the page. On the designed white page the designed
+// colours stay as they are (the red reads 4.0:1 there).
+QColor DayTint(const QColor& tint, const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    return base == QColor(Qt::white) ? tint : wa::ReadableTint(tint, base);
+}
 
 QTextCharFormat Coloured(const QColor& colour) {
     QTextCharFormat format;
@@ -59,9 +76,13 @@ TwaCalendarPopup::TwaCalendarPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
     calendar_->setDateRange(FirstDay(), QDate(9999, 12, 31));
     for (Qt::DayOfWeek weekday : {Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday})
         calendar_->setWeekdayTextFormat(weekday, QTextCharFormat());
-    calendar_->setWeekdayTextFormat(Qt::Saturday, Coloured(kSaturdayColor));
-    calendar_->setWeekdayTextFormat(Qt::Sunday, Coloured(kSundayColor));
+    ApplyDayColours();
     setFocusProxy(calendar_);
+    // Qt's grid shows a day's tooltip without the cell it belongs to: it would stay up over
+    // another day once the keys move the page under a pointer at rest.
+    grid_ = calendar_->findChild<QTableView*>();
+    if (grid_)
+        grid_->viewport()->installEventFilter(this);
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
@@ -120,12 +141,60 @@ void TwaCalendarPopup::Pick(QDate day) {
     emit Picked(day);
 }
 
+void TwaCalendarPopup::ApplyDayColours() {
+    QPalette page = palette();
+    sunday_ = DayTint(kSundayColor, page);
+    calendar_->setWeekdayTextFormat(Qt::Saturday, Coloured(DayTint(kSaturdayColor, page)));
+    calendar_->setWeekdayTextFormat(Qt::Sunday, Coloured(sunday_));
+    // The weekday names on the page's own colour, the one the tints were chosen for.
+    QTextCharFormat header;
+    header.setBackground(page.color(QPalette::Base));
+    calendar_->setHeaderTextFormat(header);
+    // The days of the months before and after are drawn dimmed, in the disabled text colour:
+    // dimmed as far as they still read as a disabled control's text does.
+    const QColor dimmed = page.color(QPalette::Disabled, QPalette::Text);
+    const QColor readable =
+        wa::ReadableTint(dimmed, page.color(QPalette::Base), wa::kDisabledTextContrast);
+    QPalette grid = calendar_->palette();
+    if (grid.color(QPalette::Disabled, QPalette::Text) != readable) {
+        grid.setColor(QPalette::Disabled, QPalette::Text, readable);
+        calendar_->setPalette(grid);
+    }
+}
+
+void TwaCalendarPopup::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && calendar_) {
+        ApplyDayColours();
+        ShowPage(calendar_->yearShown(), calendar_->monthShown());
+    }
+}
+
 void TwaCalendarPopup::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
         return;
     }
     QFrame::keyPressEvent(event);
+}
+
+bool TwaCalendarPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (grid_ && watched == grid_->viewport() && event->type() == QEvent::ToolTip) {
+        tipAt_ = static_cast<QHelpEvent*>(event)->pos();
+        ShowTip(tipAt_);
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TwaCalendarPopup::ShowTip(QPoint at) {
+    QWidget* viewport = grid_->viewport();
+    const QModelIndex cell = grid_->indexAt(at);
+    const QString tip = cell.isValid() ? cell.data(Qt::ToolTipRole).toString() : QString();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(viewport->mapToGlobal(at), tip, viewport, grid_->visualRect(cell));
 }
 
 // Marks the holidays of the page's month and of the days of the months before and after that
@@ -140,12 +209,15 @@ void TwaCalendarPopup::ShowPage(int year, int month) {
             const QDate day(holiday.day.year, holiday.day.month, holiday.day.day);
             if (day < from || day >= to)
                 continue;
-            QTextCharFormat format = Coloured(kSundayColor);
+            QTextCharFormat format = Coloured(sunday_);
             format.setToolTip(QString::fromUtf8(holiday.name.data(),
                                                 static_cast<qsizetype>(holiday.name.size())));
             calendar_->setDateTextFormat(day, format);
         }
     }
+    // A tooltip still up belongs to the cell under the pointer, which shows another day now.
+    if (grid_ && QToolTip::isVisible())
+        ShowTip(tipAt_);
     previous_->setEnabled(first > calendar_->minimumDate());
     next_->setEnabled(first.addMonths(1) <= calendar_->maximumDate());
     UpdateCaption();

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waDateEditLabel.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+
+#include "waBevel.h"
 
 TwaDateEditLabel::TwaDateEditLabel(QWidget* parent)
     : QWidget(parent), TwaFieldColours(this, QPalette::Window) {
@@ -36,9 +41,8 @@ void TwaDateEditLabel::paintEvent(QPaintEvent*) {
         return;
     painter.setFont(font());
     // The flat themed frame: one pixel in the button-shadow colour.
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    const QColor frame = palette().color(QPalette::Dark);
+    wa::DrawFrameLines(painter, box, devicePixelRatioF(), frame, frame);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text_);
 }

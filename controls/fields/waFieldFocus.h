@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
+#include <utility>
 
 #include "waControlsExport.h"
 
@@ -68,6 +72,13 @@ class WA_CONTROLS_EXPORT TwaFieldFocus {
     /// The field left, or null when the focus stays with it (its window deactivated, its list
     /// open).
     QWidget* FieldFocusOut(QWidget* field, Qt::FocusReason reason);
+
+    /// \brief The field last entered, which the part forgets; null when there is none.
+    ///
+    /// Once the focus has left the control, a field still counted entered lost the focus with
+    /// its window (a dialog opening, another window activated) and was left while the window
+    /// was inactive, which tells the field nothing of its own.
+    QWidget* TakeEntered() { return std::exchange(entered_, nullptr).data(); }
 
     /// Asks for ExitCheckDue once the focus change being delivered is over (queued on the
     /// control), unless it is asked already; dropped when the focus comes back inside first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QColor>
@@ -148,6 +151,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// Qt's read-only line edits do, in Color, not the disabled colours. The property is read by
     /// ReadOnly(), written by SetReadOnly(), notified by ReadOnlyChanged().
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
+    /// \property ThemeColors
+    /// \brief The fields take their colours from the control's palette and follow it.
+    /// The property is read by ThemeColors(), written by SetThemeColors(), notified by
+    /// ThemeColorsChanged().
+    Q_PROPERTY(bool ThemeColors READ ThemeColors WRITE SetThemeColors NOTIFY ThemeColorsChanged)
     /// \property IsEmpty
     /// \brief Every field shows an empty text, hidden fields included.
     /// The property is read by IsEmpty(), notified by IsEmptyChanged(), read-only.
@@ -294,11 +302,23 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     ///@}
     ///@{
     /// The fields show the value and can be focused, selected and copied, but no key, paste,
-    /// wheel turn or drop-down list changes anything (the lists do not open); the edits look as
-    /// Qt's read-only line edits do, in Color, not the disabled colours. Program code still
+    /// wheel turn or drop-down list changes anything (the lists do not open); the coloured
+    /// fields show the palette's window colour, with text that reads on it (a written Color
+    /// instead; the focus colour while focused), not the disabled colours. Program code still
     /// writes the value, and reading it validates as usual. Default false.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
+    ///@}
+    ///@{
+    /// \brief The fields take their colours from the control's palette and follow it.
+    ///
+    /// On: Color is the palette's Base, FocusedColor its Highlight, DisableColor and
+    /// DisableFontColor the Disabled group's Base and Text, the fields' text its Text and the
+    /// captions its Button and ButtonText; a palette change recolours the fields. A colour
+    /// written with a value other than the one shown (SetColor …) keeps that value either way.
+    /// Off: the designed colours. Default false.
+    bool ThemeColors() const { return colors_.Themed(); }
+    void SetThemeColors(bool value);
     ///@}
     /// Every field shows an empty text, hidden fields included. Does not validate.
     bool IsEmpty() const { return valueCore_.IsEmpty(); }
@@ -321,6 +341,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
 
     /// The children exist (from the first parent on).
     bool Built() const { return built_; }
+    /// \brief The size the fields' layout gives the control, which is the only size it takes.
+    QSize sizeHint() const override { return size(); }
     ///@{
     /// The state in which a form applies its stored settings (see TwaReadingScope): writers
     /// skip the steps that re-lay out or re-show the value. Loaded ends it.
@@ -353,6 +375,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void setSpinKeys(bool value) { SetSpinKeys(value); }
     void setReadOnly(bool value) { SetReadOnly(value); }
     ///@}
+    /// Qt's name of SetThemeColors.
+    void setThemeColors(bool value) { SetThemeColors(value); }
 
   signals:
     /// Emitted right after OnChange, at the same moment.
@@ -408,8 +432,12 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void SpinKeysChanged();
     /// Emitted when ReadOnly takes a new value; a write of the same value emits nothing.
     void ReadOnlyChanged();
+    ///@{
+    /// ThemeColors changed.
+    void ThemeColorsChanged();
     /// Emitted when IsEmpty takes a new value; a write of the same value emits nothing.
     void IsEmptyChanged();
+    ///@}
 
   protected:
     ///@{
@@ -598,6 +626,13 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
 
     /// The colour of the control's text.
     QColor FontColor() const;
+    /// The background of an enabled read-only control's fields; nothing while it is editable.
+    std::optional<QColor> ReadOnlyLook() const;
+    /// The captions in the scheme's caption colours.
+    void ApplyCaptionColours();
+    /// Runs change, then tells of each colour property whose shown value it changed.
+    template <class Change>
+    void ChangeColours(Change change);
     ///@{
     /// Names each field for assistive technology and describes the control by its shown fields;
     /// the control's name is name unless the application has set another one.

@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waFieldPalette.h"
 
 #include <QApplication>
 
 #include <algorithm>
 #include <vector>
+
+#include "waColorContrast.h"
 
 namespace {
 
@@ -16,7 +21,10 @@ struct OwnColours {
     friend bool operator==(const OwnColours&, const OwnColours&) = default;
 };
 
-// Sets own's colours in palette, and marks them set.
+// Sets own's colours in palette, and marks them set. A text colour that does not read on the
+// background it is drawn on (a white field under a dark palette's white text, a designed black
+// over a dark palette's base) gives way to black or white, group by group: the disabled group
+// to the lower bar of a disabled control.
 void Paint(QPalette& palette, const OwnColours& own) {
     if (own.background)
         palette.setColor(own.backgroundRole, *own.background);
@@ -25,6 +33,26 @@ void Paint(QPalette& palette, const OwnColours& own) {
             palette.setColor(role, *own.text);
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
             palette.setColor(group, QPalette::ButtonText, *own.text);
+    }
+    if (!own.background && !own.text)
+        return;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const double bar =
+            group == QPalette::Disabled ? wa::kDisabledTextContrast : wa::kTextContrast;
+        const QColor background = palette.color(group, own.backgroundRole);
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+            const QColor text = palette.color(group, role);
+            const QColor readable = wa::ReadableText(text, {background}, bar);
+            if (readable != text)
+                palette.setColor(group, role, readable);
+        }
+        if (own.text && group != QPalette::Disabled) {
+            const QColor text = palette.color(group, QPalette::ButtonText);
+            const QColor readable =
+                wa::ReadableText(text, {palette.color(group, QPalette::Button)}, bar);
+            if (readable != text)
+                palette.setColor(group, QPalette::ButtonText, readable);
+        }
     }
 }
 
@@ -96,6 +124,28 @@ void TwaFieldColours::Apply() {
         (current.cacheKey() == fixed.cacheKey() || current == fixed))
         return;
     field_->setPalette(fixed);
+}
+
+QPalette SharedPalette(const QPalette& palette) {
+    // The palettes of the fields painted last: a form has a few colourings, not one a field.
+    static std::vector<QPalette> recent;
+    constexpr std::size_t kKept = 16;
+    const auto at = std::find_if(recent.begin(), recent.end(), [&](const QPalette& kept) {
+        return kept.cacheKey() == palette.cacheKey() ||
+               (kept.resolveMask() == palette.resolveMask() && kept == palette);
+    });
+    if (at != recent.end()) {
+        std::rotate(recent.begin(), at, at + 1);
+        // The colour group the palette is painted in belongs to the widget that asks (its
+        // enabled and active state), not to the palette kept.
+        QPalette shared = recent.front();
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+    if (recent.size() == kKept)
+        recent.pop_back();
+    recent.insert(recent.begin(), palette);
+    return palette;
 }
 
 void SetFieldBackground(QWidget* field, const QColor& color) {

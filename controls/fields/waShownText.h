@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The controls' texts through Qt's translation system: the Japanese source texts of the core and
 // of the widgets are looked up with QCoreApplication::translate in the context "WaControls", so
 // that a QTranslator the application installs (the shipped wacontrols_en.qm, for example)

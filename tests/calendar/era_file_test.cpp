@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The site's era file: reading its lines into eras added before the system data's, each kind of
 // wrong file, where it is looked for, and the one line of standard error a wrong file leaves.
 #include <QDir>

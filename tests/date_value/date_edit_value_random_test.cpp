@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Arbitrary field texts under random settings and styles: whatever is typed, a validation ends
 // either in success or in the silent abort, records its fault consistently, and a value it
 // accepted is stable when validated again. The quiet reads and writes of the Qt face over the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The value side of the era date-time control, driven over in-memory fields: validation of the
 // typed texts, the error kinds and reports, the display of a value and value writes.
 #include <QStringList>

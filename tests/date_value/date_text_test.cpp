@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Whole values on the clipboard and the stepping keys, on the value side: how a text is read as
 // a date and time, how a paste fills the fields of each style, how the value is written out for
 // a copy, and the ranges the numeric fields step through.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The main form of the period demonstration, shown as the program shows it: its first-show
 // states, its components, every switch, the style radio items, the today, focus, clear and
 // period readout buttons with their panel texts, the error paths through the silent abort, the
@@ -213,7 +216,8 @@ void KibetsuFormTest::tabOrderFollowsTheDesign() {
                      form->CheckBox2, form->CheckBox3, form->CheckBox4, form->CheckBox5,
                      form->CheckBox6, form->CheckBox8, form->CheckBox20, form->RadioGroup1->Item(0),
                      form->GroupBox1->Switch("ShowGannen"), form->GroupBox1->Switch("EraInitials"),
-                     form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly")});
+                     form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly"),
+                     form->GroupBox1->Switch("ThemeColors")});
 }
 
 void KibetsuFormTest::switchesWriteTheirProperty_data() {

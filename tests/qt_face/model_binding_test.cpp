@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Both controls bound to a model the two standard Qt ways a form edits records: a
 // QDataWidgetMapper with submit() or AutoSubmit, through the USER property or a named one. And
 // what those rely on: the FocusOut the control itself receives, editingFinished() and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Every property of both controls read and written through the meta-object system, as uic,
 // QUiLoader, item delegates and QDataWidgetMapper do, while the fields hold input that does not
 // validate and with values the controls cannot take: nothing throws, no message box opens, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period control as a widget: its children and when they are built, its defaults, its
 // row layout by style, era drop-down, year digits and font, the writers that keep or clear the
 // value, the colours of the enabled and disabled states and of the drawn list entries.

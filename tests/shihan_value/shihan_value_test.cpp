@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period control's value without a window: mapping dates to periods, checking entries,
 // showing values in Western and era form, and the first and last day of a period.
 #include <QtTest>

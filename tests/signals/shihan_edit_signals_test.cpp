@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period control as a Qt developer connects it: the period signal, the change signals of
 // its own settings and the QDate accessors. The signals it shares with the date-time control
 // come from the same host and are tested there.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The core from eight threads at once: era lookups (the first of them reading ICU's data and the
 // era file), the era file read again, holidays, dates read from text, and value objects of both
 // controls, one per thread. Each thread keeps what it found; the main thread compares it with

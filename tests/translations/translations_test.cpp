@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The texts the controls show go through Qt's translation system with the Japanese text as the
 // source: with the shipped English translation installed by the application they are English,
 // the core's messages included, arguments and all; without it they are exactly the Japanese.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Dates and times as people write them in documents: what the date-time control takes from the
 // clipboard as a whole value.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 /// \file
 /// The date-time value shared by both controls and the date support they rely on.
 ///

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 /// \file
 /// Era calendar rules shared by both controls: the era selection list, the conversion of a typed
 /// year into a Gregorian year, the era name and era year of a date, and the year limits.

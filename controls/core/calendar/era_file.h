@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The era file: a site adds an era that its system's calendar data does not know yet, without
 // a new release of the controls or of ICU.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "shihan_edit_value.h"
 
 #include <utility>
@@ -218,6 +221,18 @@ std::string ShihanEditValue::StrValue(int index) {
         default:
             return {};
     }
+}
+
+std::string ShihanEditValue::ValueText() {
+    if (!built_)
+        return {};
+    ValidateInput();
+    if (FIsEmpty)
+        return {};
+    const bool eraForm =
+        FGengo && FYear <= EraDisplayLimit().lastYear && EraSlotOfName(FGengoStr).has_value();
+    return (eraForm ? FGengoStr + FGengoYearStr : FYearStr) + ShihanYearCaption(FEditStyle) + " " +
+           fields_.Text(FieldId(ShihanField::ShihanCombo));
 }
 
 void ShihanEditValue::SetEditEmpty() {

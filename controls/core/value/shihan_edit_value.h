@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <memory>
@@ -131,6 +134,12 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     /// GengoStr (0), GengoYearStr (1), YearStr (2), ShihanStr (3, the period drop-down's text);
     /// validate first (may throw EAbort). Another index gives an empty text.
     std::string StrValue(int index);
+
+    /// The period in the form of the fields: the era and its year ("令和6", "令和元" with
+    /// ShowGannen) or the Western year (four digits also with yddigit2), the year caption, a
+    /// blank and the period's entry: "令和6年度 第２四半期". Validates first, as the readers do
+    /// (may throw EAbort); an empty text while the control is empty.
+    std::string ValueText();
 
     /// Clears the value and the fields; Date is kept.
     void SetEditEmpty() override;

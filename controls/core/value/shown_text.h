@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 /// \file
 /// The texts the controls show (messages, captions, items), in Japanese unless a translator is
 /// installed. The core keeps each as its Japanese source text, a literal marked with
