@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A frame of one device-independent pixel drawn in whole device pixels: on a screen scaled by
 // 125 % or 150 % each of its four lines is one device pixel wide (two at 200 %), none lost
 // between two pixels and none doubled.

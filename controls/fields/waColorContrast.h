@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // How well one colour reads on another, measured as WCAG 2.x does (relative luminance and
 // contrast ratio), and the text colours chosen so that they read: a designed colour that
 // reads stays, one that does not gives way to black or white, a tinted one (a red Sunday) to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // An icon drawn by code at the very size in device pixels it is shown at, so that it is as
 // sharp on a screen scaled by 125 %, 150 % or 200 % as at 100 %. Disabled, it takes the style's
 // disabled look.

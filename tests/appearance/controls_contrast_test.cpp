@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Both controls under a light, a dark and a high-contrast palette, in every edit style and
 // state (enabled, focused, disabled, read-only, with ThemeColors), their drop-down lists and the
 // calendar open: every text region reads on its background (4.5:1, 3:1 disabled, a selected

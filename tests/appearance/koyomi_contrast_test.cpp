@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The Koyomi form under a light, a dark and a high-contrast palette at four scales: every text
 // of its window, of its control and of its open lists reads on its background, the label boxes'
 // rows are a line and its margin high, and the age panels keep their bevels on every side.

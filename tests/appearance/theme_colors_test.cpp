@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The colour arithmetic (WCAG contrast, the text colour that reads, the shade of a tint that
 // reads) and the opt-in ThemeColors of both controls: the palette's colours, followed at run
 // time, written colours winning, the designed colours back when it is switched off.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Readability checks from grabbed pixels: the widgets drawn under a light, a dark and a
 // high-contrast palette, each text region's contrast (WCAG relative luminance) between its
 // background (the region's commonest colour) and its ink (the colour that stands out most

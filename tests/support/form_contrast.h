@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The readability checks of a demonstration form: its window under each palette with every
 // text it shows (the outputs filled in), its control's lists and the forms' own drop-downs
 // open, and its panels' bevels whole at the run's scale. Pictures:
