@@ -6,21 +6,30 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <utility>
+
 TwaEditorRoom::TwaEditorRoom(QWidget* editor) : QObject(editor) {}
 
-void TwaEditorRoom::Make(QWidget* editor, QAbstractItemView* view, int row, int column) {
-    if (!view || editor->findChild<TwaEditorRoom*>(QString(), Qt::FindDirectChildrenOnly))
+void TwaEditorRoom::Make(QWidget* editor, QAbstractItemView* view, const QModelIndex& index) {
+    if (!view)
         return;
+    if (auto* room = editor->findChild<TwaEditorRoom*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // The view's scroll range knows the grown sections only now.
+        if (std::exchange(room->scrollPending_, false))
+            view->scrollTo(index);
+        return;
+    }
     auto* room = new TwaEditorRoom(editor);
     if (auto* table = qobject_cast<QTableView*>(view)) {
         // A table's cell is its section less the grid line.
         const int grid = table->showGrid() ? 1 : 0;
-        room->column_ = Grow(table->horizontalHeader(), column, editor->width() + grid);
-        room->row_ = Grow(table->verticalHeader(), row, editor->height() + grid);
+        room->column_ = Grow(table->horizontalHeader(), index.column(), editor->width() + grid);
+        room->row_ = Grow(table->verticalHeader(), index.row(), editor->height() + grid);
     } else if (auto* tree = qobject_cast<QTreeView*>(view)) {
         // A tree's rows have no header to grow.
-        room->column_ = Grow(tree->header(), column, editor->width());
+        room->column_ = Grow(tree->header(), index.column(), editor->width());
     }
+    room->scrollPending_ = room->column_.header || room->row_.header;
 }
 
 TwaEditorRoom::Grown TwaEditorRoom::Grow(QHeaderView* header, int section, int needed) {

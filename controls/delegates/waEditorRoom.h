@@ -15,14 +15,16 @@
 #include <QPointer>
 
 class QAbstractItemView;
+class QModelIndex;
 
 class TwaEditorRoom : public QObject {
     Q_OBJECT
 
   public:
-    // Makes room for editor at (row, column) of view, once: later calls for the same editor do
-    // nothing, so that a resize by the user while it is open stays.
-    static void Make(QWidget* editor, QAbstractItemView* view, int row, int column);
+    // Makes room for the editor of index in view, once: later calls for the same editor do not
+    // grow it again, so that a resize by the user while it is open stays. The next call, once
+    // the view has laid itself out for the grown sections, scrolls the cell into sight.
+    static void Make(QWidget* editor, QAbstractItemView* view, const QModelIndex& index);
     // The sections as they were before, for an editor the view is letting go.
     static void Give(QWidget* editor);
 
@@ -40,4 +42,5 @@ class TwaEditorRoom : public QObject {
 
     Grown column_;
     Grown row_;
+    bool scrollPending_ = false;
 };

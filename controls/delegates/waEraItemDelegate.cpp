@@ -141,9 +141,8 @@ void TwaEraItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptio
     editor->move(cell.left(), cell.top() + std::max(0, (cell.height() - editor->height()) / 2));
     // The view is the one that asks (option.widget is const only by the signature); it lays
     // the editor out again once the sections have grown.
-    TwaEditorRoom::Make(editor,
-                        qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget)),
-                        index.row(), index.column());
+    TwaEditorRoom::Make(
+        editor, qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget)), index);
 }
 
 void TwaEraItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {

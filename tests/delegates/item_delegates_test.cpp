@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -93,6 +94,7 @@ class ItemDelegatesTest : public QObject {
     void editorFitsTheCell();
     void roomForTheEditor_data();
     void roomForTheEditor();
+    void grownCellIsScrolledIntoSight();
     void stretchedColumnIsLeftAsItIs();
     void keysEndTheEdit_data();
     void keysEndTheEdit();
@@ -298,6 +300,22 @@ void ItemDelegatesTest::roomForTheEditor() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!table.OpenEditor());
     QCOMPARE(table.view.columnWidth(0), widthAfter);
+}
+
+void ItemDelegatesTest::grownCellIsScrolledIntoSight() {
+    Table table;
+    table.view.resize(260, 200);
+    QVERIFY(QTest::qWaitForWindowActive(&table.view));
+    TwaDateEdit* editor = table.OpenDate(0, 1);
+    QVERIFY(editor);
+    QVERIFY(editor->width() > table.view.viewport()->width() / 2);
+    QTRY_VERIFY2(table.view.viewport()->rect().contains(editor->geometry()),
+                 qPrintable(u"%1,%2 %3 in %4 scroll %5"_s.arg(editor->x())
+                                .arg(editor->y())
+                                .arg(editor->width())
+                                .arg(table.view.viewport()->width())
+                                .arg(table.view.horizontalScrollBar()->value())));
+    QCOMPARE(editor->geometry().left(), table.view.visualRect(table.model.index(0, 1)).left());
 }
 
 void ItemDelegatesTest::stretchedColumnIsLeftAsItIs() {
