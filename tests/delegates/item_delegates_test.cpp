@@ -308,7 +308,8 @@ void ItemDelegatesTest::grownCellIsScrolledIntoSight() {
     QVERIFY(QTest::qWaitForWindowActive(&table.view));
     TwaDateEdit* editor = table.OpenDate(0, 1);
     QVERIFY(editor);
-    QVERIFY(editor->width() > table.view.viewport()->width() / 2);
+    // Beside the first column, the grown cell would end past the viewport's right edge.
+    QVERIFY(table.view.columnWidth(0) + editor->width() > table.view.viewport()->width());
     QTRY_VERIFY2(table.view.viewport()->rect().contains(editor->geometry()),
                  qPrintable(u"%1,%2 %3 in %4 scroll %5"_s.arg(editor->x())
                                 .arg(editor->y())
