@@ -20,26 +20,29 @@ void TwaEditorRoom::Make(QWidget* editor, QAbstractItemView* view, const QModelI
         return;
     }
     auto* room = new TwaEditorRoom(editor);
+    // What the cell lacks: a table's cell is its section less the grid line, a tree's first
+    // column's less the indentation.
+    const QRect cell = view->visualRect(index);
+    const int wider = editor->width() - cell.width();
+    const int higher = editor->height() - cell.height();
     if (auto* table = qobject_cast<QTableView*>(view)) {
-        // A table's cell is its section less the grid line.
-        const int grid = table->showGrid() ? 1 : 0;
-        room->column_ = Grow(table->horizontalHeader(), index.column(), editor->width() + grid);
-        room->row_ = Grow(table->verticalHeader(), index.row(), editor->height() + grid);
+        room->column_ = Grow(table->horizontalHeader(), index.column(), wider);
+        room->row_ = Grow(table->verticalHeader(), index.row(), higher);
     } else if (auto* tree = qobject_cast<QTreeView*>(view)) {
         // A tree's rows have no header to grow.
-        room->column_ = Grow(tree->header(), index.column(), editor->width());
+        room->column_ = Grow(tree->header(), index.column(), wider);
     }
     room->scrollPending_ = room->column_.header || room->row_.header;
 }
 
-TwaEditorRoom::Grown TwaEditorRoom::Grow(QHeaderView* header, int section, int needed) {
-    if (!header || section < 0 || section >= header->count())
+TwaEditorRoom::Grown TwaEditorRoom::Grow(QHeaderView* header, int section, int lacking) {
+    if (!header || lacking <= 0 || section < 0 || section >= header->count())
+        return {};
+    const QHeaderView::ResizeMode mode = header->sectionResizeMode(section);
+    if (mode != QHeaderView::Interactive && mode != QHeaderView::Fixed)
         return {};
     const int former = header->sectionSize(section);
-    const QHeaderView::ResizeMode mode = header->sectionResizeMode(section);
-    if (former >= needed || (mode != QHeaderView::Interactive && mode != QHeaderView::Fixed))
-        return {};
-    header->resizeSection(section, needed);
+    header->resizeSection(section, former + lacking);
     return {header, section, former, header->sectionSize(section)};
 }
 

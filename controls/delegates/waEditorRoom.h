@@ -38,7 +38,8 @@ class TwaEditorRoom : public QObject {
     };
 
     explicit TwaEditorRoom(QWidget* editor);
-    static Grown Grow(QHeaderView* header, int section, int needed);
+    // Grows section by the pixels the cell lacks, if its header lets it be resized.
+    static Grown Grow(QHeaderView* header, int section, int lacking);
 
     Grown column_;
     Grown row_;

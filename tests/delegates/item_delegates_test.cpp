@@ -12,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 
 #include <memory>
 
@@ -95,6 +96,7 @@ class ItemDelegatesTest : public QObject {
     void roomForTheEditor_data();
     void roomForTheEditor();
     void grownCellIsScrolledIntoSight();
+    void treeColumnGrowsPastItsIndentation();
     void stretchedColumnIsLeftAsItIs();
     void keysEndTheEdit_data();
     void keysEndTheEdit();
@@ -317,6 +319,36 @@ void ItemDelegatesTest::grownCellIsScrolledIntoSight() {
                                 .arg(table.view.viewport()->width())
                                 .arg(table.view.horizontalScrollBar()->value())));
     QCOMPARE(editor->geometry().left(), table.view.visualRect(table.model.index(0, 1)).left());
+}
+
+void ItemDelegatesTest::treeColumnGrowsPastItsIndentation() {
+    QStandardItemModel model(1, 2);
+    auto* parent = new QStandardItem(u"2013-12-25"_s);
+    parent->appendRow({new QStandardItem(u"2014-01-31"_s), new QStandardItem(u"次"_s)});
+    model.setItem(0, 0, parent);
+    QTreeView view;
+    TwaDateEditDelegate dates;
+    view.setItemDelegateForColumn(0, &dates);
+    view.setModel(&model);
+    view.header()->setStretchLastSection(false);
+    view.setColumnWidth(0, 99);
+    view.expandAll();
+    view.resize(600, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    const QModelIndex child = model.index(0, 0, model.index(0, 0));
+    view.setCurrentIndex(child);
+    view.edit(child);
+    auto* editor = view.viewport()->findChild<TwaDateEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->dateValue(), QDate(2014, 1, 31));
+    const QRect next = view.visualRect(model.index(0, 1, model.index(0, 0)));
+    QTRY_COMPARE(editor->x(), view.visualRect(child).x());
+    QVERIFY2(editor->geometry().right() < next.left(),
+             qPrintable(u"%1 to %2"_s.arg(editor->geometry().right()).arg(next.left())));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(view.columnWidth(0), 99);
 }
 
 void ItemDelegatesTest::stretchedColumnIsLeftAsItIs() {
