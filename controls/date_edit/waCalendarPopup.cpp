@@ -73,6 +73,16 @@ TwaCalendarPopup::TwaCalendarPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
     column->setSpacing(2);
     column->addLayout(header);
     column->addWidget(calendar_);
+    today_ = new QToolButton(this);
+    today_->setObjectName(QStringLiteral("TodayButton"));
+    today_->setText(QStringLiteral("今日"));
+    today_->setFocusPolicy(Qt::NoFocus);
+    today_->hide();
+    column->addWidget(today_, 0, Qt::AlignHCenter);
+    connect(today_, &QToolButton::clicked, this, [this] {
+        close();
+        emit TodayRequested();
+    });
 
     connect(previous_, &QToolButton::clicked, calendar_, &QCalendarWidget::showPreviousMonth);
     connect(next_, &QToolButton::clicked, calendar_, &QCalendarWidget::showNextMonth);
@@ -105,6 +115,10 @@ void TwaCalendarPopup::Open(QDate day, bool gengo, bool gannen, const QRect& bel
     move(at);
     show();
     calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+void TwaCalendarPopup::SetTodayButton(bool shown) {
+    today_->setVisible(shown);
 }
 
 QString TwaCalendarPopup::Caption() const {

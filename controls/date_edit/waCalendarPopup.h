@@ -34,9 +34,15 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
 
     static QDate FirstDay() { return QDate(1873, 1, 1); }
 
+    // A 今日 button (objectName "TodayButton") under the grid, which closes the popup and asks
+    // for today's date (TodayRequested). Default hidden.
+    void SetTodayButton(bool shown);
+
   signals:
     // A day was picked; the popup has closed.
     void Picked(QDate day);
+    // The 今日 button was pressed; the popup has closed.
+    void TodayRequested();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,6 +56,7 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
     QLabel* caption_ = nullptr;
     QToolButton* previous_ = nullptr;
     QToolButton* next_ = nullptr;
+    QToolButton* today_ = nullptr;
     bool gengo_ = true;
     bool gannen_ = false;
 };

@@ -6,8 +6,11 @@
 #include "abort.h"
 #include "age.h"
 #include "era_calendar.h"
+#include "today_value.h"
 #include "waCalendarPopup.h"
+#include "waDateKeys.h"
 #include "waLayoutMetrics.h"
+#include "weekday.h"
 
 using wa::DateField;
 using wa::FieldId;
@@ -102,6 +105,7 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     input.spaceWidth = FSpaceWidth;
     input.yeardigit = value_.Yeardigit();
     input.calendarButton = FCalendarButton;
+    input.weekday = FShowWeekday;
     for (int i = 0; i < 6; ++i)
         input.captions[i] = FLabel[i].toStdString();
     ReadBounds(children, input.previous);
@@ -116,6 +120,7 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     PlaceFields(children, layout.children);
     if (layout.yearMaxLength)
         FYearEdit->SetMaxLength(*layout.yearMaxLength);
+    PlaceWeekday(layout.weekday);
     PlaceCalendarButton(layout.calendarButton);
     SetLayoutSize(QSize(layout.width, layout.height));
 
@@ -141,6 +146,32 @@ void TwaDateEdit::SetCalendarButton(bool value) {
     FCalendarButton = value;
     RunSetting([this] { ArrangeFields(false); });
     emit CalendarButtonChanged();
+}
+
+void TwaDateEdit::SetShowWeekday(bool value) {
+    if (value == FShowWeekday)
+        return;
+    FShowWeekday = value;
+    RunSetting([this] { ArrangeFields(false); });
+    emit ShowWeekdayChanged();
+}
+
+void TwaDateEdit::PlaceWeekday(const std::optional<wa::Bounds>& bounds) {
+    if (!bounds) {
+        if (weekdayLabel_)
+            weekdayLabel_->hide();
+        return;
+    }
+    if (!weekdayLabel_)
+        weekdayLabel_ = InitUnitLabel(QStringLiteral("WeekdayLabel"), QString());
+    PlaceField(weekdayLabel_, QRect(bounds->left, bounds->top, bounds->width, bounds->height),
+               true);
+    ShowTypedWeekday();
+}
+
+void TwaDateEdit::ShowTypedWeekday() {
+    if (weekdayLabel_ && !weekdayLabel_->isHidden())
+        weekdayLabel_->SetText(QString::fromStdString(wa::WeekdayCaption(value_.TypedDate())));
 }
 
 void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
@@ -173,8 +204,17 @@ void TwaDateEdit::OpenCalendar() {
     if (!calendar_) {
         calendar_ = new TwaCalendarPopup(this);
         connect(calendar_, &TwaCalendarPopup::Picked, this, &TwaDateEdit::CalendarPicked);
+        connect(calendar_, &TwaCalendarPopup::TodayRequested, this, [this] {
+            if (ReadOnly())
+                return;
+            wa::DropAbort([this] {
+                WriteToday(true);
+                FocusField(FieldId(DateField::DayEdit));
+            });
+        });
     }
     calendar_->setFont(font());
+    calendar_->SetTodayButton(FTodayKeys);
     std::optional<wa::CivilDate> day = value_.TypedDate();
     if (!day)
         day = wa::DecodeDate(wa::Now());
@@ -197,6 +237,47 @@ void TwaDateEdit::CalendarPicked(QDate day) {
         });
         FocusField(FieldId(DateField::DayEdit));
     });
+}
+
+void TwaDateEdit::SetTodayKeys(bool value) {
+    Store(FTodayKeys, value, &TwaDateEdit::TodayKeysChanged);
+}
+
+bool TwaDateEdit::ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) {
+    const std::optional<TwaDateKey> asked = DateKeyOf(key, modifiers);
+    if (!asked)
+        return false;
+    if (*asked == TwaDateKey::OpenCalendar) {
+        // The date fields open the calendar, as long as its button is shown.
+        const bool dateField =
+            field == FGengoCombo || field == FYearEdit || field == FMonthEdit || field == FDayEdit;
+        if (!dateField || !calendarButton_ || calendarButton_->isHidden())
+            return false;
+        OpenCalendar();
+        return true;
+    }
+    if (!FTodayKeys)
+        return false;
+    const bool date = *asked == TwaDateKey::TodayDate;
+    const auto style = static_cast<wa::TwaDateEditStyle>(FEditStyle);
+    if (!(date ? wa::StyleShowsDate(style) : wa::StyleShowsTime(style)))
+        return false;
+    if (!ReadOnly())
+        WriteToday(date);
+    return true;
+}
+
+bool TwaDateEdit::WriteToday(bool date) {
+    std::optional<wa::TDateTime> current;
+    if (const auto probed = value_.Probe(); probed && !probed->empty)
+        current = probed->value;
+    const std::optional<wa::TDateTime> value =
+        wa::TodayValue(static_cast<wa::TwaDateEditStyle>(FEditStyle),
+                       date ? wa::TodayPart::Date : wa::TodayPart::Time, current, wa::Now());
+    if (!value)
+        return false;
+    SetDateTime(*value);
+    return true;
 }
 
 bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
@@ -308,6 +389,7 @@ void TwaDateEdit::AnnounceRecord() {
 }
 
 void TwaDateEdit::AnnounceValue() {
+    ShowTypedWeekday();
     const auto probed = value_.Probe();
     if (!probed)
         return;

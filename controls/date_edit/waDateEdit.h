@@ -62,6 +62,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate NOTIFY PasteDateChanged)
     Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton NOTIFY
                    CalendarButtonChanged)
+    Q_PROPERTY(bool TodayKeys READ TodayKeys WRITE SetTodayKeys NOTIFY TodayKeysChanged)
+    Q_PROPERTY(bool ShowWeekday READ ShowWeekday WRITE SetShowWeekday NOTIFY ShowWeekdayChanged)
 
     Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime NOTIFY dateTimeChanged)
     Q_PROPERTY(double Date READ Date WRITE SetDate NOTIFY dateTimeChanged)
@@ -201,6 +203,28 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     // re-lays the control out.
     bool CalendarButton() const { return FCalendarButton; }
     void SetCalendarButton(bool value);
+    /// \brief Today's date and the current time by key.
+    ///
+    /// Ctrl+; in any field writes today's date and Ctrl+: the current time (cut to the last time
+    /// field the style shows), keeping the other part of the value the fields form (midnight, or
+    /// today, while they form none), as a write of DateTime does: OnChange fires for each
+    /// changed field and a value the control refuses is reported as there. A style without a
+    /// date (or time) leaves that key to the field; a read-only control takes the keys and
+    /// changes nothing. The calendar then has a 今日 button that writes today's date the same
+    /// way. Default false.
+    bool TodayKeys() const { return FTodayKeys; }
+    void SetTodayKeys(bool value);
+    /// \brief The weekday beside the date.
+    ///
+    /// A caption (objectName "WeekdayLabel") after the day caption shows the weekday of the day
+    /// the era, year, month and day fields name as they stand, （日） … （土）, and nothing while
+    /// they name none; it follows every edit at once, without validating. Only the styles that
+    /// show a day show it, and only then is it part of the control's width; a new value re-lays
+    /// the control out. Default false.
+    bool ShowWeekday() const { return FShowWeekday; }
+    void SetShowWeekday(bool value);
+    /// The weekday caption; null until it is first shown.
+    TwaDateEditLabel* WeekdayLabel() const { return weekdayLabel_; }
 
     // One value under two names: reading validates and composes it from the fields (the empty
     // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
@@ -286,6 +310,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void setDialogCaption(const QString& value) { SetDialogCaption(value); }
     void setPasteDate(bool value) { SetPasteDate(value); }
     void setCalendarButton(bool value) { SetCalendarButton(value); }
+    void setTodayKeys(bool value) { SetTodayKeys(value); }
+    void setShowWeekday(bool value) { SetShowWeekday(value); }
     void setDateTime(double value) { SetDateTime(value); }
     void setDate(double value) { SetDate(value); }
     void setDateTimeValue(const QDateTime& value) { SetDateTimeValue(value); }
@@ -305,6 +331,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void DialogCaptionChanged();
     void PasteDateChanged();
     void CalendarButtonChanged();
+    void TodayKeysChanged();
+    void ShowWeekdayChanged();
     void ErrorKindsChanged();
     void dateTimeChanged(const QDateTime& value);
     void dateChanged(const QDate& value);
@@ -319,6 +347,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     bool PasteWholeValue(const QString& text) override {
         return value_.PasteText(text.toStdString());
     }
+    bool ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) override;
 
   private:
     void SetLabel(int index, const QString& value);
@@ -334,8 +363,12 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     }
     std::array<QWidget*, wa::kDateChildCount> Children() const;
     void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
+    void PlaceWeekday(const std::optional<wa::Bounds>& bounds);
+    void ShowTypedWeekday();
     void OpenCalendar();
     void CalendarPicked(QDate day);
+    // Writes today's date (date) or the current time; false when the style shows no such part.
+    bool WriteToday(bool date);
 
     wa::DateEditValue value_;
     TwaDateEditStyle FEditStyle = desYearMonthDay;
@@ -347,6 +380,10 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     quint16 toldErrorKinds_ = 0;
     bool FPasteDate = false;
     bool FCalendarButton = false;
+    bool FTodayKeys = false;
+    bool FShowWeekday = false;
+    // Made when the weekday is first shown, as the calendar button is.
+    TwaDateEditLabel* weekdayLabel_ = nullptr;
     // Made when the button is first shown, so that a control without it has only its fields.
     QToolButton* calendarButton_ = nullptr;
     QPointer<TwaCalendarPopup> calendar_;

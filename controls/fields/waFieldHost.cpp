@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <utility>
@@ -23,6 +24,8 @@
 namespace {
 
 const QColor kCaptionBackground(228, 228, 228);
+// The tooltip of a paste that changed nothing.
+const QString kPasteRefused = QStringLiteral("貼り付けた文字列は日付として読めません");
 
 bool InsideComboBox(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
@@ -603,6 +606,10 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
         FOnKeyDown(Sender, Key, Shift);
     if (Key != 0)
         emit keyDown(Sender, Key, Shift);
+    if (Key != 0 && ControlKey(Sender, Key, Shift)) {
+        Key = 0;
+        return;
+    }
     keys_.ApplyKeyDownRules(Sender, Key, Shift);
 }
 
@@ -657,8 +664,12 @@ void TwaFieldHost::PasteInto(QWidget* field) {
         }
         return true;
     });
-    if (!pasted)
+    if (!pasted) {
+        // Nothing changed: the user is told why at the field, not left guessing.
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), kPasteRefused, field);
+        QApplication::beep();
         return;
+    }
     if (auto* edit = qobject_cast<TwaFieldEdit*>(field))
         edit->selectAll();
 }

@@ -304,6 +304,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     virtual void FieldClick(QWidget* Sender);
     virtual void FieldEnter(QWidget* Sender);
     void FieldExit(QWidget* Sender);
+    // A key the control answers itself, after the key-down handler and before the rules of
+    // the fields: true when it took the key, which the field then does not see. None here.
+    virtual bool ControlKey(QWidget*, int, Qt::KeyboardModifiers) { return false; }
     // A character typed on a drop-down that it does not take (anything but Backspace and
     // Escape), as the key-press handler left it: nothing here.
     virtual void ComboCharacter(TwaFieldCombo*, QChar) {}
