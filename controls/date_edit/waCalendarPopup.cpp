@@ -121,6 +121,10 @@ void TwaCalendarPopup::SetTodayButton(bool shown) {
     today_->setVisible(shown);
 }
 
+void TwaCalendarPopup::SetDayRange(QDate first, QDate last) {
+    calendar_->setDateRange(std::max(first, FirstDay()), last);
+}
+
 QString TwaCalendarPopup::Caption() const {
     return caption_->text();
 }

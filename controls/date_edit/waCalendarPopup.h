@@ -37,6 +37,9 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
     // A 今日 button (objectName "TodayButton") under the grid, which closes the popup and asks
     // for today's date (TodayRequested). Default hidden.
     void SetTodayButton(bool shown);
+    // The days that can be picked, from first (not before FirstDay) to last; the others are
+    // shown disabled.
+    void SetDayRange(QDate first, QDate last);
 
   signals:
     // A day was picked; the popup has closed.

@@ -1,6 +1,8 @@
 #include "waDateEdit.h"
 
+#include <QListView>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include "abort.h"
@@ -156,6 +158,132 @@ void TwaDateEdit::SetShowWeekday(bool value) {
     emit ShowWeekdayChanged();
 }
 
+namespace {
+
+constexpr double kLastMoment = 2958465.0 + 86399999.0 / 86400000.0;  // 9999-12-31 23:59:59.999
+
+}  // namespace
+
+double TwaDateEdit::MinDate() const {
+    return value_.Range().Minimum().value_or(wa::kBaseDate);
+}
+
+double TwaDateEdit::MaxDate() const {
+    return value_.Range().Maximum().value_or(kLastMoment);
+}
+
+bool TwaDateEdit::SetMinDate(double value) {
+    return SetRange(value, value_.Range().Maximum());
+}
+
+bool TwaDateEdit::SetMaxDate(double value) {
+    return SetRange(value_.Range().Minimum(), value);
+}
+
+bool TwaDateEdit::setMinimumDateTime(const QDateTime& value) {
+    return SetRange(value.isValid() ? std::optional(Serial(value)) : std::nullopt,
+                    value_.Range().Maximum());
+}
+
+bool TwaDateEdit::setMaximumDateTime(const QDateTime& value) {
+    return SetRange(value_.Range().Minimum(),
+                    value.isValid() ? std::optional(Serial(value)) : std::nullopt);
+}
+
+bool TwaDateEdit::setDateTimeRange(const QDateTime& minimum, const QDateTime& maximum) {
+    return SetRange(minimum.isValid() ? std::optional(Serial(minimum)) : std::nullopt,
+                    maximum.isValid() ? std::optional(Serial(maximum)) : std::nullopt);
+}
+
+bool TwaDateEdit::setMaximumDate(const QDate& value) {
+    return setMaximumDateTime(value.isValid() ? value.endOfDay() : QDateTime());
+}
+
+bool TwaDateEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
+    return setDateTimeRange(minimum.isValid() ? minimum.startOfDay() : QDateTime(),
+                            maximum.isValid() ? maximum.endOfDay() : QDateTime());
+}
+
+bool TwaDateEdit::SetRange(std::optional<wa::TDateTime> minimum,
+                           std::optional<wa::TDateTime> maximum) {
+    wa::DateRange range;
+    if (!range.Set(minimum, maximum))
+        return false;
+    if (range.Minimum() == value_.Range().Minimum() && range.Maximum() == value_.Range().Maximum())
+        return true;
+    value_.SetRange(range);
+    ShowRangeEras();
+    FieldsChanged();
+    emit RangeChanged();
+    return true;
+}
+
+bool TwaDateEdit::SetRangePolicy(TwaRangePolicy value) {
+    if (!IsEnumMember(value))
+        return false;
+    if (value == RangePolicy())
+        return true;
+    value_.SetRangePolicy(static_cast<wa::TwaRangePolicy>(value));
+    FieldsChanged();
+    emit RangePolicyChanged();
+    return true;
+}
+
+void TwaDateEdit::ShowRangeEras() {
+    auto* model = FGengoCombo ? qobject_cast<QStandardItemModel*>(FGengoCombo->model()) : nullptr;
+    if (!model)
+        return;
+    // Newest era first; item 0 is 西暦, which every range meets.
+    const std::vector<wa::Era>& eras = wa::EraTable();
+    for (int row = 1; row < model->rowCount() && row - 1 < static_cast<int>(eras.size()); ++row) {
+        const wa::Era& era = eras[row - 1];
+        wa::CivilDate last{9999, 12, 31};
+        if (row >= 2) {
+            const wa::CivilDate next = eras[row - 2].firstDay;
+            if (const auto day = wa::EncodeDate(next.year, next.month, next.day))
+                last = wa::DecodeDate(*day - 1).value_or(last);
+        }
+        const bool meets = value_.Range().MeetsDays(era.firstDay, last);
+        if (QStandardItem* item = model->item(row))
+            item->setEnabled(meets);
+        if (auto* list = qobject_cast<QListView*>(FGengoCombo->view()))
+            list->setRowHidden(row, !meets);
+    }
+}
+
+void TwaDateEdit::KeepInRange(wa::TDateTime formed) {
+    RunSetting([&] {
+        switch (value_.RangePolicy()) {
+            case wa::rpReport:
+                break;
+            case wa::rpClamp:
+                value_.SetDateTime(value_.NearestInRange(formed));
+                value_.ShowValue();
+                break;
+            case wa::rpRestore:
+                if (toldValue_ == wa::kEmptyMarker) {
+                    value_.SetEditEmpty();
+                } else {
+                    value_.SetDateTime(toldValue_);
+                    value_.ShowValue();
+                }
+                break;
+            case wa::rpClear:
+                value_.SetEditEmpty();
+                break;
+            case wa::rpRefuse:
+                for (int field = 0; field < wa::kDateFieldCount; ++field) {
+                    if (FieldWidget(field) && qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
+                        SetItemIndex(field, keptItems_[field]);
+                    else
+                        SetText(field, keptTexts_[field]);
+                }
+                break;
+        }
+        FieldsChanged();
+    });
+}
+
 void TwaDateEdit::PlaceWeekday(const std::optional<wa::Bounds>& bounds) {
     if (!bounds) {
         if (weekdayLabel_)
@@ -215,6 +343,11 @@ void TwaDateEdit::OpenCalendar() {
     }
     calendar_->setFont(font());
     calendar_->SetTodayButton(FTodayKeys);
+    const auto rangeDay = [](double value) {
+        const auto day = wa::DecodeDate(value);
+        return day ? QDate(day->year, day->month, day->day) : QDate();
+    };
+    calendar_->SetDayRange(rangeDay(MinDate()), rangeDay(MaxDate()));
     std::optional<wa::CivilDate> day = value_.TypedDate();
     if (!day)
         day = wa::DecodeDate(wa::Now());
@@ -381,7 +514,7 @@ void TwaDateEdit::SetDateTimeValue(const QDateTime& value) {
 }
 
 void TwaDateEdit::AnnounceRecord() {
-    const quint16 kinds = ErrorKinds();
+    const quint32 kinds = value_.ErrorKinds().Bits();
     if (kinds != toldErrorKinds_) {
         toldErrorKinds_ = kinds;
         emit ErrorKindsChanged();
@@ -391,6 +524,18 @@ void TwaDateEdit::AnnounceRecord() {
 void TwaDateEdit::AnnounceValue() {
     ShowTypedWeekday();
     const auto probed = value_.Probe();
+    if (probed && !probed->empty && !value_.InRange(probed->value) && !keepingInRange_) {
+        keepingInRange_ = true;
+        KeepInRange(probed->value);
+        keepingInRange_ = false;
+        return;
+    }
+    if (!probed || probed->empty || value_.InRange(probed->value)) {
+        for (int field = 0; field < wa::kDateFieldCount; ++field) {
+            keptTexts_[field] = Text(field);
+            keptItems_[field] = ItemIndex(field);
+        }
+    }
     if (!probed)
         return;
     const wa::TDateTime value = probed->empty ? wa::kEmptyMarker : probed->value;

@@ -64,6 +64,14 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
                    CalendarButtonChanged)
     Q_PROPERTY(bool TodayKeys READ TodayKeys WRITE SetTodayKeys NOTIFY TodayKeysChanged)
     Q_PROPERTY(bool ShowWeekday READ ShowWeekday WRITE SetShowWeekday NOTIFY ShowWeekdayChanged)
+    Q_PROPERTY(double MinDate READ MinDate WRITE SetMinDate NOTIFY RangeChanged)
+    Q_PROPERTY(double MaxDate READ MaxDate WRITE SetMaxDate NOTIFY RangeChanged)
+    Q_PROPERTY(
+        QDateTime minimumDateTime READ minimumDateTime WRITE setMinimumDateTime NOTIFY RangeChanged)
+    Q_PROPERTY(
+        QDateTime maximumDateTime READ maximumDateTime WRITE setMaximumDateTime NOTIFY RangeChanged)
+    Q_PROPERTY(
+        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY RangePolicyChanged)
 
     Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime NOTIFY dateTimeChanged)
     Q_PROPERTY(double Date READ Date WRITE SetDate NOTIFY dateTimeChanged)
@@ -118,6 +126,15 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_ENUM(TwaDateEditStyle)
     enum TwaYeardigitSet : int { yddigit2 = wa::yddigit2, yddigit4 = wa::yddigit4 };
     Q_ENUM(TwaYeardigitSet)
+    /// What a value outside MinDate … MaxDate does (see RangePolicy).
+    enum TwaRangePolicy : int {
+        rpReport = wa::rpReport,
+        rpClamp = wa::rpClamp,
+        rpRestore = wa::rpRestore,
+        rpClear = wa::rpClear,
+        rpRefuse = wa::rpRefuse
+    };
+    Q_ENUM(TwaRangePolicy)
     // The error kinds as Qt flags: each member is the bit of its ordinal in ErrorKinds, so
     // ErrorKinds() & derYearEmpty tests the kind wa::derYearEmpty.
     enum TwaDateEditError {
@@ -136,7 +153,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
         derSetDateTimeError = 1u << wa::derSetDateTimeError,
         derSetDateError = 1u << wa::derSetDateError,
         derSetTimeError = 1u << wa::derSetTimeError,
-        derChangeGengo = 1u << wa::derChangeGengo
+        derChangeGengo = 1u << wa::derChangeGengo,
+        derOutOfRange = 1u << wa::derOutOfRange
     };
     Q_DECLARE_FLAGS(TwaDateEditErrors, TwaDateEditError)
     Q_FLAG(TwaDateEditErrors)
@@ -226,6 +244,43 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// The weekday caption; null until it is first shown.
     TwaDateEditLabel* WeekdayLabel() const { return weekdayLabel_; }
 
+    /// \brief The earliest and latest value the control takes, as serials.
+    ///
+    /// Defaults 1873-01-01 and the last moment of 9999-12-31: no range beyond the control's own
+    /// limits. While the style shows no time whole days are compared (a day is inside when any
+    /// moment of it is); a style without a date has no range. The era drop-down offers only the
+    /// eras that have a day inside, the calendar disables the days outside, and SpinKeys stop at
+    /// the ends. A writer refuses (returns false, nothing changed) an end with no calendar date
+    /// and a minimum after the maximum; a value already shown is left as it is. The range stays
+    /// through style and other setting changes.
+    double MinDate() const;
+    bool SetMinDate(double value);
+    double MaxDate() const;
+    bool SetMaxDate(double value);
+    /// The range under Qt's names, in local time; an invalid QDateTime removes that end.
+    QDateTime minimumDateTime() const { return QtDateTime(MinDate()); }
+    bool setMinimumDateTime(const QDateTime& value);
+    QDateTime maximumDateTime() const { return QtDateTime(MaxDate()); }
+    bool setMaximumDateTime(const QDateTime& value);
+    bool setDateTimeRange(const QDateTime& minimum, const QDateTime& maximum);
+    /// The range by days: from the start of minimum to the end of maximum.
+    QDate minimumDate() const { return minimumDateTime().date(); }
+    bool setMinimumDate(const QDate& value) { return setMinimumDateTime(value.startOfDay()); }
+    QDate maximumDate() const { return maximumDateTime().date(); }
+    bool setMaximumDate(const QDate& value);
+    bool setDateRange(const QDate& minimum, const QDate& maximum);
+    /// \brief What a value outside the range does. Default rpReport.
+    ///
+    /// rpReport: reading or validating reports it with derOutOfRange and a message naming the
+    /// range, the focus on the year field, as for any other fault; a write of it is refused
+    /// that way. rpClamp: the nearest end takes its place at once. rpRestore: the value told
+    /// before it comes back. rpClear: the control is emptied. rpRefuse: the keystroke, paste or
+    /// step that would form it is undone; a write of it is ignored. The fields are checked each
+    /// time they form a value, so partial typing ("2" on the way to "2020") is not refused. A
+    /// value that is no member is refused: the writer returns false.
+    TwaRangePolicy RangePolicy() const { return static_cast<TwaRangePolicy>(value_.RangePolicy()); }
+    bool SetRangePolicy(TwaRangePolicy value);
+
     // One value under two names: reading validates and composes it from the fields (the empty
     // marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
     double DateTime() {
@@ -281,7 +336,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     QString SecondStr() { return Str(8); }
 
     // What the last validation or value write found: bit n for TwaDateEditError n.
-    quint16 ErrorKinds() const { return value_.ErrorKinds().Bits(); }
+    // derOutOfRange lies beyond these 16 bits: ErrorKindFlags() and ErrorKindSet() have it.
+    quint16 ErrorKinds() const { return static_cast<quint16>(value_.ErrorKinds().Bits()); }
     TwaDateEditErrors ErrorKindFlags() const {
         return TwaDateEditErrors::fromInt(value_.ErrorKinds().Bits());
     }
@@ -312,6 +368,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void setCalendarButton(bool value) { SetCalendarButton(value); }
     void setTodayKeys(bool value) { SetTodayKeys(value); }
     void setShowWeekday(bool value) { SetShowWeekday(value); }
+    void setRangePolicy(TwaRangePolicy value) { SetRangePolicy(value); }
     void setDateTime(double value) { SetDateTime(value); }
     void setDate(double value) { SetDate(value); }
     void setDateTimeValue(const QDateTime& value) { SetDateTimeValue(value); }
@@ -333,6 +390,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void CalendarButtonChanged();
     void TodayKeysChanged();
     void ShowWeekdayChanged();
+    void RangeChanged();
+    void RangePolicyChanged();
     void ErrorKindsChanged();
     void dateTimeChanged(const QDateTime& value);
     void dateChanged(const QDate& value);
@@ -363,6 +422,11 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     }
     std::array<QWidget*, wa::kDateChildCount> Children() const;
     void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
+    bool SetRange(std::optional<wa::TDateTime> minimum, std::optional<wa::TDateTime> maximum);
+    // Offers the eras that meet the range.
+    void ShowRangeEras();
+    // The fields form a value outside the range: what RangePolicy says.
+    void KeepInRange(wa::TDateTime formed);
     void PlaceWeekday(const std::optional<wa::Bounds>& bounds);
     void ShowTypedWeekday();
     void OpenCalendar();
@@ -377,11 +441,16 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     int SingleHeight = 0;
     // What the value signals last told, and the error kinds as last told.
     wa::TDateTime toldValue_ = wa::kEmptyMarker;
-    quint16 toldErrorKinds_ = 0;
+    quint32 toldErrorKinds_ = 0;
     bool FPasteDate = false;
     bool FCalendarButton = false;
     bool FTodayKeys = false;
     bool FShowWeekday = false;
+    // The field texts and drop-down items as they last formed no value outside the range, which
+    // rpRefuse brings back; and a policy at work.
+    std::array<std::string, wa::kDateFieldCount> keptTexts_;
+    std::array<int, wa::kDateFieldCount> keptItems_{};
+    bool keepingInRange_ = false;
     // Made when the weekday is first shown, as the calendar button is.
     TwaDateEditLabel* weekdayLabel_ = nullptr;
     // Made when the button is first shown, so that a control without it has only its fields.

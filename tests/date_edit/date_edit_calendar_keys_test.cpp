@@ -33,6 +33,7 @@ class DateEditCalendarKeysTest : public QObject {
     void keysOpenTheCalendar();
     void escapeReturnsTheFocus();
     void todayButton();
+    void daysOutsideTheRangeAreDisabled();
 
   private:
     TwaCalendarPopup* Popup() const { return edit_->findChild<TwaCalendarPopup*>(); }
@@ -145,6 +146,29 @@ void DateEditCalendarKeysTest::todayButton() {
              CombineDateTime(*EncodeDate(2026, 12, 31), *EncodeTime(10, 20, 30)));
     QTRY_COMPARE(QApplication::focusWidget(), edit_->DayEdit());
     QVERIFY(sink_->shown.empty());
+}
+
+void DateEditCalendarKeysTest::daysOutsideTheRangeAreDisabled() {
+    edit_->SetCalendarButton(true);
+    edit_->SetEditStyle(TwaDateEdit::desYearMonthDay);
+    QVERIFY(edit_->setDateRange(QDate(1989, 1, 8), QDate(2028, 12, 31)));
+    edit_->SetDateTime(*EncodeDate(1989, 1, 9));
+    edit_->DayEdit()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit_->DayEdit());
+    QTest::keyClick(edit_->DayEdit(), Qt::Key_F4);
+    TwaCalendarPopup* popup = Popup();
+    QVERIFY(popup && QTest::qWaitForWindowExposed(popup));
+    QCOMPARE(popup->Calendar()->minimumDate(), QDate(1989, 1, 8));
+    QCOMPARE(popup->Calendar()->maximumDate(), QDate(2028, 12, 31));
+    // The arrows stop at the first day; picking there keeps to the range.
+    QAbstractItemView* grid = popup->Calendar()->findChild<QTableView*>();
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(popup->Calendar()->selectedDate(), QDate(1989, 1, 8));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(edit_->dateValue(), QDate(1989, 1, 8));
+    QVERIFY(edit_->Validate());
 }
 
 QTEST_MAIN(DateEditCalendarKeysTest)

@@ -18,7 +18,8 @@ constexpr const char* kTwentyFourHourMessage = "時刻の入力可能な値は23
 constexpr const char* kDateErrorMessage = "日付に変換できない値です.　　　";
 constexpr const char* kBeforeBaseDateMessage =
     "1873年1月1日(明治6年1月1日)より前の日付は処理できません．　　";
-// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era file.
+// "2088年(平成100年)以降は元号に変換できません．　　", or the same for the newest era of the era
+// file.
 std::string ChangeGengoMessage(const EraDisplayLimitOf& limit) {
     return std::to_string(limit.lastYear + 1) + "年(" + std::string(limit.era) +
            "100年)以降は元号に変換できません．　　";
@@ -109,6 +110,22 @@ void DateEditValue::SetDateTime(TDateTime value) {
         FErrorKinds = {derSetDateTimeError};
         ReportError(kSetDateTimeMessage, std::nullopt);
     }
+    if (!designing_ && !InRange(*stored)) {
+        switch (FRangePolicy) {
+            case rpReport:
+                FErrorKinds = {derOutOfRange};
+                ReportError(FRange.Message(), std::nullopt);
+            case rpClamp:
+                stored = NearestInRange(*stored);
+                break;
+            case rpClear:
+                SetEditEmpty();
+                return;
+            case rpRestore:
+            case rpRefuse:
+                return;
+        }
+    }
     FDateTime = *stored;
     FDate = *stored;
     ShowValue();
@@ -117,6 +134,8 @@ void DateEditValue::SetDateTime(TDateTime value) {
 std::optional<DateEditValue::Probed> DateEditValue::Probe() const {
     return Probing<DateEditValue>(MakeDateEditFields(), [this](DateEditValue& probe) {
         probe.FEditAmpm = FEditAmpm;
+        probe.FRange = FRange;
+        probe.FRangePolicy = FRangePolicy;
         probe.FDate = probe.FDateTime = FDateTime;
         probe.ValidateInput();
         return Probed{probe.FIsEmpty, probe.FDateTime};
@@ -289,9 +308,35 @@ void DateEditValue::ValidateInput() {
         date = encoded.value();
     }
 
-    FDateTime = CombineDateTime(date, time);
+    const TDateTime composed = CombineDateTime(date, time);
+    if (FRangePolicy == rpReport && !InRange(composed)) {
+        FErrorKinds = {derOutOfRange};
+        ReportError(FRange.Message(), DateField::YearEdit);
+    }
+    FDateTime = composed;
     FDate = FDateTime;
     ShowValue();
+}
+
+bool DateEditValue::RangeByDay() const {
+    return !Visible(DateField::HourEdit);
+}
+
+bool DateEditValue::InRange(TDateTime value) const {
+    if (!FRange.Limited() || !Visible(DateField::YearEdit))
+        return true;
+    if (!RangeByDay())
+        return FRange.Contains(value);
+    const auto day = DecodeDate(value);
+    return day && FRange.ContainsDay(*day);
+}
+
+TDateTime DateEditValue::NearestInRange(TDateTime value) const {
+    if (InRange(value))
+        return value;
+    const TDateTime nearest = FRange.Nearest(value);
+    // A whole day: the end's own day.
+    return RangeByDay() ? DatePart(nearest).value_or(nearest) : nearest;
 }
 
 void DateEditValue::ShowValue() {
@@ -403,6 +448,23 @@ bool DateEditValue::Visible(DateField field) const {
 }
 
 std::optional<std::string> DateEditValue::SteppedText(int field, int delta) const {
+    std::optional<std::string> text = SteppedFieldText(field, delta);
+    if (!text || !FRange.Limited())
+        return text;
+    // The value the step would form, found on a copy of the fields.
+    const auto formed = Probing<DateEditValue>(MakeDateEditFields(), [&](DateEditValue& probe) {
+        probe.FEditAmpm = FEditAmpm;
+        probe.FRangePolicy = rpClamp;
+        probe.fields_.SetText(field, *text);
+        probe.ValidateInput();
+        return probe.FDateTime;
+    });
+    if (formed && !InRange(*formed))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> DateEditValue::SteppedFieldText(int field, int delta) const {
     StepRange range;
     range.wraps = true;
     switch (static_cast<DateField>(field)) {
@@ -462,7 +524,8 @@ bool DateEditValue::PasteText(std::string_view text) {
         const EraOfDay era = EraOfDate(named ? *named : EncodeDate(year, 1, 1).value());
         const auto [item, yearText] = YearFieldsOf({year, month, day}, era);
         // A two-digit Western year must read back as the year pasted.
-        if (item == 0 && FYeardigit == yddigit2 && GregorianYearOf(0, yearText, yddigit2, Now()) != year)
+        if (item == 0 && FYeardigit == yddigit2 &&
+            GregorianYearOf(0, yearText, yddigit2, Now()) != year)
             return false;
         eraItem = item;
         texts.emplace_back(DateField::YearEdit, yearText);
