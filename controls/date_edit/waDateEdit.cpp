@@ -499,18 +499,42 @@ void TwaDateEdit::SetDialogCaption(const QString& value) {
 }
 
 QDateTime TwaDateEdit::dateTimeValue() {
-    const double value = DateTime();
-    return value_.StoredIsEmpty() ? QDateTime() : QtDateTime(value);
+    return ReadQuietly([](wa::DateEditValue& value) {
+               const double read = value.DateTime();
+               return value.StoredIsEmpty() ? QDateTime() : QtDateTime(read);
+           })
+        .value_or(QDateTime());
 }
 
-void TwaDateEdit::SetDateTimeValue(const QDateTime& value) {
-    if (!value.isValid()) {
-        if (Reading())
-            return;
-        SetEditEmpty();
-        return;
-    }
-    SetDateTime(Serial(value));
+bool TwaDateEdit::SetDateTimeValue(const QDateTime& value) {
+    const auto written = RunQuietly([&] {
+        return value.isValid() ? value_.WriteExactly(Serial(value)) : value_.EmptyExactly();
+    });
+    return written.value_or(false);
+}
+
+bool TwaDateEdit::SetDateValue(const QDate& value) {
+    const auto written = RunQuietly([&] {
+        return value.isValid() ? value_.WriteExactly(SerialDay(value)) : value_.EmptyExactly();
+    });
+    return written.value_or(false);
+}
+
+double TwaDateEdit::DateTimeProperty() {
+    return ReadQuietly([](wa::DateEditValue& value) { return value.DateTime(); })
+        .value_or(toldValue_);
+}
+
+int TwaDateEdit::QuietInt(int index) {
+    return ReadQuietly([index](wa::DateEditValue& value) { return value.IntValue(index); })
+        .value_or(0);
+}
+
+QString TwaDateEdit::QuietStr(int index) {
+    return ReadQuietly([index](wa::DateEditValue& value) {
+               return QString::fromStdString(value.StrValue(index));
+           })
+        .value_or(QString());
 }
 
 void TwaDateEdit::AnnounceRecord() {
@@ -536,6 +560,7 @@ void TwaDateEdit::AnnounceValue() {
             keptItems_[field] = ItemIndex(field);
         }
     }
+    TellAcceptable(probed.has_value());
     if (!probed)
         return;
     const wa::TDateTime value = probed->empty ? wa::kEmptyMarker : probed->value;

@@ -8,16 +8,24 @@
 // Until the control has a parent it has no children: its writers only store (the first parent
 // sets every default again), and its value reads return the stored value without validating.
 //
-// Reading a value property (DateTime, Date, GengoYear … SecondStr) validates the fields, and so
-// does writing Gengo; writing DateTime or Date may report a value that cannot be stored. A fault
-// is recorded in ErrorKinds, shown in a message box when DisplayError is set, the focus goes to
-// the field at fault, and the call ends in wa::EAbort, which the caller catches (or Qt's event
-// loop never sees, since every handler of the control drops it). The same holds for reading
-// these through the meta-object system. Validate() checks the fields the same way without the
-// abort; a host slot that reads anyway runs its body through wa::DropAbort (abort.h).
+// Reading a value property (DateTime, Date, GengoYear … SecondStr) from C++ validates the
+// fields, and so does writing Gengo; writing DateTime or Date may report a value that cannot be
+// stored. A fault is recorded in ErrorKinds, shown in a message box when DisplayError is set,
+// the focus goes to the field at fault, and the call ends in wa::EAbort, which the caller
+// catches (or Qt's event loop never sees, since every handler of the control drops it).
+// Validate() checks the fields the same way without the abort; a host slot that reads anyway
+// runs its body through wa::DropAbort (abort.h).
+//
+// Through the meta-object system (property(), setProperty(), uic, QUiLoader, item delegates,
+// QDataWidgetMapper) nothing throws and no message box opens: a property read gives what the
+// fields form when they would validate, found on a copy of them, otherwise the same of the
+// last valid value told (below), and records the fault in ErrorKinds; a property write that
+// cannot be stored is refused, the value staying, with the reason in ErrorKinds, and the focus
+// stays where it is. The writers under Qt's names (setDateTime, setGengo …) do the same.
 //
 // The Qt face beside these: dateTimeValue() and dateValue() read the same value as QDateTime
-// and QDate, SetDateTimeValue() writes it. dateTimeChanged() and dateChanged() tell when the
+// and QDate, SetDateTimeValue() and SetDateValue() write it, all under the rules of the
+// meta-object system above. dateTimeChanged() and dateChanged() tell when the
 // value that a read of DateTime would return changes, by a write or by the user's editing: an
 // edit counts as soon as the fields form a value that would validate, found without any
 // report, message box or focus move, so typing "2014" into the year of 2013-12-25 tells
@@ -73,8 +81,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_PROPERTY(
         TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY RangePolicyChanged)
 
-    Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime NOTIFY dateTimeChanged)
-    Q_PROPERTY(double Date READ Date WRITE SetDate NOTIFY dateTimeChanged)
+    Q_PROPERTY(double DateTime READ DateTimeProperty WRITE setDateTime NOTIFY dateTimeChanged)
+    Q_PROPERTY(double Date READ DateTimeProperty WRITE setDate NOTIFY dateTimeChanged)
     Q_PROPERTY(TwaFieldCombo* GengoCombo READ GengoCombo)
     Q_PROPERTY(TwaFieldCombo* AmpmCombo READ AmpmCombo)
     Q_PROPERTY(TwaFieldEdit* YearEdit READ YearEdit)
@@ -89,27 +97,27 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_PROPERTY(TwaDateEditLabel* HourLabel READ HourLabel)
     Q_PROPERTY(TwaDateEditLabel* MinuteLabel READ MinuteLabel)
     Q_PROPERTY(TwaDateEditLabel* SecondLabel READ SecondLabel)
-    Q_PROPERTY(int GengoYear READ GengoYear NOTIFY dateTimeChanged)
-    Q_PROPERTY(int Year READ Year NOTIFY dateTimeChanged)
-    Q_PROPERTY(int Month READ Month NOTIFY dateTimeChanged)
-    Q_PROPERTY(int Day READ Day NOTIFY dateTimeChanged)
-    Q_PROPERTY(int Hour READ Hour NOTIFY dateTimeChanged)
-    Q_PROPERTY(int Minute READ Minute NOTIFY dateTimeChanged)
-    Q_PROPERTY(int Second READ Second NOTIFY dateTimeChanged)
-    Q_PROPERTY(QString GengoStr READ GengoStr NOTIFY dateTimeChanged)
-    Q_PROPERTY(QString GengoYearStr READ GengoYearStr NOTIFY dateTimeChanged)
-    Q_PROPERTY(QString YearStr READ YearStr NOTIFY dateTimeChanged)
-    Q_PROPERTY(QString MonthStr READ MonthStr NOTIFY dateTimeChanged)
-    Q_PROPERTY(QString DayStr READ DayStr NOTIFY dateTimeChanged)
-    Q_PROPERTY(QString AmpmStr READ AmpmStr NOTIFY dateTimeChanged)
-    Q_PROPERTY(QString HourStr READ HourStr NOTIFY dateTimeChanged)
-    Q_PROPERTY(QString MinuteStr READ MinuteStr NOTIFY dateTimeChanged)
-    Q_PROPERTY(QString SecondStr READ SecondStr NOTIFY dateTimeChanged)
+    Q_PROPERTY(int GengoYear READ GengoYearProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Year READ YearProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Month READ MonthProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Day READ DayProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Hour READ HourProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Minute READ MinuteProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(int Second READ SecondProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString GengoStr READ GengoStrProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString GengoYearStr READ GengoYearStrProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString YearStr READ YearStrProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString MonthStr READ MonthStrProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString DayStr READ DayStrProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString AmpmStr READ AmpmStrProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString HourStr READ HourStrProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString MinuteStr READ MinuteStrProperty NOTIFY dateTimeChanged)
+    Q_PROPERTY(QString SecondStr READ SecondStrProperty NOTIFY dateTimeChanged)
     Q_PROPERTY(quint16 ErrorKinds READ ErrorKinds NOTIFY ErrorKindsChanged)
     Q_PROPERTY(TwaDateEditErrors ErrorKindFlags READ ErrorKindFlags NOTIFY ErrorKindsChanged)
     Q_PROPERTY(QDateTime dateTimeValue READ dateTimeValue WRITE SetDateTimeValue NOTIFY
                    dateTimeChanged USER true)
-    Q_PROPERTY(QDate dateValue READ dateValue NOTIFY dateChanged)
+    Q_PROPERTY(QDate dateValue READ dateValue WRITE SetDateValue NOTIFY dateChanged)
 
   public:
     enum TwaDateEditStyle : int {
@@ -291,14 +299,31 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     }
     double Date() { return DateTime(); }
     void SetDate(double value) { SetDateTime(value); }
-    // The same value as a local date and time, read and written over the same rules (the
-    // read validates, the write may report; both may end in wa::EAbort). An empty control
-    // reads as an invalid QDateTime, a time style as a time on 1899-12-30; writing an invalid
-    // one empties the control, another one is taken in local time.
+    /// \brief The value as a local date and time, for Qt (the USER property, which item
+    /// delegates and QDataWidgetMapper use). Never throws, never shows a message box, never
+    /// moves the focus and never rewrites the fields: the value the fields form when they would
+    /// validate, otherwise the last valid value told by dateTimeChanged() (so that a model is
+    /// never given a value the user did not finish), with the fault recorded in ErrorKinds.
+    /// Invalid while the control is (or last told it was) empty; a time style gives that time
+    /// on 1899-12-30. Before the first parent, while reading and while designing, the stored
+    /// value.
     QDateTime dateTimeValue();
-    void SetDateTimeValue(const QDateTime& value);
-    // The day of that value; invalid while empty.
+    /// \brief Writes the value for Qt, taken in local time, to the whole second; never throws
+    /// and never shows a message box. Every field that holds a part of the value shows it,
+    /// midnight as 0時0分0秒 (unlike SetDateTime). An invalid QDateTime (what a null QVariant
+    /// gives) empties the control when CanEmpty allows it. A value the control cannot store
+    /// or show so that it reads back the same (before 1873-01-01, after 9999-12-31, after the
+    /// era display limit while Gengo is on, a two-digit year of another century) and an empty
+    /// value CanEmpty refuses are refused: the value and the fields stay, ErrorKinds says why
+    /// (derBeforeBaseDate, derSetDateTimeError, derChangeGengo, derAllEmpty) and the answer is
+    /// false, as setProperty's is. Ignored while reading.
+    bool SetDateTimeValue(const QDateTime& value);
+    /// \brief The day of dateTimeValue(), under the same rules; invalid while empty.
     QDate dateValue() { return dateTimeValue().date(); }
+    /// \brief Writes a day as SetDateTimeValue() writes it, the time fields at 0時0分0秒; an
+    /// invalid QDate empties the control when CanEmpty allows it. The writer of the property
+    /// dateValue.
+    bool SetDateValue(const QDate& value);
 
     // The children; null before the first parent.
     TwaFieldCombo* GengoCombo() const { return FGengoCombo; }
@@ -369,9 +394,15 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void setTodayKeys(bool value) { SetTodayKeys(value); }
     void setShowWeekday(bool value) { SetShowWeekday(value); }
     void setRangePolicy(TwaRangePolicy value) { SetRangePolicy(value); }
-    void setDateTime(double value) { SetDateTime(value); }
-    void setDate(double value) { SetDate(value); }
-    void setDateTimeValue(const QDateTime& value) { SetDateTimeValue(value); }
+    // The writers of the properties DateTime and Date: as SetDateTime, but a value that cannot
+    // be stored only records derSetDateTimeError, shows no message box, moves no focus and
+    // answers false; nothing throws.
+    bool setDateTime(double value) {
+        return RunQuietly([&] { SetDateTime(value); });
+    }
+    bool setDate(double value) { return setDateTime(value); }
+    bool setDateTimeValue(const QDateTime& value) { return SetDateTimeValue(value); }
+    bool setDateValue(const QDate& value) { return SetDateValue(value); }
 
   signals:
     void EditStyleChanged();
@@ -401,6 +432,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void ArrangeFields(bool clear) override;
     void AnnounceValue() override;
     void AnnounceRecord() override;
+    bool InputAcceptable() const override { return value_.Probe().has_value(); }
     bool CopiesWholeValue() const override { return FPasteDate; }
     QString WholeValueText() override { return QString::fromStdString(value_.ValueText()); }
     bool PasteWholeValue(const QString& text) override {
@@ -409,6 +441,34 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     bool ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) override;
 
   private:
+    // The readers of the value properties for the meta-object system: as their namesakes, but
+    // quiet (see dateTimeValue).
+    double DateTimeProperty();
+    int GengoYearProperty() { return QuietInt(1); }
+    int YearProperty() { return QuietInt(2); }
+    int MonthProperty() { return QuietInt(3); }
+    int DayProperty() { return QuietInt(4); }
+    int HourProperty() { return QuietInt(5); }
+    int MinuteProperty() { return QuietInt(6); }
+    int SecondProperty() { return QuietInt(7); }
+    QString GengoStrProperty() { return QuietStr(0); }
+    QString GengoYearStrProperty() { return QuietStr(1); }
+    QString YearStrProperty() { return QuietStr(2); }
+    QString MonthStrProperty() { return QuietStr(3); }
+    QString DayStrProperty() { return QuietStr(4); }
+    QString AmpmStrProperty() { return QuietStr(5); }
+    QString HourStrProperty() { return QuietStr(6); }
+    QString MinuteStrProperty() { return QuietStr(7); }
+    QString SecondStrProperty() { return QuietStr(8); }
+    int QuietInt(int index);
+    QString QuietStr(int index);
+    // read run by wa::DateEditValue::ReadQuietly with the last value told to fall back on.
+    template <class Read>
+    auto ReadQuietly(Read read)
+        -> std::optional<decltype(read(std::declval<wa::DateEditValue&>()))> {
+        const auto answer = RunQuietly([&] { return value_.ReadQuietly(toldValue_, read); });
+        return answer ? *answer : std::nullopt;
+    }
     void SetLabel(int index, const QString& value);
     int Int(int index) {
         return RunOperation([&] { return value_.IntValue(index); });

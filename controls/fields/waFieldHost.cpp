@@ -122,6 +122,10 @@ void TwaFieldHost::SetEditEmpty() {
     RunOperation([this] { valueCore_.SetEditEmpty(); });
 }
 
+bool TwaFieldHost::hasAcceptableInput() const {
+    return !built_ || reading_ || Designing() || InputAcceptable();
+}
+
 bool TwaFieldHost::Validate() noexcept {
     return wa::DropAbort([this] { RunOperation([this] { valueCore_.ValidateForRead(); }); });
 }
@@ -347,6 +351,10 @@ wa::TDateTime TwaFieldHost::Serial(const QDateTime& value) {
     return wa::CombineDateTime(day, local.time().msecsSinceStartOfDay() / 86400000.0);
 }
 
+wa::TDateTime TwaFieldHost::SerialDay(QDate day) {
+    return static_cast<double>(day.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+}
+
 // ---- layout ----
 
 QColor TwaFieldHost::FontColor() const {
@@ -508,8 +516,18 @@ void TwaFieldHost::FieldFocusIn(QWidget* field, Qt::FocusReason reason) {
 }
 
 void TwaFieldHost::FieldFocusOut(QWidget* field, Qt::FocusReason reason) {
+    exitReason_ = reason;
     if (QWidget* left = focus_.FieldFocusOut(field, reason))
         FieldExit(left);
+}
+
+QWidget* TwaFieldHost::LastField() const {
+    const std::vector<TwaFieldSet::Field>& fields = fields_.Fields();
+    for (auto f = fields.rbegin(); f != fields.rend(); ++f) {
+        if (TwaFieldFocus::CanTakeFocus(f->widget))
+            return f->widget;
+    }
+    return nullptr;
 }
 
 void TwaFieldHost::FieldEnter(QWidget* Sender) {
@@ -553,6 +571,17 @@ void TwaFieldHost::DoExit() {
     if (FOnExit)
         FOnExit(this);
     emit exited();
+    // The control's own widget never holds the focus; those that wait for it to lose the focus
+    // (item delegates, QDataWidgetMapper) are told here. Either may delete the control.
+    const QPointer<TwaFieldHost> alive(this);
+    QFocusEvent out(QEvent::FocusOut, exitReason_);
+    QCoreApplication::sendEvent(this, &out);
+    if (!alive)
+        return;
+    if (!std::exchange(finishedByEnter_, false))
+        emit editingFinished();
+    if (!alive)
+        return;
     if (!FExitCheck || Designing()) {
         FinishExit();
         return;
@@ -561,6 +590,7 @@ void TwaFieldHost::DoExit() {
 }
 
 void TwaFieldHost::ControlEntered() {
+    finishedByEnter_ = false;
     wa::DropAbort([this] {
         if (FOnEnter)
             FOnEnter(this);
@@ -611,6 +641,11 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
         return;
     }
     keys_.ApplyKeyDownRules(Sender, Key, Shift);
+    const bool enter = Key == Qt::Key_Return || Key == Qt::Key_Enter;
+    if (enter && !Shift.testFlag(Qt::ShiftModifier) && Sender == LastField()) {
+        finishedByEnter_ = true;
+        emit editingFinished();
+    }
 }
 
 TwaKeyRules TwaFieldHost::KeyRules() const {

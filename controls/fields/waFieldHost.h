@@ -91,6 +91,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY SpinKeysChanged)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
     Q_PROPERTY(bool IsEmpty READ IsEmpty NOTIFY IsEmptyChanged)
+    Q_PROPERTY(bool acceptableInput READ hasAcceptableInput NOTIFY acceptableInputChanged)
 
   public:
     // Sender is the field child. The key-press handler may change the character, the key-down
@@ -194,6 +195,13 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     // Empties the value and the fields.
     void SetEditEmpty();
 
+    /// \brief The fields would validate now, or are all empty while CanEmpty allows it: a read of
+    /// the value would succeed. Found on a copy of the fields, so that nothing is reported,
+    /// shown, focused or recorded. True before the first parent, while reading and while
+    /// designing. Property acceptableInput, as QLineEdit names it; acceptableInputChanged()
+    /// tells when it changes.
+    bool hasAcceptableInput() const;
+
     // Validates the fields as a value read does, with the same error kinds, message box (when
     // DisplayError is set) and focus move, and answers whether the read would succeed: false
     // where it would end in wa::EAbort. Never throws. The way for a host to check the fields
@@ -237,6 +245,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void exited();
     void keyPressed(QWidget* field, QChar key);
     void keyDown(QWidget* field, int key, Qt::KeyboardModifiers modifiers);
+    /// \brief Editing is over, as QLineEdit tells it: the focus left the control (not when it
+    /// moves between the control's own fields), or Enter (without Shift) was pressed in the
+    /// last field that can take the focus. After Enter, the focus leaving without a change of
+    /// the fields in between tells nothing more. The control's own widget also receives a
+    /// FocusOut event when the focus leaves it for outside, just before this signal, so that
+    /// item delegates and QDataWidgetMapper::AutoSubmit commit as for Qt's own editors.
+    void editingFinished();
+    void acceptableInputChanged();
 
     void AutoSelectChanged();
     void DisableColorChanged();
@@ -276,6 +292,12 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     // abort ends only op, which then gives a default value.
     template <class Op>
     auto RunOperation(Op&& op) -> decltype(op());
+    // Runs op, a read or write of the Qt face, as RunOperation does with the value core quiet (a
+    // fault is recorded but shows no message box and moves no focus), and lets nothing out:
+    // op's result, or nothing when a fault, a handler's abort or any exception cut it short;
+    // for an op without a result, whether it ran to its end.
+    template <class Op>
+    auto RunQuietly(Op&& op) noexcept;
     // Runs op, the re-layout or re-display of a setting, as RunOperation does, except that a
     // handler's abort ends only that handler: a setting, also one written through Qt's
     // property system, never ends in wa::EAbort.
@@ -337,9 +359,20 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     // Emits the signals of what the last change recorded besides the value (ErrorKinds); called
     // after every change.
     virtual void AnnounceRecord() {}
+    // What hasAcceptableInput answers once the control is built and neither reading nor
+    // designing; a host whose value cannot be tried out silently accepts everything.
+    virtual bool InputAcceptable() const { return true; }
+    // AnnounceValue found whether the fields would validate: acceptableInputChanged follows a
+    // change.
+    void TellAcceptable(bool acceptable) {
+        Store(toldAcceptable_, acceptable, &TwaFieldHost::acceptableInputChanged);
+    }
     // The fields, their visibility or a setting that decides how they read changed: the next
     // announcement looks at the value again.
-    void FieldsChanged() { fieldsChanged_ = true; }
+    void FieldsChanged() {
+        fieldsChanged_ = true;
+        finishedByEnter_ = false;
+    }
     // Runs RunOperation(body) for a setting stored before a step that may end in the silent
     // abort: signal follows when read gives another value afterwards, completed or aborted.
     template <class Read, class Owner, class Body>
@@ -405,6 +438,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     // A QDateTime, taken in local time, as a value of the controls, also beyond the days they
     // handle: their writers decide what to do with it.
     static wa::TDateTime Serial(const QDateTime& value);
+    // A day as a value of the controls (midnight), whatever the local time zone does that day.
+    static wa::TDateTime SerialDay(QDate day);
 
     // The colour of the control's text.
     QColor FontColor() const;
@@ -462,6 +497,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
         fields_.Register(field, widget, coloured);
     }
     void SetFocused(bool value) { Store(FFocused, value, &TwaFieldHost::FocusedChanged); }
+    // The last field that can take the focus, in keyboard order; null for none.
+    QWidget* LastField() const;
     // IsEmptyChanged and AnnounceValue, once no change is running.
     void Announce();
 
@@ -474,6 +511,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     int changing_ = 0;
     bool fieldsChanged_ = false;
     bool toldEmpty_ = true;
+    // hasAcceptableInput as last told; editingFinished told by Enter, with no change since; the
+    // reason of the last field's focus loss.
+    bool toldAcceptable_ = true;
+    bool finishedByEnter_ = false;
+    Qt::FocusReason exitReason_ = Qt::OtherFocusReason;
     // Operations running (nested ones counted) and whether a handler aborted in them.
     int operations_ = 0;
     bool handlerAborted_ = false;
@@ -530,6 +572,28 @@ auto TwaFieldHost::RunOperation(Op&& op) -> decltype(op()) {
         throw wa::EAbort();
     if constexpr (!std::is_void_v<Result>)
         return result ? std::move(*result) : Result();
+}
+
+template <class Op>
+auto TwaFieldHost::RunQuietly(Op&& op) noexcept {
+    using Result = decltype(op());
+    std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>> answer{};
+    const QPointer<TwaFieldHost> alive(this);
+    const bool quiet = valueCore_.Quiet();
+    valueCore_.SetQuiet(true);
+    try {
+        if constexpr (std::is_void_v<Result>) {
+            RunOperation(op);
+            answer = true;
+        } else {
+            answer.emplace(RunOperation(op));
+        }
+    } catch (...) {
+        // Nothing crosses the Qt frames that called: the answer says it was cut short.
+    }
+    if (alive)
+        valueCore_.SetQuiet(quiet);
+    return answer;
 }
 
 template <class Body>

@@ -127,22 +127,45 @@ void TwaShihanEdit::SetDate(double value) {
     ChangingSetting(stored, &TwaShihanEdit::DateChanged, [&] { value_.SetDate(value); });
 }
 
-void TwaShihanEdit::SetDateValue(const QDate& value) {
-    if (!value.isValid()) {
-        if (!Reading())
-            SetEditEmpty();
-        return;
-    }
-    SetDate(Serial(QDateTime(value, QTime(0, 0))));
+bool TwaShihanEdit::SetDateValue(const QDate& value) {
+    const double old = Date();
+    const auto written = RunQuietly([&] {
+        return value.isValid() ? value_.WriteExactly(SerialDay(value)) : value_.EmptyExactly();
+    });
+    // NaN equals NaN here, as for SetDate.
+    if (!(Date() == old || (std::isnan(Date()) && std::isnan(old))))
+        emit DateChanged();
+    return written.value_or(false);
 }
 
 QDate TwaShihanEdit::PeriodDay(int index) {
-    const double day = DateValue(index);
-    return value_.StoredIsEmpty() ? QDate() : QtDateTime(day).date();
+    return ReadQuietly([index](wa::ShihanEditValue& value) {
+               const double day = value.DateValue(index);
+               return value.StoredIsEmpty() ? QDate() : QtDateTime(day).date();
+           })
+        .value_or(QDate());
+}
+
+double TwaShihanEdit::QuietDate(int index) {
+    return ReadQuietly([index](wa::ShihanEditValue& value) { return value.DateValue(index); })
+        .value_or(wa::kEmptyMarker);
+}
+
+int TwaShihanEdit::QuietInt(int index) {
+    return ReadQuietly([index](wa::ShihanEditValue& value) { return value.IntValue(index); })
+        .value_or(0);
+}
+
+QString TwaShihanEdit::QuietStr(int index) {
+    return ReadQuietly([index](wa::ShihanEditValue& value) {
+               return QString::fromStdString(value.StrValue(index));
+           })
+        .value_or(QString());
 }
 
 void TwaShihanEdit::AnnounceValue() {
     const auto probed = value_.Probe();
+    TellAcceptable(probed.has_value());
     if (!probed)
         return;
     const QDate first = probed->empty ? QDate() : QtDateTime(probed->first).date();

@@ -14,16 +14,23 @@
 // writing Date may find a date without a period. A fault is shown in a message box (with an
 // empty caption) when DisplayError is set, the focus goes to the field at fault, and the call
 // ends in wa::EAbort, which the caller catches (or Qt's event loop never sees, since every
-// handler of the control drops it). The same holds for these through the meta-object system.
-// Validate() checks the fields the same way without the abort; a host slot that reads anyway
-// runs its body through wa::DropAbort (abort.h).
+// handler of the control drops it). Validate() checks the fields the same way without the
+// abort; a host slot that reads anyway runs its body through wa::DropAbort (abort.h).
+//
+// Through the meta-object system (property(), setProperty(), uic, QUiLoader, item delegates,
+// QDataWidgetMapper) nothing throws and no message box opens: a property read gives what the
+// fields form when they would validate, found on a copy of them, otherwise the same of the
+// last valid period told (below); a property write that cannot be stored is refused, the value
+// staying, and the focus stays where it is. The writers under Qt's names (setDate, setGengo …)
+// do the same.
 //
 // The Qt face beside these: firstDateValue() and lastDateValue() read the period as QDate,
-// SetDateValue() writes a date. periodChanged() tells when the period that reads of FirstDate
-// and LastDate would return changes, by a write or by the user's editing: an edit counts as
-// soon as the fields form a period that would validate, found without any report, message box
-// or focus move. Fields that would not validate tell nothing and keep the last period told; an
-// empty control tells two invalid dates. Nothing is told while reading or designing.
+// SetDateValue() writes a date, under the rules of the meta-object system above. periodChanged()
+// tells when the period that reads of FirstDate and LastDate would return changes, by a write or by
+// the user's editing: an edit counts as soon as the fields form a period that would validate, found
+// without any report, message box or focus move. Fields that would not validate tell nothing and
+// keep the last period told; an empty control tells two invalid dates. Nothing is told while
+// reading or designing.
 #pragma once
 
 #include <QDate>
@@ -43,15 +50,15 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)
     Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
 
-    Q_PROPERTY(double Date READ Date WRITE SetDate NOTIFY DateChanged)
-    Q_PROPERTY(double FirstDate READ FirstDate NOTIFY periodChanged)
-    Q_PROPERTY(double LastDate READ LastDate NOTIFY periodChanged)
-    Q_PROPERTY(int GengoYear READ GengoYear NOTIFY periodChanged)
-    Q_PROPERTY(int Year READ Year NOTIFY periodChanged)
-    Q_PROPERTY(QString GengoStr READ GengoStr NOTIFY periodChanged)
-    Q_PROPERTY(QString GengoYearStr READ GengoYearStr NOTIFY periodChanged)
-    Q_PROPERTY(QString YearStr READ YearStr NOTIFY periodChanged)
-    Q_PROPERTY(QString ShihanStr READ ShihanStr NOTIFY periodChanged)
+    Q_PROPERTY(double Date READ Date WRITE setDate NOTIFY DateChanged)
+    Q_PROPERTY(double FirstDate READ FirstDateProperty NOTIFY periodChanged)
+    Q_PROPERTY(double LastDate READ LastDateProperty NOTIFY periodChanged)
+    Q_PROPERTY(int GengoYear READ GengoYearProperty NOTIFY periodChanged)
+    Q_PROPERTY(int Year READ YearProperty NOTIFY periodChanged)
+    Q_PROPERTY(QString GengoStr READ GengoStrProperty NOTIFY periodChanged)
+    Q_PROPERTY(QString GengoYearStr READ GengoYearStrProperty NOTIFY periodChanged)
+    Q_PROPERTY(QString YearStr READ YearStrProperty NOTIFY periodChanged)
+    Q_PROPERTY(QString ShihanStr READ ShihanStrProperty NOTIFY periodChanged)
     Q_PROPERTY(TwaFieldCombo* GengoCombo READ GengoCombo)
     Q_PROPERTY(TwaFieldCombo* ShihanCombo READ ShihanCombo)
     Q_PROPERTY(TwaFieldEdit* YearEdit READ YearEdit)
@@ -101,11 +108,22 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     // 1872-09-30 (quarters) or 1872-06-30 (half-years), and 1872-12-30.
     double FirstDate() { return DateValue(1); }
     double LastDate() { return DateValue(2); }
-    // The same days as QDate, over the same rules; invalid while the control is empty.
-    // Writing a date selects its period as Date does; an invalid one empties the control.
+    /// \brief The first and last day of the period as QDate, for Qt (firstDateValue is the
+    /// USER property, which item delegates and QDataWidgetMapper use). Never throw, never show
+    /// a message box, never move the focus and never rewrite the fields: the period the fields
+    /// form when they would validate, otherwise the last valid period told by
+    /// periodChanged(). Invalid while the control is (or last told it was) empty. Before the
+    /// first parent and while designing, the stored period.
     QDate firstDateValue() { return PeriodDay(1); }
     QDate lastDateValue() { return PeriodDay(2); }
-    void SetDateValue(const QDate& value);
+    /// \brief Selects the period of a day, as Date does, for Qt; never throws and never shows
+    /// a message box. An invalid QDate (what a null QVariant gives) empties the control when
+    /// CanEmpty allows it. A day whose period the control cannot store or show so that it
+    /// reads back the same (before 1873, after 9999, after the era display limit while Gengo
+    /// is on, a two-digit year of another century) and an empty value CanEmpty refuses are
+    /// refused: the value and the fields stay and the answer is false, as setProperty's is.
+    /// Ignored while reading.
+    bool SetDateValue(const QDate& value);
     // The parts of the value, each validating first; 0 and empty texts while empty. YearStr is
     // the four-digit Gregorian year also in era form; ShihanStr the selected period's name.
     int GengoYear() { return Int(1); }
@@ -126,8 +144,13 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     void setEditStyle(TwaShihanEditStyle value) { SetEditStyle(value); }
     void setEditGengo(bool value) { SetEditGengo(value); }
     void setYeardigit(TwaYeardigitsSet value) { SetYeardigit(value); }
-    void setDate(double value) { SetDate(value); }
-    void setFirstDateValue(const QDate& value) { SetDateValue(value); }
+    // The writer of the property Date: as SetDate, but a day without a period only shows no
+    // message box, moves no focus and answers false; nothing throws.
+    bool setDate(double value) {
+        return RunQuietly([&] { SetDate(value); });
+    }
+    bool setFirstDateValue(const QDate& value) { return SetDateValue(value); }
+    bool setDateValue(const QDate& value) { return SetDateValue(value); }
 
   signals:
     void EditStyleChanged();
@@ -140,8 +163,30 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     void BuildChildren() override;
     void ArrangeFields(bool clear) override;
     void AnnounceValue() override;
+    bool InputAcceptable() const override { return value_.Probe().has_value(); }
 
   private:
+    // The readers of the value properties for the meta-object system: as their namesakes, but
+    // quiet (see firstDateValue).
+    double FirstDateProperty() { return QuietDate(1); }
+    double LastDateProperty() { return QuietDate(2); }
+    int GengoYearProperty() { return QuietInt(1); }
+    int YearProperty() { return QuietInt(2); }
+    QString GengoStrProperty() { return QuietStr(0); }
+    QString GengoYearStrProperty() { return QuietStr(1); }
+    QString YearStrProperty() { return QuietStr(2); }
+    QString ShihanStrProperty() { return QuietStr(3); }
+    double QuietDate(int index);
+    int QuietInt(int index);
+    QString QuietStr(int index);
+    // read run by wa::ShihanEditValue::ReadQuietly with the last period told to fall back on.
+    template <class Read>
+    auto ReadQuietly(Read read)
+        -> std::optional<decltype(read(std::declval<wa::ShihanEditValue&>()))> {
+        const wa::TDateTime told = toldFirst_.isValid() ? SerialDay(toldFirst_) : wa::kEmptyMarker;
+        const auto answer = RunQuietly([&] { return value_.ReadQuietly(told, read); });
+        return answer ? *answer : std::nullopt;
+    }
     double DateValue(int index) {
         return RunOperation([&] { return value_.DateValue(index); });
     }

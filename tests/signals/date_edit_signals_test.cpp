@@ -415,18 +415,19 @@ void DateEditSignalsTest::qtTypedAccessors() {
 }
 
 void DateEditSignalsTest::qtWritesFollowTheWriteRules() {
-    // A date with no serial day the control can store reports as a double would.
-    Edit().SetDisplayError(false);
-    QVERIFY_THROWS_EXCEPTION(wa::EAbort,
-                             Edit().SetDateTimeValue(QDateTime(QDate(10000, 1, 1), QTime(1, 0))));
+    // A date with no serial day the control can store is refused with the kind a double's
+    // write records, and without the abort or a box.
+    QVERIFY(!Edit().SetDateTimeValue(QDateTime(QDate(10000, 1, 1), QTime(1, 0))));
     QCOMPARE(Edit().ErrorKindFlags(),
              TwaDateEdit::TwaDateEditErrors(TwaDateEdit::derSetDateTimeError));
-    // A read of fields that do not validate aborts as DateTime does.
+    // A read of fields that do not validate records the fault as DateTime does, and gives the
+    // last value told (none here) instead of aborting.
     Edit().YearEdit()->setText(QStringLiteral("1800"));
     Edit().MonthEdit()->setText(QStringLiteral("1"));
     Edit().DayEdit()->setText(QStringLiteral("1"));
-    QVERIFY_THROWS_EXCEPTION(wa::EAbort, Edit().dateValue());
+    QVERIFY(!Edit().dateValue().isValid());
     QVERIFY(Edit().ErrorKindFlags().testFlag(TwaDateEdit::derBeforeBaseDate));
+    QVERIFY(sink_->shown.empty());
 }
 
 void DateEditSignalsTest::errorKindsAsQtFlags() {

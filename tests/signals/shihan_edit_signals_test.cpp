@@ -150,6 +150,7 @@ void ShihanEditSignalsTest::clearingTellsInvalidDays() {
 void ShihanEditSignalsTest::qdateAccessors() {
     QVERIFY(!Edit().firstDateValue().isValid());
     QVERIFY(!Edit().lastDateValue().isValid());
+    QVERIFY(sink_->shown.empty());
     Edit().SetDateValue(QDate(2013, 12, 25));
     QCOMPARE(Edit().Date(), Day(2013, 12, 25));
     QCOMPARE(Edit().firstDateValue(), QDate(2013, 10, 1));
@@ -163,10 +164,11 @@ void ShihanEditSignalsTest::qdateAccessors() {
     QVERIFY(Edit().IsEmpty());
     QVERIFY(!Edit().firstDateValue().isValid());
 
-    // The reads validate as FirstDate does.
-    Edit().SetDisplayError(false);
+    // A read of fields that do not validate gives the last period told (none here) instead of
+    // aborting as FirstDate does.
     Edit().YearEdit()->setText(QStringLiteral("1850"));
-    QVERIFY_THROWS_EXCEPTION(wa::EAbort, Edit().lastDateValue());
+    QVERIFY(!Edit().lastDateValue().isValid());
+    QVERIFY(sink_->shown.empty());
 }
 
 void ShihanEditSignalsTest::designingNeitherValidatesNorReports() {

@@ -142,6 +142,93 @@ std::optional<DateEditValue::Probed> DateEditValue::Probe() const {
     });
 }
 
+std::unique_ptr<DateEditValue::Copy> DateEditValue::SilentCopy() const {
+    auto copy = std::make_unique<Copy>();
+    CopyFieldSelections(fields_, copy->fields, fieldCount_);
+    CopyStateTo(copy->value);
+    copy->value.FEditAmpm = FEditAmpm;
+    copy->value.FDate = copy->value.FDateTime = FDateTime;
+    return copy;
+}
+
+std::optional<TDateTime> DateEditValue::StoredForm(TDateTime value) const {
+    const bool hasDate = Visible(DateField::YearEdit);
+    if (!Visible(DateField::HourEdit))
+        return hasDate ? DatePart(value) : std::nullopt;
+    const auto time = DecodeTime(value);
+    if (!time)
+        return std::nullopt;
+    const TDateTime clock = EncodeTime(time->hour, time->minute, time->second, 0).value();
+    if (!hasDate)
+        return clock;
+    const auto day = DatePart(value);
+    if (!day)
+        return std::nullopt;
+    return CombineDateTime(*day, clock);
+}
+
+void DateEditValue::ShowExactly(TDateTime value) {
+    FDateTime = value;
+    FDate = value;
+    ShowValue();
+    // ShowValue leaves the time fields as they were at midnight.
+    if (!Visible(DateField::HourEdit) || TimePart(value) != 0.0)
+        return;
+    FIsEmpty = false;
+    FHour = FMinute = FSecond = 0;
+    FHourStr = FMinuteStr = FSecondStr = "0";
+    FAmpmStr.clear();
+    if (FEditAmpm) {
+        fields_.SetItemIndex(FieldId(DateField::AmpmCombo), 0);
+        FAmpmStr = fields_.Text(FieldId(DateField::AmpmCombo));
+    }
+    for (DateField field : {DateField::HourEdit, DateField::MinuteEdit, DateField::SecondEdit})
+        fields_.SetText(FieldId(field), "0");
+}
+
+bool DateEditValue::WriteExactly(TDateTime value) {
+    if (reading_)
+        return true;
+    FErrorKinds.Clear();
+    if (!built_) {
+        FDateTime = value;
+        FDate = value;
+        return true;
+    }
+    const auto stored = StoredForm(value);
+    if (!stored) {
+        FErrorKinds = {derSetDateTimeError};
+        return false;
+    }
+    if (Visible(DateField::YearEdit) && DatePart(*stored).value_or(0.0) < FBaseDate) {
+        FErrorKinds = {derBeforeBaseDate};
+        return false;
+    }
+    // Tried on a copy first, so that a refusal leaves the fields alone.
+    const std::unique_ptr<Copy> copy = SilentCopy();
+    copy->value.ShowExactly(*stored);
+    auto read = [](DateEditValue& v) { return v.DateTime(); };
+    const auto readBack = Quietly(copy->value, read);
+    if (!readBack || *readBack != *stored) {
+        FErrorKinds = readBack ? TwaDateEditErrors{derSetDateTimeError} : copy->value.FErrorKinds;
+        return false;
+    }
+    ShowExactly(*stored);
+    return true;
+}
+
+bool DateEditValue::EmptyExactly() {
+    if (reading_)
+        return true;
+    FErrorKinds.Clear();
+    if (built_ && !FCanEmpty) {
+        FErrorKinds = {derAllEmpty};
+        return false;
+    }
+    SetEditEmpty();
+    return true;
+}
+
 void DateEditValue::ValidateForRead() {
     if (Live())
         ValidateInput();

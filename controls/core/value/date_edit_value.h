@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,6 +158,28 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     };
     std::optional<Probed> Probe() const;
 
+    // The reads and writes of the Qt face, which never report: nothing is shown, focused or
+    // thrown.
+    //
+    // Writes value as SetDateTime stores it, to the whole second, and shows it in every field
+    // that holds a part of it (midnight as 0 o'clock, a value already held shown again), but
+    // only when the fields then read back as that value. Otherwise nothing changes, ErrorKinds
+    // says why and the answer is false: derSetDateTimeError for a value with nothing to store
+    // (NaN, beyond 9999-12-31) or one the fields would read as another (a two-digit year of
+    // another century), derBeforeBaseDate for a day before 1873-01-01, or what the read back
+    // reports (derChangeGengo). Before the build it stores only; while reading, nothing.
+    bool WriteExactly(TDateTime value);
+    // Empties the control when CanEmpty allows it; otherwise refuses with derAllEmpty.
+    bool EmptyExactly();
+    // Runs read, a function of a DateEditValue such as [](DateEditValue& v) { return
+    // v.Year(); }, quietly on a copy of this value over the fields as they stand. When they do
+    // not validate, ErrorKinds records the fault (it is cleared otherwise) and read runs on a
+    // copy showing fallback instead, as WriteExactly shows it (the empty marker: empty fields,
+    // as an empty control that may be empty); nothing when that fails too. Before the build,
+    // while reading and while designing, read runs quietly on this value itself.
+    template <class Read>
+    auto ReadQuietly(TDateTime fallback, Read&& read) -> std::optional<decltype(read(*this))>;
+
     // Each validates first (may throw EAbort), except while reading or designing.
     // GengoYear (1), Year (2), Month (3), Day (4), Hour (5), Minute (6), Second (7); any other
     // index gives 0.
@@ -217,6 +240,14 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     bool StoredIsEmpty() const { return FIsEmpty; }
 
   private:
+    // A value of its own over fields of its own, with this one's state and settings.
+    struct Copy;
+    std::unique_ptr<Copy> SilentCopy() const;
+    // value as the visible fields store it (SetDateTime), to the whole second; nothing when
+    // there is nothing to store.
+    std::optional<TDateTime> StoredForm(TDateTime value) const;
+    // Stores value and shows it, the time fields also at midnight.
+    void ShowExactly(TDateTime value);
     bool Visible(DateField field) const;
     // The Gregorian year of the trimmed era and year texts, as validation computes it.
     int TypedYear(const std::string& eraText, const std::string& yearText) const;
@@ -241,5 +272,30 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     std::string FGengoStr, FGengoYearStr, FYearStr, FMonthStr, FDayStr, FHourStr, FMinuteStr,
         FSecondStr, FAmpmStr;
 };
+
+struct DateEditValue::Copy {
+    Copy() : fields(MakeDateEditFields()), value(fields) {}
+    InMemoryEditFields fields;
+    DateEditValue value;
+};
+
+template <class Read>
+auto DateEditValue::ReadQuietly(TDateTime fallback, Read&& read)
+    -> std::optional<decltype(read(*this))> {
+    if (!Live())
+        return Quietly(*this, read);
+    const std::unique_ptr<Copy> copy = SilentCopy();
+    if (auto result = Quietly(copy->value, read)) {
+        FErrorKinds.Clear();
+        return result;
+    }
+    FErrorKinds = copy->value.FErrorKinds;
+    const std::unique_ptr<Copy> told = SilentCopy();
+    told->value.FCanEmpty = true;
+    told->value.SetEditEmpty();
+    if (fallback != kEmptyMarker)
+        told->value.ShowExactly(fallback);
+    return Quietly(told->value, read);
+}
 
 }  // namespace wa

@@ -67,6 +67,17 @@ void CopyFieldState(const EditFields& from, InMemoryEditFields& to, int count) {
     }
 }
 
+void CopyFieldSelections(const EditFields& from, InMemoryEditFields& to, int count) {
+    for (int field = 0; field < count; ++field) {
+        InMemoryEditFields::Field& f = to.fields.at(field);
+        f.visible = from.IsVisible(field);
+        if (f.kind == FieldKind::Edit)
+            f.text = from.Text(field);
+        else
+            to.SetItemIndex(field, from.ItemIndex(field));
+    }
+}
+
 void ReportFault(EditFields& fields, bool displayError, const std::string& caption,
                  const std::string& message, std::optional<int> field) {
     const std::weak_ptr<const void> alive = fields.Lifetime();

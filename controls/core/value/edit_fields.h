@@ -71,6 +71,9 @@ class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
 // Copies what a validation reads of the first count fields (texts, item indices, visibility)
 // into to, whose kinds must match: a drop-down gets the selected item's text at its index.
 void CopyFieldState(const EditFields& from, InMemoryEditFields& to, int count);
+// The same for fields to whose drop-downs hold the same items as from's: the items stay, so that
+// any of them can be selected in to.
+void CopyFieldSelections(const EditFields& from, InMemoryEditFields& to, int count);
 
 // The one way faults travel in both controls: show the message when displayError is set,
 // move the focus, then end the current action with the silent abort (EAbort). The fields may

@@ -70,8 +70,7 @@ std::optional<std::string> EraEditValue::SteppedYearText(int eraField, int yearF
     const auto range = YearStepRange(item, FYeardigit, FGengo, Now());
     if (!range)
         return std::nullopt;
-    const std::string stepped =
-        StepNumberText(YearReading(TrimmedText(yearField)), delta, *range);
+    const std::string stepped = StepNumberText(YearReading(TrimmedText(yearField)), delta, *range);
     // Era year 1 in the form it is shown in.
     if (item >= 1 && StrToIntDef(stepped, 0) == 1)
         return EraYearText(1);
@@ -79,6 +78,8 @@ std::optional<std::string> EraEditValue::SteppedYearText(int eraField, int yearF
 }
 
 void EraEditValue::ReportAt(const std::string& message, std::optional<int> field) {
+    if (quiet_)
+        throw EAbort();
     ReportFault(fields_, FDisplayError && !designing_, FDialogCaption, message, field);
 }
 

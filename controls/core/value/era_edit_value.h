@@ -79,8 +79,8 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
     std::string YearReading(std::string trimmed) const;
     // SteppedText of a year field, in the form of the era item eraField shows.
     std::optional<std::string> SteppedYearText(int eraField, int yearField, int delta) const;
-    // Shows the message when DisplayError is on (never while designing), moves the focus to
-    // field and throws EAbort.
+    // Shows the message when DisplayError is on (never while designing or quiet), moves the
+    // focus to field (not while quiet) and throws EAbort.
     [[noreturn]] void ReportAt(const std::string& message, std::optional<int> field);
     // Gives probe, a value over a copy of the fields, this one's state and settings, with
     // DisplayError off: it then validates as this one would, silently.
@@ -98,6 +98,23 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
         CopyStateTo(probe);
         try {
             return read(probe);
+        } catch (const EAbort&) {
+            return std::nullopt;
+        }
+    }
+
+    // Runs read (a function of value) on value in the quiet state: its result, or nothing when
+    // it ends in a report.
+    template <class Value, class Read>
+    static auto Quietly(Value& value, Read& read) -> std::optional<decltype(read(value))> {
+        struct Quiet {
+            explicit Quiet(FieldValue& v) : value(v), was(v.Quiet()) { value.SetQuiet(true); }
+            ~Quiet() { value.SetQuiet(was); }
+            FieldValue& value;
+            const bool was;
+        } quiet(value);
+        try {
+            return read(value);
         } catch (const EAbort&) {
             return std::nullopt;
         }

@@ -21,6 +21,10 @@ class WA_CORE_EXPORT FieldValue {
     bool Reading() const { return reading_; }
     void SetDesigning(bool designing) { designing_ = designing; }
     bool Designing() const { return designing_; }
+    // The quiet state, in which the reads and writes of the Qt face run: a fault is recorded
+    // and ends in EAbort as always, but shows no message box and moves no focus. Default false.
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
+    bool Quiet() const { return quiet_; }
 
     // These store only; the widgets add the layout and display effects.
     // CanEmpty: a validation that finds every field empty leaves the control empty; when false
@@ -50,6 +54,7 @@ class WA_CORE_EXPORT FieldValue {
 
     bool reading_ = false;
     bool designing_ = false;
+    bool quiet_ = false;
     bool FCanEmpty = false;
     bool FDisplayError = false;
 };

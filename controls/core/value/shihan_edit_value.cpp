@@ -1,5 +1,7 @@
 #include "shihan_edit_value.h"
 
+#include <utility>
+
 #include "abort.h"
 
 namespace wa {
@@ -104,6 +106,50 @@ std::optional<ShihanEditValue::Probed> ShihanEditValue::Probe() const {
         const TDateTime first = probe.DateValue(1);
         return Probed{probe.FIsEmpty, first, probe.DateValue(2)};
     });
+}
+
+std::unique_ptr<ShihanEditValue::Copy> ShihanEditValue::SilentCopy() const {
+    auto copy = std::make_unique<Copy>();
+    copy->fields.SetItems(FieldId(ShihanField::ShihanCombo), ShihanEntries(FEditStyle));
+    CopyFieldSelections(fields_, copy->fields, fieldCount_);
+    CopyStateTo(copy->value);
+    copy->value.FEditStyle = FEditStyle;
+    copy->value.BeginDate = BeginDate;
+    copy->value.FDate = FDate;
+    return copy;
+}
+
+bool ShihanEditValue::WriteExactly(TDateTime value) {
+    if (reading_)
+        return true;
+    if (!built_) {
+        FDate = value;
+        return true;
+    }
+    const auto day = DatePart(value);
+    if (!day)
+        return false;
+    // Tried on a copy first, so that a refusal leaves the fields alone.
+    const std::unique_ptr<Copy> copy = SilentCopy();
+    auto period = [value](ShihanEditValue& v) {
+        v.SetDate(value);
+        const TDateTime first = v.DateValue(1);
+        return std::pair(first, v.DateValue(2));
+    };
+    const auto read = Quietly(copy->value, period);
+    if (!read || copy->value.FIsEmpty || *day < read->first || *day > read->second)
+        return false;
+    SetDate(value);
+    return true;
+}
+
+bool ShihanEditValue::EmptyExactly() {
+    if (reading_)
+        return true;
+    if (built_ && !FCanEmpty)
+        return false;
+    SetEditEmpty();
+    return true;
 }
 
 TDateTime ShihanEditValue::DateValue(int index) {

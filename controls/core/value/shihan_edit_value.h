@@ -4,6 +4,7 @@
 // last day of the period. It sees its children only through EditFields.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,25 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     };
     std::optional<Probed> Probe() const;
 
+    // The reads and writes of the Qt face, which never report: nothing is shown, focused or
+    // thrown.
+    //
+    // Writes value as SetDate does, but only when the fields then read back as the period that
+    // holds value's day; otherwise nothing changes and the answer is false (a day without a
+    // period, a period before 1873 or, while Gengo is on, after the era display limit, a
+    // two-digit year of another century). Before the build it stores only; while reading,
+    // nothing.
+    bool WriteExactly(TDateTime value);
+    // Empties the control when CanEmpty allows it; otherwise false.
+    bool EmptyExactly();
+    // Runs read, a function of a ShihanEditValue, quietly on a copy of this value over the
+    // fields as they stand; when they do not validate, on a copy showing the period of
+    // fallback instead (the empty marker: empty fields, as an empty control that may be
+    // empty); nothing when that fails too. Before the build, while reading and while
+    // designing, read runs quietly on this value itself.
+    template <class Read>
+    auto ReadQuietly(TDateTime fallback, Read&& read) -> std::optional<decltype(read(*this))>;
+
     // The readers below validate first, except while designing, when they return what is
     // stored.
     // FirstDate (1) and LastDate (2): validate (may throw EAbort), then the period's first or
@@ -109,6 +129,9 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     bool StoredIsEmpty() const { return FIsEmpty; }
 
   private:
+    // A value of its own over fields of its own, with this one's state and settings.
+    struct Copy;
+    std::unique_ptr<Copy> SilentCopy() const;
     bool Blank(ShihanField field) const;
     // Selected period index of the period drop-down, -1 for none.
     int PeriodIndex() const;
@@ -122,5 +145,32 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     int FYear = 0;
     std::string FYearStr;
 };
+
+struct ShihanEditValue::Copy {
+    Copy() : fields(MakeShihanEditFields()), value(fields) {}
+    InMemoryEditFields fields;
+    ShihanEditValue value;
+};
+
+template <class Read>
+auto ShihanEditValue::ReadQuietly(TDateTime fallback, Read&& read)
+    -> std::optional<decltype(read(*this))> {
+    if (!Live())
+        return Quietly(*this, read);
+    const std::unique_ptr<Copy> copy = SilentCopy();
+    if (auto result = Quietly(copy->value, read))
+        return result;
+    const std::unique_ptr<Copy> told = SilentCopy();
+    told->value.FCanEmpty = true;
+    told->value.SetEditEmpty();
+    if (fallback != kEmptyMarker) {
+        auto write = [fallback](ShihanEditValue& v) {
+            v.SetDate(fallback);
+            return true;
+        };
+        Quietly(told->value, write);
+    }
+    return Quietly(told->value, read);
+}
 
 }  // namespace wa
