@@ -19,6 +19,7 @@
 #include "waFieldAccessible.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
+#include "waInlineError.h"
 #include "waMessageBox.h"
 
 namespace {
@@ -228,6 +229,44 @@ void TwaFieldHost::FocusField(std::optional<int> field) {
         }
     }
     SetFocused(true);
+}
+
+// ---- faults in place ----
+
+void TwaFieldHost::SetInlineErrors(bool value) {
+    if (value == FInlineErrors)
+        return;
+    FInlineErrors = value;
+    if (!value)
+        ClearInlineError();
+    emit InlineErrorsChanged();
+}
+
+QString TwaFieldHost::ErrorMessage() const {
+    return inlineError_ ? inlineError_->Message() : QString();
+}
+
+bool TwaFieldHost::ShowFault(const std::string& message, std::optional<int> field) {
+    if (!FInlineErrors || !built_ || Designing())
+        return false;
+    QWidget* at = field ? FieldWidget(*field) : nullptr;
+    for (auto it = firstFocus_.begin(); !at && it != firstFocus_.end(); ++it) {
+        if (QWidget* w = FieldWidget(*it); w && !w->isHidden())
+            at = w;
+    }
+    if (!at)
+        return false;
+    if (!inlineError_)
+        inlineError_ = new TwaInlineError(this);
+    const QString text = QString::fromStdString(message);
+    if (inlineError_->Mark(at, text))
+        emit errorChanged(text);
+    return true;
+}
+
+void TwaFieldHost::ClearInlineError() {
+    if (inlineError_ && inlineError_->Clear())
+        emit errorChanged(QString());
 }
 
 // ---- building ----

@@ -57,6 +57,7 @@ class QKeyEvent;
 class QPainter;
 class TwaDateEditLabel;
 class TwaFieldEdit;
+class TwaInlineError;
 
 struct TwaFieldHostTraits {
     // Entering a field sets Focused; otherwise only FocusField sets it.
@@ -90,6 +91,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY DisplayErrorChanged)
     Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY SpinKeysChanged)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
+    Q_PROPERTY(bool InlineErrors READ InlineErrors WRITE SetInlineErrors NOTIFY InlineErrorsChanged)
     Q_PROPERTY(bool IsEmpty READ IsEmpty NOTIFY IsEmptyChanged)
     Q_PROPERTY(bool acceptableInput READ hasAcceptableInput NOTIFY acceptableInputChanged)
 
@@ -190,6 +192,17 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     // writes the value, and reading it validates as usual. Default false.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
+    /// \brief Faults are shown at the field instead of in a message box.
+    ///
+    /// Where validation would open its box (with or without DisplayError), the field at fault
+    /// gets a red frame and the message as its tooltip and accessible description, errorChanged
+    /// tells the message, and the focus moves as it would; no box opens. The mark goes, with
+    /// errorChanged(""), as soon as the fields form a value that would validate. Reads from
+    /// C++ still end in wa::EAbort after a fault. Default false.
+    bool InlineErrors() const { return FInlineErrors; }
+    void SetInlineErrors(bool value);
+    /// The message of the fault marked in place; empty while none is.
+    QString ErrorMessage() const;
     // Every field shows an empty text, hidden fields included. Does not validate.
     bool IsEmpty() const { return valueCore_.IsEmpty(); }
     // Empties the value and the fields.
@@ -237,6 +250,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void setDisplayError(bool value) { SetDisplayError(value); }
     void setSpinKeys(bool value) { SetSpinKeys(value); }
     void setReadOnly(bool value) { SetReadOnly(value); }
+    void setInlineErrors(bool value) { SetInlineErrors(value); }
 
   signals:
     void changed();
@@ -268,6 +282,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void DisplayErrorChanged();
     void SpinKeysChanged();
     void ReadOnlyChanged();
+    void InlineErrorsChanged();
+    /// The fault marked in place (InlineErrors) changed: its message, empty once it is gone.
+    void errorChanged(const QString& message);
     void IsEmptyChanged();
 
   protected:
@@ -283,6 +300,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     // none the first shown and enabled of the candidates, if it can take the focus, and sets
     // Focused.
     void FocusField(std::optional<int> field) override;
+    // Marks the field while InlineErrors is on.
+    bool ShowFault(const std::string& message, std::optional<int> field) override;
 
     // Runs op, a call of the control's interface that may rewrite its fields: a handler that
     // the rewrite fires and that ends in wa::EAbort lets op run to its end without further
@@ -366,7 +385,10 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     // change.
     void TellAcceptable(bool acceptable) {
         Store(toldAcceptable_, acceptable, &TwaFieldHost::acceptableInputChanged);
+        if (acceptable)
+            ClearInlineError();
     }
+    void ClearInlineError();
     // The fields, their visibility or a setting that decides how they read changed: the next
     // announcement looks at the value again.
     void FieldsChanged() {
@@ -534,6 +556,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     bool FFocused = false;
     bool FSpinKeys = false;
     bool FReadOnly = false;
+    bool FInlineErrors = false;
+    // Made at the first fault shown in place.
+    TwaInlineError* inlineError_ = nullptr;
     KeyPressEvent FOnKeyPress;
     KeyDownEvent FOnKeyDown;
     NotifyEvent FOnChange;
