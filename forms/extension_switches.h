@@ -17,10 +17,13 @@ namespace wa {
 class CheckBox;
 
 // One switch: the control's bool property (a Q_PROPERTY with a WRITE) and the box's caption,
-// which must fit the group's width (five full-width characters fit the narrowest form's).
+// which must fit the group's width (five full-width characters fit the narrowest form's). A
+// switch for a setting that is no bool property names it in property and gives apply, which
+// the box's clicks call with its new state; such a box starts unchecked and keeps its state.
 struct ExtensionSwitch {
     const char* property;
     const char* caption;
+    void (*apply)(QObject* control, bool on) = nullptr;
 };
 
 class ExtensionSwitches : public QGroupBox {
@@ -49,7 +52,8 @@ class ExtensionSwitches : public QGroupBox {
 
     struct Row {
         CheckBox* box;
-        int property;  // the index of the property in the control's meta-object
+        int property;  // the index of the property in the control's meta-object; -1 with apply
+        void (*apply)(QObject*, bool);
     };
     QPointer<QObject> control_;
     std::vector<Row> rows_;

@@ -28,10 +28,8 @@ constexpr wa::StyleItems<Style, 4> kStyleItems{{
 
 // The control's opt-in properties, switched in GroupBox1.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
-    {"ShowGannen", "元年表示"},
-    {"EraInitials", "元号頭文字"},
-    {"SpinKeys", "矢印増減"},
-    {"ReadOnly", "読取専用"},
+    {"ShowGannen", "元年表示"}, {"EraInitials", "元号頭文字"},  {"SpinKeys", "矢印増減"},
+    {"ReadOnly", "読取専用"},   {"InlineErrors", "欄内エラー"},
 };
 
 // A panel's text for one end of the period: an ideographic space, the word, two ideographic

@@ -61,6 +61,12 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
     {wa::derChangeGengo, " [和暦オーバ]"},
 }};
 
+// The range the range switch sets: 平成元年1月8日 to 令和10年12月31日; off, no range.
+void ApplyDateRange(QObject* control, bool on) {
+    if (auto* edit = qobject_cast<TwaDateEdit*>(control))
+        edit->setDateRange(on ? QDate(1989, 1, 8) : QDate(), on ? QDate(2028, 12, 31) : QDate());
+}
+
 // The control's opt-in properties, switched in GroupBox1.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"ShowGannen", "元年表示"},
@@ -69,6 +75,10 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"PasteDate", "日付貼り付け"},
     {"SpinKeys", "矢印増減"},
     {"ReadOnly", "読取専用"},
+    {"TodayKeys", "今日キー"},
+    {"ShowWeekday", "曜日表示"},
+    {"DateRange", "範囲制限", &ApplyDateRange},
+    {"InlineErrors", "欄内エラー"},
 };
 
 using wa::Placed;

@@ -218,6 +218,7 @@ void KibetsuFormTest::tabOrderFollowsTheDesign() {
 
 void KibetsuFormTest::switchesWriteTheirProperty_data() {
     forms_test::AddSharedSwitchRows(TwaShihanEdit::yddigit2, TwaShihanEdit::yddigit4);
+    forms_test::SwitchRow("inline errors", "InlineErrorsSwitch", "InlineErrors", true, false);
 }
 
 void KibetsuFormTest::switchesWriteTheirProperty() {

@@ -54,6 +54,9 @@ class KoyomiFormTest : public QObject {
 
     void switchesWriteTheirProperty_data();
     void switchesWriteTheirProperty();
+    void rangeSwitchLimitsTheDates();
+    void weekdayAndCalendarFitThePanel_data();
+    void weekdayAndCalendarFitThePanel();
     void eraDropDownSwitchCarriesEraDisplay();
     void radioItemsChooseTheStyle_data();
     void radioItemsChooseTheStyle();
@@ -160,6 +163,10 @@ void KoyomiFormTest::firstShowSwitches_data() {
     QTest::newRow("AM/PM") << "CheckBox21" << true;
     QTest::newRow("calendar button") << "CalendarButtonSwitch" << false;
     QTest::newRow("whole-date paste") << "PasteDateSwitch" << false;
+    QTest::newRow("today keys") << "TodayKeysSwitch" << false;
+    QTest::newRow("weekday") << "ShowWeekdaySwitch" << false;
+    QTest::newRow("date range") << "DateRangeSwitch" << false;
+    QTest::newRow("inline errors") << "InlineErrorsSwitch" << false;
 }
 
 void KoyomiFormTest::firstShowSwitches() {
@@ -283,6 +290,46 @@ void KoyomiFormTest::switchesWriteTheirProperty_data() {
     forms_test::SwitchRow("AM/PM", "CheckBox21", "EditAmpm", true, false);
     forms_test::SwitchRow("calendar button", "CalendarButtonSwitch", "CalendarButton", true, false);
     forms_test::SwitchRow("whole-date paste", "PasteDateSwitch", "PasteDate", true, false);
+    forms_test::SwitchRow("today keys", "TodayKeysSwitch", "TodayKeys", true, false);
+    forms_test::SwitchRow("weekday", "ShowWeekdaySwitch", "ShowWeekday", true, false);
+    forms_test::SwitchRow("inline errors", "InlineErrorsSwitch", "InlineErrors", true, false);
+}
+
+void KoyomiFormTest::rangeSwitchLimitsTheDates() {
+    auto* range = form->findChild<wa::CheckBox*>(Q("DateRangeSwitch"));
+    QVERIFY(range);
+    forms_test::ClickSwitch(range);
+    QCOMPARE(edit->minimumDate(), QDate(1989, 1, 8));
+    QCOMPARE(edit->maximumDate(), QDate(2028, 12, 31));
+    forms_test::ClickSwitch(range);
+    QCOMPARE(edit->minimumDate(), QDate(1873, 1, 1));
+    QCOMPARE(edit->maximumDate(), QDate(9999, 12, 31));
+}
+
+// With the weekday and the calendar button, the date styles and the date and time on two rows
+// still lie inside the control's panel.
+void KoyomiFormTest::weekdayAndCalendarFitThePanel_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("twoRows");
+    QTest::newRow("year, month and day") << 0 << false;
+    QTest::newRow("date and time on two rows") << 3 << true;
+}
+
+void KoyomiFormTest::weekdayAndCalendarFitThePanel() {
+    QFETCH(int, item);
+    QFETCH(bool, twoRows);
+    forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(Q("ShowWeekdaySwitch")));
+    forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(Q("CalendarButtonSwitch")));
+    QRadioButton* radio = form->RadioGroup1->Item(item);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    if (!form->CheckBox21->isChecked())
+        forms_test::ClickSwitch(form->CheckBox21);
+    if (form->CheckBox7->isChecked() != twoRows)
+        forms_test::ClickSwitch(form->CheckBox7);
+    QVERIFY(edit->ShowWeekday() && edit->WeekdayLabel()->isVisible());
+    const QRect inside = form->Panel3->rect().adjusted(1, 1, -1, -1);
+    QVERIFY2(inside.contains(edit->geometry()), qPrintable(QString::number(edit->width())));
+    QVERIFY(!edit->geometry().intersects(form->SpeedButton6->geometry()));
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty() {
