@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPalette>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,8 +42,9 @@ constexpr wa::StyleItems<Style, 9> kStyleItems{{
 }};
 
 // The tags of the input check, in the order they are listed: the order of the set, except
-// that a date before the base date comes after the value-write kinds.
-constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTags{{
+// that a date before the base date comes after the value-write kinds; a date outside the range
+// the range switch sets comes last.
+constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 17> kErrorTags{{
     {wa::derAllEmpty, " [全空白]"},
     {wa::derYearEmpty, " [年空白]"},
     {wa::derMonthEmpty, " [月空白]"},
@@ -59,6 +61,7 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
     {wa::derSetTimeError, " [セット時刻不正]"},
     {wa::derBeforeBaseDate, " [範囲外日付]"},
     {wa::derChangeGengo, " [和暦オーバ]"},
+    {wa::derOutOfRange, " [範囲制限外]"},
 }};
 
 // The range the range switch sets: 平成元年1月8日 to 令和10年12月31日; off, no range.
@@ -261,7 +264,7 @@ void TForm1::SpeedButton5Click(QObject*) {
     }
     if (waDateEdit1->DisplayError())
         return;
-    const quint16 kinds = waDateEdit1->ErrorKinds();
+    const std::uint32_t kinds = waDateEdit1->ErrorKindSet().Bits();
     for (const auto& [kind, tag] : kErrorTags) {
         if (kinds & (1u << kind))
             caption += tag;

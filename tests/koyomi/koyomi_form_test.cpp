@@ -72,6 +72,7 @@ class KoyomiFormTest : public QObject {
     void inputCheckWrongInputListedByTheForm_data();
     void inputCheckWrongInputListedByTheForm();
 
+    void inputCheckListsTheRange();
     void ageButton_data();
     void ageButton();
 
@@ -544,6 +545,17 @@ void KoyomiFormTest::inputCheckWrongInputListedByTheForm() {
     QCOMPARE(Utf8(boxes->shown[0].text), Q("入力した値が正しくありません．  "));
     QCOMPARE(form->StatusBar1->PanelText(1), QString());
     QCOMPARE(QApplication::focusWidget(), Field(focused.toLatin1()));
+}
+
+// A date outside the range of the range switch is listed by its own tag.
+void KoyomiFormTest::inputCheckListsTheRange() {
+    form->CheckBox4->click();
+    forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(Q("DateRangeSwitch")));
+    Fill(1, "11", "1", "1");
+    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+    QCOMPARE(boxes->shown.size(), size_t(1));
+    QCOMPARE(Utf8(boxes->shown[0].caption), Q("日付時刻入力　　 [範囲制限外]"));
+    QCOMPARE(QApplication::focusWidget(), edit->YearEdit());
 }
 
 void KoyomiFormTest::ageButton_data() {
