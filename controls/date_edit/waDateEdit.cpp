@@ -1,8 +1,6 @@
 #include "waDateEdit.h"
 
-#include <QListView>
 #include <QPainter>
-#include <QStandardItemModel>
 #include <QToolButton>
 
 #include "abort.h"
@@ -11,6 +9,7 @@
 #include "today_value.h"
 #include "waCalendarPopup.h"
 #include "waDateKeys.h"
+#include "waEraRangeItems.h"
 #include "waLayoutMetrics.h"
 #include "weekday.h"
 
@@ -212,7 +211,7 @@ bool TwaDateEdit::SetRange(std::optional<wa::TDateTime> minimum,
     if (range.Minimum() == value_.Range().Minimum() && range.Maximum() == value_.Range().Maximum())
         return true;
     value_.SetRange(range);
-    ShowRangeEras();
+    OfferErasMeeting(FGengoCombo, value_.Range());
     FieldsChanged();
     emit RangeChanged();
     return true;
@@ -227,28 +226,6 @@ bool TwaDateEdit::SetRangePolicy(TwaRangePolicy value) {
     FieldsChanged();
     emit RangePolicyChanged();
     return true;
-}
-
-void TwaDateEdit::ShowRangeEras() {
-    auto* model = FGengoCombo ? qobject_cast<QStandardItemModel*>(FGengoCombo->model()) : nullptr;
-    if (!model)
-        return;
-    // Newest era first; item 0 is 西暦, which every range meets.
-    const std::vector<wa::Era>& eras = wa::EraTable();
-    for (int row = 1; row < model->rowCount() && row - 1 < static_cast<int>(eras.size()); ++row) {
-        const wa::Era& era = eras[row - 1];
-        wa::CivilDate last{9999, 12, 31};
-        if (row >= 2) {
-            const wa::CivilDate next = eras[row - 2].firstDay;
-            if (const auto day = wa::EncodeDate(next.year, next.month, next.day))
-                last = wa::DecodeDate(*day - 1).value_or(last);
-        }
-        const bool meets = value_.Range().MeetsDays(era.firstDay, last);
-        if (QStandardItem* item = model->item(row))
-            item->setEnabled(meets);
-        if (auto* list = qobject_cast<QListView*>(FGengoCombo->view()))
-            list->setRowHidden(row, !meets);
-    }
 }
 
 void TwaDateEdit::KeepInRange(wa::TDateTime formed) {

@@ -483,8 +483,6 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     std::array<QWidget*, wa::kDateChildCount> Children() const;
     void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
     bool SetRange(std::optional<wa::TDateTime> minimum, std::optional<wa::TDateTime> maximum);
-    // Offers the eras that meet the range.
-    void ShowRangeEras();
     // The fields form a value outside the range: what RangePolicy says.
     void KeepInRange(wa::TDateTime formed);
     void PlaceWeekday(const std::optional<wa::Bounds>& bounds);
