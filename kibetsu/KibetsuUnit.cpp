@@ -26,10 +26,19 @@ constexpr wa::StyleItems<Style, 4> kStyleItems{{
     {"暦年・半期", TwaShihanEdit::NenHanki},
 }};
 
+// The range the range switch sets: the periods that reach into 平成元年1月8日 to
+// 令和10年12月31日; off, no range.
+void ApplyPeriodRange(QObject* control, bool on) {
+    if (auto* edit = qobject_cast<TwaShihanEdit*>(control))
+        edit->setDateRange(on ? QDate(1989, 1, 8) : QDate(1873, 1, 1),
+                           on ? QDate(2028, 12, 31) : QDate(9999, 12, 31));
+}
+
 // The control's opt-in properties, switched in GroupBox1.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
-    {"ShowGannen", "元年表示"}, {"EraInitials", "元号頭文字"},  {"SpinKeys", "矢印増減"},
-    {"ReadOnly", "読取専用"},   {"InlineErrors", "欄内エラー"},
+    {"ShowGannen", "元年表示"},     {"EraInitials", "元号頭文字"},
+    {"SpinKeys", "矢印増減"},       {"ReadOnly", "読取専用"},
+    {"InlineErrors", "欄内エラー"}, {"DateRange", "範囲制限", &ApplyPeriodRange},
 };
 
 // A panel's text for one end of the period: an ideographic space, the word, two ideographic
