@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A small benchmark harness: each case runs its body in batches until enough time has passed
 // and reports nanoseconds per call. Cases register themselves with WA_BENCHMARK; each goal a
 // case checks is recorded and printed at the end of the run, one line a goal:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The WaControls developers
+# SPDX-License-Identifier: MIT
 # Debian packages (./run package, cpack -G DEB in a build configured with
 # CMAKE_INSTALL_PREFIX=/usr): one with the two programs (the Programs component), one with the
 # library's development files (every other component: headers, libraries, the CMake package,
@@ -83,5 +85,10 @@ an era-aware date and time entry with validation, error messages and age
 calculation, and TwaShihanEdit, a fiscal or calendar year quarter and
 half-year entry. This package holds the headers, the library, the CMake
 package (find_package(WaControls)) and the pkg-config file.")
+# The shared library the Designer plugin and form-loading applications link: the package tells
+# dpkg-shlibdeps what depends on it, and lets the linker cache learn of it.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+file(WRITE ${CMAKE_BINARY_DIR}/debian-development/triggers "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian-development/triggers)
 
 include(CPack)

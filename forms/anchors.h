@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Anchors for absolutely placed components: a component keeps its distance to each parent edge
 // it is anchored to when the parent is resized.
 #pragma once

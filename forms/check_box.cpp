@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "check_box.h"
 
 #include "abort.h"
@@ -14,6 +17,11 @@ void CheckBox::SetState(bool checked) {
         return;
     setChecked(checked);
     Click();
+}
+
+bool CheckBox::hitButton(const QPoint& pos) const {
+    // Qt's box takes clicks on its indicator and text only.
+    return rect().contains(pos);
 }
 
 void CheckBox::Click() {

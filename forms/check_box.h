@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A check box whose click handler runs on every real change of its state, whether the user
-// clicked it or code set it, as a form expects of its switches.
+// clicked it or code set it, as a form expects of its switches. A click anywhere inside its box
+// switches it, past the end of its text too.
 #pragma once
 
 #include <QCheckBox>
@@ -23,6 +27,9 @@ class CheckBox : public QCheckBox {
     // the new state kept, so that it also ends the handler that set the box. Writing the state
     // the box already has runs nothing. Qt's setChecked() runs no handler.
     void SetState(bool checked);
+
+  protected:
+    bool hitButton(const QPoint& pos) const override;
 
   private:
     void Click();

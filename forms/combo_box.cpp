@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "combo_box.h"
 
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "abort.h"
 
@@ -16,6 +20,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);
+    setFocusPolicy(Qt::StrongFocus);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Change(); });
     connect(this, &QComboBox::activated, this, [this] { Change(); });
 }
@@ -34,6 +39,14 @@ void ComboBox::SetText(const QString& text) {
 
 QString ComboBox::Text() const {
     return lineEdit()->text();
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    // The wheel reaches the widget under the pointer: an unfocused box hands the turn on.
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void ComboBox::Change() {

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A drop-down box with editable text whose change handler runs on every change the user makes
 // (each key that edits the text, a paste, an item picked from the list) and never when code
-// sets the text.
+// sets the text. As the controls' drop-downs, it takes a turn of the mouse wheel only while it
+// has the focus, and the wheel gives it none.
 #pragma once
 
 #include <QComboBox>
@@ -25,6 +29,9 @@ class ComboBox : public QComboBox {
 
     // The handler of OnChange (default none); a silent abort that ends it is dropped.
     void SetOnChange(NotifyEvent handler) { onChange_ = std::move(handler); }
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void Change();

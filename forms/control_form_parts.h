@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the two demonstration forms have alike around their control: the components both
 // place, the switches for the properties both controls share, and the handlers whose work is
 // the same for either control.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "extension_switches.h"
 
 #include <QMetaProperty>
@@ -41,6 +44,7 @@ ExtensionSwitches::ExtensionSwitches(QWidget* parent, QPoint topLeft, int width,
             continue;
         auto* box = new CheckBox(Utf8(row.caption), this);
         box->setObjectName(QString::fromLatin1(row.property) + QStringLiteral("Switch"));
+        box->setToolTip(Utf8(row.tooltip));
         box->setGeometry(contents.left(),
                          contents.top() + static_cast<int>(rows_.size()) * kRowPitch,
                          contents.width(), kBoxHeight);

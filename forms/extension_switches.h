@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The switches for the control's opt-in properties beyond the designed ones: a framed group
 // 「拡張」 beside the designed components, one check box per bool property, each writing its
 // property through Qt's property system. A form lists its rows; adding a property is adding a
@@ -16,13 +19,15 @@ namespace wa {
 
 class CheckBox;
 
-// One switch: the control's bool property (a Q_PROPERTY with a WRITE) and the box's caption,
-// which must fit the group's width (five full-width characters fit the narrowest form's). A
-// switch for a setting that is no bool property names it in property and gives apply, which
-// the box's clicks call with its new state; such a box starts unchecked and keeps its state.
+// One switch: the control's bool property (a Q_PROPERTY with a WRITE), the box's caption,
+// which must fit the group's width (five full-width characters fit the narrowest form's), and
+// its tooltip, which tells what the property does and which keys it gives. A switch for a
+// setting that is no bool property names it in property and gives apply, which the box's
+// clicks call with its new state; such a box starts unchecked and keeps its state.
 struct ExtensionSwitch {
     const char* property;
     const char* caption;
+    const char* tooltip;
     void (*apply)(QObject* control, bool on) = nullptr;
 };
 
@@ -31,9 +36,10 @@ class ExtensionSwitches : public QGroupBox {
 
   public:
     // The group, named "GroupBox1", at topLeft in parent, width pixels wide and as tall as its
-    // rows need: one unchecked box per row, in row order (also the tab order), each named after
-    // its property with "Switch" appended ("ShowGannenSwitch"). A row whose property control
-    // lacks, or that is not a writable bool, gets no box. control is not owned.
+    // rows need: one unchecked box per row with the row's tooltip, in row order (also the tab
+    // order), each named after its property with "Switch" appended ("ShowGannenSwitch"). A row
+    // whose property control lacks, or that is not a writable bool, gets no box. control is not
+    // owned.
     ExtensionSwitches(QWidget* parent, QPoint topLeft, int width, QObject* control,
                       std::span<const ExtensionSwitch> rows);
 

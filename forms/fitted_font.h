@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A one-line text kept whole in a room narrower than it: the font condensed just enough.
 #pragma once
 

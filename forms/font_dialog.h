@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The font dialog of a form: a component that is not shown on the form, holds a font and lets
 // the user pick another in a modal dialog.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The picture of the font buttons: a small window showing three letters F in different styles.
 #pragma once
 

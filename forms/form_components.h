@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The components both demonstration forms build alike: each named after itself (its
 // objectName) and placed at its designed pixel bounds, the two readout panels, the silver panel
 // that holds the control with its font button, the switch panel and its check boxes, the

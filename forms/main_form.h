@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The main form of a program: one resizable window with a title bar, a system menu and a close
 // box only, the button-face colour and the form font, laid out in pixels.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A panel: a container with an outer and an inner bevel and an optional one-line caption.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A framed group of radio items, one column, whose click handler runs whenever the selected
 // item really changes, whether the user picked it or code selected it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A push button that never takes the keyboard focus: pressing it, by mouse or from code, leaves
 // the focus where it was, so a control being edited sees no exit.
 #pragma once

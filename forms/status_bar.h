@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A status bar of text panels with a size grip at its right end. Every panel but the last has
 // its own width; the last reaches to the right edge. It uses the application's font, not the
 // font of the form that holds it.

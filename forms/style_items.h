@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The radio group of a demonstration form that chooses its control's edit style: the items and
 // the style each stands for, in item order.
 #pragma once

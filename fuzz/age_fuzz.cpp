@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The age between any two values in either counting: it fails with 0 years and 0 months, or
 // gives whole years and 0 to 11 months; the same day is age 0, and a later first date has no
 // age.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The date-time functions over any input: encoding and splitting dates and times round-trip,
 // combining keeps the day, month arithmetic keeps the day of the month (or the last day of a
 // shorter month) and the time of day, formatting gives the era in force and a date text that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The date-time value over arbitrary field texts, eras, styles and settings, laid out by the
 // real layout function. A validation either returns or ends in the silent abort; an abort
 // leaves the value and the texts and records a fault; an accepted value shows the era in force

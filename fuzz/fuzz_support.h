@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the fuzz targets share: a check that aborts (libFuzzer then keeps the input), reading
 // settings and texts from the fuzzer's bytes, and the silent abort told apart from a return.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Both layout functions under any settings and captions with realistic metrics (a font from 1 to
 // 400 pixels, digits and characters up to 400 pixels wide): the control is at least one row
 // high and no larger than a widget may be; every shown child lies inside it with its row's

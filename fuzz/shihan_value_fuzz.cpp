@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period value over arbitrary year texts, eras, periods, styles and settings, and Date
 // writes of any value. A validation either returns or ends in the silent abort, which leaves
 // the texts; an accepted period runs from the first day of a month to the day before the first

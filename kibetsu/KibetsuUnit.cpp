@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "KibetsuUnit.h"
 
 #include <optional>
@@ -34,11 +37,29 @@ void ApplyPeriodRange(QObject* control, bool on) {
                            on ? QDate(2028, 12, 31) : QDate(9999, 12, 31));
 }
 
-// The control's opt-in properties, switched in GroupBox1.
+// The control's opt-in properties, switched in GroupBox1, each with a tooltip that says what it
+// does, as README and the manual page do.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
-    {"ShowGannen", "元年表示"},     {"EraInitials", "元号頭文字"},
-    {"SpinKeys", "矢印増減"},       {"ReadOnly", "読取専用"},
-    {"InlineErrors", "欄内エラー"}, {"DateRange", "範囲制限", &ApplyPeriodRange},
+    {"ShowGannen", "元年表示",
+     "元号の1年を「元」と表示します（令和元年度）。年の欄の「元」は1と読み、"
+     "数字を入力すると「元」と置き換わります。西暦の年は変わりません。"},
+    {"EraInitials", "元号頭文字",
+     "元号の欄で頭文字のキーを押すとその元号を選びます：M 明治、T 大正、S 昭和、H 平成、"
+     "R 令和、W または「西」で西暦（大文字・小文字とも）。一覧を開いているときは選択が移り、"
+     "Enter で決まります。元号ファイルで加えた元号はローマ字名の頭文字で選べます。"},
+    {"SpinKeys", "矢印増減",
+     "年の欄で ↑・↓ キーを押すと1ずつ増減し、入力できる範囲の端で止まります。"
+     "元号と期間の欄では ↑・↓ は今までどおりです。"},
+    {"ReadOnly", "読取専用",
+     "値を表示し、フォーカス・選択・コピーはできますが、キー入力・ホイール・一覧では"
+     "変わりません（一覧は開きません）。ボタンからの設定と期間の表示は使えます。"},
+    {"InlineErrors", "欄内エラー",
+     "入力の誤りをメッセージボックスでなく、誤りのある欄を赤枠で囲み、"
+     "メッセージをその欄のツールチップにして知らせます。"},
+    {"DateRange", "範囲制限",
+     "平成元年1月8日から令和10年12月31日にかかる期間に限ります。範囲外は確認で知らせ、"
+     "元号の一覧は範囲にかかる元号だけ、↑・↓ は端で止まります。",
+     &ApplyPeriodRange},
 };
 
 // A panel's text for one end of the period: an ideographic space, the word, two ideographic

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The main form of the period entry demonstration: one quarter and half-year period control,
 // switches for its properties, buttons that put today into it, focus it and clear it, and two
 // panels that show the first and last day of the chosen period.

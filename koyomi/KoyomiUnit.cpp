@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "KoyomiUnit.h"
 
 #include <QColor>
@@ -70,18 +73,44 @@ void ApplyDateRange(QObject* control, bool on) {
         edit->setDateRange(on ? QDate(1989, 1, 8) : QDate(), on ? QDate(2028, 12, 31) : QDate());
 }
 
-// The control's opt-in properties, switched in GroupBox1.
+// The control's opt-in properties, switched in GroupBox1, each with a tooltip that says what it
+// does, as README and the manual page do.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
-    {"ShowGannen", "元年表示"},
-    {"EraInitials", "元号頭文字"},
-    {"CalendarButton", "カレンダー"},
-    {"PasteDate", "日付貼り付け"},
-    {"SpinKeys", "矢印増減"},
-    {"ReadOnly", "読取専用"},
-    {"TodayKeys", "今日キー"},
-    {"ShowWeekday", "曜日表示"},
-    {"DateRange", "範囲制限", &ApplyDateRange},
-    {"InlineErrors", "欄内エラー"},
+    {"ShowGannen", "元年表示",
+     "元号の1年を「元」と表示します（平成元年）。年の欄の「元」は1と読み、"
+     "数字を入力すると「元」と置き換わります。西暦の年は変わりません。"},
+    {"EraInitials", "元号頭文字",
+     "元号の欄で頭文字のキーを押すとその元号を選びます：M 明治、T 大正、S 昭和、H 平成、"
+     "R 令和、W または「西」で西暦（大文字・小文字とも）。一覧を開いているときは選択が移り、"
+     "Enter で決まります。元号ファイルで加えた元号はローマ字名の頭文字で選べます。"},
+    {"CalendarButton", "カレンダー",
+     "日の後ろのボタンで月のカレンダーを開きます（日曜と祝日は赤、土曜は青）。"
+     "矢印キーで日、Page Up・Page Down で月を移り、Enter かクリックで元号・年・月・日の欄に"
+     "入れます（時刻はそのまま）。Esc で何も入れずに閉じます。"},
+    {"PasteDate", "日付貼り付け",
+     "Ctrl+V・Shift+Insert・右クリックの貼り付けで、クリップボードの日付時刻を全部の欄に"
+     "入れます：2013/12/27、2013-12-27、2013.12.27、20131227、2013年12月27日、"
+     "平成25年12月27日、H25.12.27、R5/1/8、令和元年5月、後ろに 9:05、9:05:03、"
+     "午後9時5分3秒 など。読めない文字列では何も変わりません。Ctrl+C・Ctrl+Insert で"
+     "欄のとおりの値（平成25年12月27日 9時5分3秒）をコピーします。"},
+    {"SpinKeys", "矢印増減",
+     "数字の欄で ↑・↓ キーを押すと1ずつ増減します。月・日・時・分・秒は一巡し"
+     "（12月の次は1月、59分の次は0分）、年は入力できる範囲の端で止まります。"
+     "元号と午前午後の欄では ↑・↓ は今までどおりです。"},
+    {"ReadOnly", "読取専用",
+     "値を表示し、フォーカス・選択・コピーはできますが、キー入力・貼り付け・ホイール・"
+     "一覧では変わりません（一覧は開きません）。ボタンからの設定と入力値チェックは使えます。"},
+    {"TodayKeys", "今日キー",
+     "Ctrl+; で今日の日付を、Ctrl+: で今の時刻を入れます（もう一方はそのまま）。"
+     "カレンダーに「今日」ボタンが付きます。"},
+    {"ShowWeekday", "曜日表示", "日の後ろに、欄の日付の曜日を（日）〜（土）で表示します。"},
+    {"DateRange", "範囲制限",
+     "平成元年1月8日から令和10年12月31日までに限ります。範囲外は入力値チェックで知らせ、"
+     "元号の一覧は範囲にかかる元号だけ、カレンダーは範囲外の日を選べず、↑・↓ は端で止まります。",
+     &ApplyDateRange},
+    {"InlineErrors", "欄内エラー",
+     "入力の誤りをメッセージボックスでなく、誤りのある欄を赤枠で囲み、"
+     "メッセージをその欄のツールチップにして知らせます。"},
 };
 
 using wa::Placed;

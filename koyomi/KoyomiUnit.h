@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The main form of the date-time entry demonstration: one era date-time control, switches for
 // its properties, buttons that put values into it and read them out, and panels and a status
 // bar that show what it returns.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The WaControls developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages in build folder DIR (created when missing): a Release build for
 # /usr with static libraries and Debian's build flags, then CPack. The packages end up in
 # DIR/packages/. Usage: packaging/build_packages.sh DIR [JOBS]

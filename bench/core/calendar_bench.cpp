@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The era of a date, looked up in the era table, against ICU's Japanese calendar doing the same
 // conversion; and the age between two dates.
 #include <unicode/calendar.h>

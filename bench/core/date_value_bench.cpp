@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Validating a full date-and-time entry in era form (with the display that follows it), against
 // ICU parsing the same moment as one Japanese-calendar text.
 #include <unicode/locid.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The entry both validation benchmarks time: 平成25年12月27日 9時5分3秒 typed into every field of
 // the date-time value, in era form on the 24-hour clock.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The caption window alone, or started with the argument "qt-date-edit" with one of Qt's own
 // date-time edits on it.
 #include <QDateTimeEdit>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Beside the yardstick, for information: the bare window drawing one Japanese caption in the
 // forms' font (their designed family, which the programs draw in VL Gothic), so that the start
 // bench shows what a program's first Japanese text costs apart from its widgets; and the same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The caption window with one of our date-time controls on it, as the programs set it up.
 #include "caption_window.h"
 #include "waDateEdit.h"

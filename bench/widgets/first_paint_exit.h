@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A window that ends its application once it has painted for the first time, as the programs
 // do with WA_EXIT_AFTER_FIRST_PAINT set: the windows the start bench measures beside them.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Start to first paint and exit of each program on the offscreen platform, against a bare Qt
 // window program doing the same, in alternation: time and peak memory.
 #include <spawn.h>

@@ -1,18 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The date-time control against Qt's own date-time edit, side by side in one run: creating
-// many on a form, their heap, a focus move among many, a font change, and a value read through
-// the control against the core's validation alone.
+// many on a form, their heap, a focus move among many, a font change, a value read through
+// the control against the core's validation alone, and what a long day of shown and destroyed
+// controls leaves behind.
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +31,7 @@
 #include "era_entry.h"
 #include "harness.h"
 #include "waDateEdit.h"
+#include "waShihanEdit.h"
 
 namespace {
 
@@ -137,6 +146,83 @@ std::pair<wa::bench::Result, wa::bench::Result> FocusMoves(const char* nameA, Sh
     return {*best[0], *best[1]};
 }
 
+// The resident set of the process, in KiB, with the heap's free pages given back first: what a
+// batch of destroyed controls still holds, not what the allocator keeps for later.
+double ResidentKiB() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+// Types text into field as the keyboard would.
+void Type(QWidget* field, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &release);
+    }
+}
+
+// One control put to use: its value written, its field focused and typed into. Answers the
+// field typed into.
+using Use = std::function<QWidget*(QWidget* control, int i)>;
+
+// KiB of resident memory per control that batches of shown, used and destroyed controls leave
+// behind, measured after warm-up batches that fill the caches any first use fills.
+double ChurnGrowthKiB(const Make& make, const Use& use, int count, int batch, int warmup) {
+    const auto round = [&] {
+        auto form = std::make_unique<QWidget>();
+        form->resize(3200, 4000);
+        std::vector<QWidget*> controls;
+        for (int i = 0; i < batch; ++i) {
+            QWidget* control = make(form.get());
+            control->move((i % 10) * 320, (i / 10) * 40);
+            controls.push_back(control);
+        }
+        form->show();
+        form->activateWindow();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < batch; ++i)
+            Type(use(controls[static_cast<std::size_t>(i)], i), QStringLiteral("12"));
+        QCoreApplication::processEvents();
+        form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    for (int i = 0; i < warmup; ++i)
+        round();
+    const double before = ResidentKiB();
+    for (int done = 0; done < count; done += batch)
+        round();
+    return (ResidentKiB() - before) / count;
+}
+
+QWidget* UseDateEdit(QWidget* control, int i) {
+    auto* edit = static_cast<TwaDateEdit*>(control);
+    edit->SetDateTime(40000.0 + i);
+    edit->YearEdit()->setFocus(Qt::TabFocusReason);
+    return edit->YearEdit();
+}
+
+QWidget* UseShihanEdit(QWidget* control, int i) {
+    auto* edit = static_cast<TwaShihanEdit*>(control);
+    edit->SetDate(40000.0 + i);
+    edit->YearEdit()->setFocus(Qt::TabFocusReason);
+    return edit->YearEdit();
+}
+
+// The date-time control's children as bare Qt widgets, used the same way: the yardstick.
+QWidget* UseBareChildren(QWidget* control, int) {
+    auto* year = control->findChild<QLineEdit*>();
+    year->setText(QStringLiteral("2009"));
+    year->setFocus(Qt::TabFocusReason);
+    return year;
+}
+
 QFont FontOfSize(int pixels) {
     QFont font = QApplication::font();
     font.setPixelSize(pixels);
@@ -233,4 +319,24 @@ WA_BENCHMARK(widget_validating_read) {
                     read.nanosecondsPerCall <= 1500);
     wa::bench::GoalAtMost("validate-via-control-vs-core",
                           read.nanosecondsPerCall / core.nanosecondsPerCall, 3.0);
+}
+
+WA_BENCHMARK(widget_shown_churn) {
+    constexpr int kCount = 20000;
+    constexpr int kBatch = 1000;
+    constexpr int kWarmup = 3;
+    const double dateEdit = ChurnGrowthKiB(MakeDateEdit, UseDateEdit, kCount, kBatch, kWarmup);
+    const double shihanEdit = ChurnGrowthKiB([](QWidget* form) { return new TwaShihanEdit(form); },
+                                             UseShihanEdit, kCount, kBatch, kWarmup);
+    const double bare = ChurnGrowthKiB(MakeBareChildren, UseBareChildren, kCount, kBatch, kWarmup);
+    std::printf("%-60s %12.3f KiB\n", "RSS growth per shown, used, destroyed TwaDateEdit",
+                dateEdit);
+    std::printf("%-60s %12.3f KiB\n", "RSS growth per shown, used, destroyed TwaShihanEdit",
+                shihanEdit);
+    std::printf("%-60s %12.3f KiB\n", "RSS growth per fourteen bare Qt children (information)",
+                bare);
+    const double worst = std::max(dateEdit, shihanEdit);
+    char measured[32];
+    std::snprintf(measured, sizeof measured, "%.3f KB", worst * 1.024);
+    wa::bench::Goal("shown-churn-growth", measured, "<= 0.050 KB", worst * 1.024 <= 0.05);
 }

@@ -1,13 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waCalendarPopup.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "month_calendar.h"
@@ -62,6 +69,11 @@ TwaCalendarPopup::TwaCalendarPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
     calendar_->setWeekdayTextFormat(Qt::Saturday, Coloured(kSaturdayColor));
     calendar_->setWeekdayTextFormat(Qt::Sunday, Coloured(kSundayColor));
     setFocusProxy(calendar_);
+    // Qt's grid shows a day's tooltip without the cell it belongs to: it would stay up over
+    // another day once the keys move the page under a pointer at rest.
+    grid_ = calendar_->findChild<QTableView*>();
+    if (grid_)
+        grid_->viewport()->installEventFilter(this);
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
@@ -146,6 +158,25 @@ void TwaCalendarPopup::keyPressEvent(QKeyEvent* event) {
     QFrame::keyPressEvent(event);
 }
 
+bool TwaCalendarPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (grid_ && watched == grid_->viewport() && event->type() == QEvent::ToolTip) {
+        tipAt_ = static_cast<QHelpEvent*>(event)->pos();
+        ShowTip(tipAt_);
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TwaCalendarPopup::ShowTip(QPoint at) {
+    QWidget* viewport = grid_->viewport();
+    const QModelIndex cell = grid_->indexAt(at);
+    const QString tip = cell.isValid() ? cell.data(Qt::ToolTipRole).toString() : QString();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(viewport->mapToGlobal(at), tip, viewport, grid_->visualRect(cell));
+}
+
 // Marks the holidays of the page's month and of the days of the months before and after that
 // the grid shows too.
 void TwaCalendarPopup::ShowPage(int year, int month) {
@@ -164,6 +195,9 @@ void TwaCalendarPopup::ShowPage(int year, int month) {
             calendar_->setDateTextFormat(day, format);
         }
     }
+    // A tooltip still up belongs to the cell under the pointer, which shows another day now.
+    if (grid_ && QToolTip::isVisible())
+        ShowTip(tipAt_);
     previous_->setEnabled(first > calendar_->minimumDate());
     next_->setEnabled(first.addMonths(1) <= calendar_->maximumDate());
     UpdateCaption();

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The month calendar that the date-time control's calendar button opens: a caption with the
 // month in the control's display and buttons to the month before and after, over Qt's calendar
 // grid, which starts on Sunday, marks Sundays and holidays red (a holiday's name is its day's
-// tooltip) and Saturdays blue, and takes no day before 1873-01-01.
+// tooltip, shown while the pointer rests on that day and the day stays under it) and Saturdays
+// blue, and takes no day before 1873-01-01.
 //
 // It is a popup window: a click outside it, or Escape, closes it with no pick. The arrows move
 // the day, Page Up and Page Down the month, and Enter, a click or a double click picks a day.
@@ -9,9 +13,11 @@
 
 #include <QDate>
 #include <QFrame>
+#include <QPoint>
 
 #include "waControlsExport.h"
 
+class QAbstractItemView;
 class QCalendarWidget;
 class QLabel;
 class QToolButton;
@@ -49,13 +55,20 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Shows the name of the day in the grid's cell at the point of the viewport, for as long as
+    // the pointer stays in that cell, or hides the tooltip where that day has none.
+    void ShowTip(QPoint at);
     void Pick(QDate day);
     void ShowPage(int year, int month);
     void UpdateCaption();
 
     QCalendarWidget* calendar_ = nullptr;
+    QAbstractItemView* grid_ = nullptr;
+    // Where the pointer rested when the grid's tooltip was last asked for.
+    QPoint tipAt_;
     QLabel* caption_ = nullptr;
     QToolButton* previous_ = nullptr;
     QToolButton* next_ = nullptr;

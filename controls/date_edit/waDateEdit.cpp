@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waDateEdit.h"
 
 #include <QPainter>
@@ -5,6 +8,7 @@
 
 #include "abort.h"
 #include "age.h"
+#include "date_text.h"
 #include "era_calendar.h"
 #include "today_value.h"
 #include "waCalendarPopup.h"
@@ -512,6 +516,13 @@ QString TwaDateEdit::QuietStr(int index) {
                return QString::fromStdString(value.StrValue(index));
            })
         .value_or(QString());
+}
+
+bool TwaDateEdit::PasteWholeValue(const QString& text) {
+    // A clipboard longer than any date text is refused whole: converting one character past the
+    // limit is enough to tell.
+    const auto limit = static_cast<qsizetype>(wa::kMaxDateTextLength) + 1;
+    return value_.PasteText(text.left(limit).toStdString());
 }
 
 void TwaDateEdit::AnnounceRecord() {

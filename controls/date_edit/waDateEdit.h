@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The era date-time entry control: an era drop-down, year, month and day fields, an AM/PM
 // drop-down and hour, minute and second fields, each field followed by its unit caption. Nine
 // edit styles choose the fields shown. The value, its validation and its display live in
@@ -213,7 +216,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     // context menu) reads the clipboard's text as a date and time (wa::ParseDateText: "2013/12/27",
     // "平成25年12月27日", "H25.12.27 9:05" …) and fills every shown field from it, firing OnChange
     // for each field it changes; a text that is no such date, lacks a shown part of the date or
-    // names a date the control refuses changes nothing. A copy in any field (Ctrl+C,
+    // names a date the control refuses changes nothing, as does a text longer than 256 bytes
+    // (wa::kMaxDateTextLength), refused unread. A copy in any field (Ctrl+C,
     // Ctrl+Insert, the context menu) reads the value as DateTime does, so a fault is reported
     // as there and nothing is copied, and puts it on the clipboard in the form the fields show
     // it ("平成25年12月27日 9時5分3秒"); an empty control copies nothing. Pasting that text into
@@ -316,7 +320,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// era display limit while Gengo is on, a two-digit year of another century) and an empty
     /// value CanEmpty refuses are refused: the value and the fields stay, ErrorKinds says why
     /// (derBeforeBaseDate, derSetDateTimeError, derChangeGengo, derAllEmpty) and the answer is
-    /// false, as setProperty's is. Ignored while reading.
+    /// false. (setProperty still answers true: Qt does not pass a writer's answer on.) Ignored
+    /// while reading.
     bool SetDateTimeValue(const QDateTime& value);
     /// \brief The day of dateTimeValue(), under the same rules; invalid while empty.
     QDate dateValue() { return dateTimeValue().date(); }
@@ -435,9 +440,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     bool InputAcceptable() const override { return value_.Probe().has_value(); }
     bool CopiesWholeValue() const override { return FPasteDate; }
     QString WholeValueText() override { return QString::fromStdString(value_.ValueText()); }
-    bool PasteWholeValue(const QString& text) override {
-        return value_.PasteText(text.toStdString());
-    }
+    bool PasteWholeValue(const QString& text) override;
     bool ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) override;
 
   private:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waDateKeys.h"
 
 std::optional<TwaDateKey> DateKeyOf(int key, Qt::KeyboardModifiers modifiers) {

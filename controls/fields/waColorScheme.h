@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The colours a control gives its fields: their background while enabled (Color) and while
 // focused (FocusedColor), their background and text while disabled, and the way a drop-down's
 // items are drawn in them. The control decides when; this applies them to the fields.

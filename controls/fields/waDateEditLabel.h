@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A unit caption behind a field edit: its text centred on one line in a light-gray box with a
 // flat one-pixel frame. Both controls use it; the period control knows it as
 // TwaShihanEditLabel.

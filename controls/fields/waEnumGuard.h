@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The base widget of the two controls. Qt lets a property's writer report nothing, so a write
 // through the meta-object system (QObject::setProperty, QMetaProperty::write) that would give
 // an enumeration property of a control a value outside its enumeration is refused here, before

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The field host of the controls with an era drop-down: the era settings over a value core
 // derived from wa::EraEditValue, whose era drop-down and year field are fields kEraField and
 // kYearField. Everything else the controls share is TwaFieldHost's.

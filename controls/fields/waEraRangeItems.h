@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The era drop-down of a control with a range offers only the eras that have a day inside it:
 // the others are disabled and hidden in its list; 西暦 is always offered.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waFieldAccessible.h"
 
 #include <QAccessibleWidget>
@@ -13,6 +16,9 @@ namespace {
 
 const char* fieldsClass = nullptr;
 void (*giveFieldNames)(QWidget* control) = nullptr;
+// What the platform last told the application: QAccessible::isActive() asks the platform's
+// bridge, which a screen reader's activation need not reach first.
+bool toldActive = false;
 
 class TwaFieldsAccessible : public QAccessibleWidget {
   public:
@@ -56,6 +62,7 @@ class TwaFieldsAccessible : public QAccessibleWidget {
 class TwaFieldsActivation : public QAccessible::ActivationObserver {
   public:
     void accessibilityActiveChanged(bool active) override {
+        toldActive = active;
         if (!active)
             return;
         for (QWidget* widget : QApplication::allWidgets()) {
@@ -84,4 +91,8 @@ void InstallFieldsAccessibility(const char* className, void (*giveNames)(QWidget
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+bool FieldsAccessibilityActive() {
+    return toldActive || QAccessible::isActive();
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A control of fields for assistive technology: a group whose children are its shown fields, in
 // keyboard order, without the unit captions, whose text is in the fields' names (see
 // TwaFieldLayout::NameFields).
@@ -12,3 +15,7 @@ class QWidget;
 // control's names or children, and for every such control when assistive technology becomes
 // active.
 void InstallFieldsAccessibility(const char* className, void (*giveNames)(QWidget* control));
+
+// Whether assistive technology is active: as the platform says, or as the platform last told
+// the application (QAccessible::setActive), which the platform's own answer may not follow.
+bool FieldsAccessibilityActive();

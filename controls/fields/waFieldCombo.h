@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A drop-down list of the controls: items cannot be typed into or searched by letter, and
 // both the closed face and the items of the open list are painted by the owning control's
 // ComboDrawItem. Only the user's choices notify the control (click, then change); selections

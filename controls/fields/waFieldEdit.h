@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A numeric field of the controls: one line, right-aligned, no input method. Whatever way the
 // user enters text (keys, paste, the context menu, the middle button, drag and drop), only
 // ASCII digits go in, and no more than MaxLength of them; text written by program code is

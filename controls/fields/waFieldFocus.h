@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Where the focus is for one control: whether it is inside the control as far as its window
 // goes, which field was last entered, and the exit check that waits for the focus change to be
 // delivered. The application's focus changes reach it through TwaFocusTracker; the control
@@ -10,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <utility>
 
 #include "waControlsExport.h"
 
@@ -64,6 +68,13 @@ class WA_CONTROLS_EXPORT TwaFieldFocus {
     // The field left, or null when the focus stays with it (its window deactivated, its list
     // open).
     QWidget* FieldFocusOut(QWidget* field, Qt::FocusReason reason);
+
+    /// \brief The field last entered, which the part forgets; null when there is none.
+    ///
+    /// Once the focus has left the control, a field still counted entered lost the focus with
+    /// its window (a dialog opening, another window activated) and was left while the window
+    /// was inactive, which tells the field nothing of its own.
+    QWidget* TakeEntered() { return std::exchange(entered_, nullptr).data(); }
 
     // Asks for ExitCheckDue once the focus change being delivered is over (queued on the
     // control), unless it is asked already; dropped when the focus comes back inside first.

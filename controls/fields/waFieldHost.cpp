@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waFieldHost.h"
 
 #include <QApplication>
@@ -638,7 +641,11 @@ void TwaFieldHost::ControlEntered() {
 }
 
 void TwaFieldHost::ControlLeft() {
-    wa::DropAbort([this] { DoExit(); });
+    wa::DropAbort([this] {
+        if (QWidget* field = focus_.TakeEntered())
+            FieldExit(field);
+        DoExit();
+    });
 }
 
 void TwaFieldHost::ExitCheckDue() {

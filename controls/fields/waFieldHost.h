@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What a composite control of fields needs, whatever its value: a widget that builds its field
 // children once, at its first parent, hosts them without a layout manager, and binds their keys,
 // focus, colours and drawing to one set of handlers. Its value core (a wa::FieldValue) sees the
@@ -224,6 +227,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
 
     // The children exist (from the first parent on).
     bool Built() const { return built_; }
+    /// \brief The size the fields' layout gives the control, which is the only size it takes.
+    QSize sizeHint() const override { return size(); }
     // The state in which a form applies its stored settings (see TwaReadingScope): writers
     // skip the steps that re-lay out or re-show the value. Loaded ends it.
     bool Reading() const { return reading_; }

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waFieldLayout.h"
 
-#include <QAccessible>
 #include <QStringList>
 #include <QWidget>
 
 #include "waDateEditLabel.h"
+#include "waFieldAccessible.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
@@ -97,7 +100,7 @@ void TwaFieldLayout::NameFields(QWidget& control, std::span<const NamedField> fi
     name_ = name;
     description_ = shown.join(QStringLiteral("、"));
     namesWait_ = true;
-    if (QAccessible::isActive())
+    if (FieldsAccessibilityActive())
         GiveNames(control);
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // How a control applies a layout of the core to its children, keeps the size that layout gave
 // it, and names what it shows for assistive technology.
 #pragma once

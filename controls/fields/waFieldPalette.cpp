@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waFieldPalette.h"
 
 #include <QApplication>
@@ -96,6 +99,28 @@ void TwaFieldColours::Apply() {
         (current.cacheKey() == fixed.cacheKey() || current == fixed))
         return;
     field_->setPalette(fixed);
+}
+
+QPalette SharedPalette(const QPalette& palette) {
+    // The palettes of the fields painted last: a form has a few colourings, not one a field.
+    static std::vector<QPalette> recent;
+    constexpr std::size_t kKept = 16;
+    const auto at = std::find_if(recent.begin(), recent.end(), [&](const QPalette& kept) {
+        return kept.cacheKey() == palette.cacheKey() ||
+               (kept.resolveMask() == palette.resolveMask() && kept == palette);
+    });
+    if (at != recent.end()) {
+        std::rotate(recent.begin(), at, at + 1);
+        // The colour group the palette is painted in belongs to the widget that asks (its
+        // enabled and active state), not to the palette kept.
+        QPalette shared = recent.front();
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+    if (recent.size() == kKept)
+        recent.pop_back();
+    recent.insert(recent.begin(), palette);
+    return palette;
 }
 
 void SetFieldBackground(QWidget* field, const QColor& color) {

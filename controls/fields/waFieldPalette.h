@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The two colours a field child sets over its parent's palette, in every colour group so that a
 // disabled field shows them too: its background (Color) and its text (the font colour).
 //
@@ -46,6 +49,15 @@ WA_CONTROLS_EXPORT void SetFieldBackground(QWidget* field, const QColor& color);
 WA_CONTROLS_EXPORT void SetFieldFontColor(QWidget* field, const QColor& color);
 // Every field child of parent takes the colours of parent's palette again.
 WA_CONTROLS_EXPORT void FieldsFollowParentPalette(const QWidget* parent);
+
+/// \brief A palette equal to \a palette, with the cache key that every equal palette asked for
+/// here shares, in the colour group of \a palette.
+///
+/// Qt gives each widget's palette a key of its own, and the style keys the pictures it keeps of
+/// a drop-down's frame and button by it: painted with its own key, every drop-down that was ever
+/// shown would leave pictures behind in the program-wide picture cache. The last 16 colourings
+/// are kept; any palette is accepted.
+WA_CONTROLS_EXPORT QPalette SharedPalette(const QPalette& palette);
 
 inline QColor FieldBackground(const QWidget* field) {
     return field->palette().color(QPalette::Active, QPalette::Base);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The field children of a control, numbered as its value core numbers them: each child with
 // what it is (an edit or a drop-down), whether it takes the control's colours, and for an edit
 // the copy of its text that the value core reads. The control registers a child once; a child

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // One watcher of the application's focus changes for every control with fields: a focus move
 // reaches the controls it concerns directly, the ones around the widget that gets the focus and
 // the ones that still count it inside, so that it costs the same with one control on a form or

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A fault shown where it is instead of in a message box: the field at fault gets a red frame
 // drawn over its edge (readable on any palette, since it leaves the field's own colours alone),
 // the message as its tooltip and as its accessible description, so that a screen reader reads

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // How a key pressed in a field of a control reaches the control's key handlers and then the
 // field: the key-down handler sees the key first and may change or consume it, the key-press
 // handler each character the key types, and the field gets what they left. The rules that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The platform measurements of the layout, taken from a Qt font: the cell height is the
 // font's ascent plus descent, texts are measured by their horizontal advance, a border is one
 // pixel, and the look is the flat themed one of a current system.

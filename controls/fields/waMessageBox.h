@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The program's information box: modal, with the caption, the text, the information icon and
 // one OK button, over the active window. It returns once the box is closed, and also when the
 // box or that window is deleted while it is open.

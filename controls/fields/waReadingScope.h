@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The reading state of a control while a form applies its stored design settings: for the
 // scope's lifetime the control is reading, so that its writers skip re-laying out and
 // re-showing the value; at the end the control gets its Loaded notice.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "waShihanEdit.h"
 
 #include <cmath>
@@ -121,11 +124,17 @@ bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
 }
 
 void TwaShihanEdit::SetDate(double value) {
-    // The value is stored before a date without a period is reported; NaN equals NaN here.
+    // A date without a period is refused before it is stored; NaN equals NaN here.
     const auto stored = [this] {
         return std::isnan(Date()) ? std::nullopt : std::optional<double>(Date());
     };
     ChangingSetting(stored, &TwaShihanEdit::DateChanged, [&] { value_.SetDate(value); });
+}
+
+bool TwaShihanEdit::setDate(double value) {
+    if (Built() && !Reading() && !Designing() && !value_.HasPeriod(value))
+        return false;
+    return RunQuietly([&] { SetDate(value); });
 }
 
 bool TwaShihanEdit::SetDateValue(const QDate& value) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period entry control: an era drop-down, a year field, its caption ("年度" or "年") and a
 // drop-down for a quarter or half-year, in one row. The value, its validation and its display
 // live in wa::ShihanEditValue; the arithmetic of the layout in wa::LayoutShihanEdit. The widget
@@ -116,7 +119,9 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
 
     // The value last written, returned without any check; 1872-12-31 until one is written.
     // Writing maps the date to its period and shows it (ignored while reading); a date whose
-    // period has no first day reports "正しくない日付がセットされました．　　".
+    // period has no first day (NaN, infinities, a value past 9999-12-31 or before 0001-01-01,
+    // fiscal year 0) reports "正しくない日付がセットされました．　　" and changes nothing: Date
+    // and the fields keep the value written before.
     double Date() const { return value_.Date(); }
     void SetDate(double value);
     // The first and last day of the period, after validating. An empty control gives
@@ -136,8 +141,8 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// CanEmpty allows it. A day whose period the control cannot store or show so that it
     /// reads back the same (before 1873, after 9999, after the era display limit while Gengo
     /// is on, a two-digit year of another century) and an empty value CanEmpty refuses are
-    /// refused: the value and the fields stay and the answer is false, as setProperty's is.
-    /// Ignored while reading.
+    /// refused: the value and the fields stay and the answer is false. (setProperty still
+    /// answers true: Qt does not pass a writer's answer on.) Ignored while reading.
     bool SetDateValue(const QDate& value);
     // The parts of the value, each validating first; 0 and empty texts while empty. YearStr is
     // the four-digit Gregorian year also in era form; ShihanStr the selected period's name.
@@ -180,11 +185,10 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     void setEditStyle(TwaShihanEditStyle value) { SetEditStyle(value); }
     void setEditGengo(bool value) { SetEditGengo(value); }
     void setYeardigit(TwaYeardigitsSet value) { SetYeardigit(value); }
-    // The writer of the property Date: as SetDate, but a day without a period only shows no
-    // message box, moves no focus and answers false; nothing throws.
-    bool setDate(double value) {
-        return RunQuietly([&] { SetDate(value); });
-    }
+    // The writer of the property Date: as SetDate, but a day without a period is refused, the
+    // value and the fields staying, with no message box and no focus move (false); nothing
+    // throws. While designing it is stored as SetDate stores it.
+    bool setDate(double value);
     bool setFirstDateValue(const QDate& value) { return SetDateValue(value); }
     bool setDateValue(const QDate& value) { return SetDateValue(value); }
     void setRangePolicy(TwaRangePolicy value) { SetRangePolicy(value); }

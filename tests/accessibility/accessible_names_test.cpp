@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What assistive technology finds in both controls: a group of the shown fields, each named by
 // what it holds, the captions not among them, and names that follow caption and style changes.
 #include <QAccessible>
@@ -55,6 +58,8 @@ class AccessibleNamesTest : public QObject {
     void dateCaptionChangesRenameTheField();
     void applicationNamesStay();
     void fieldsReachedDirectlyAreNamed();
+    void captionChangesRenameWhileActive_data();
+    void captionChangesRenameWhileActive();
     void periodFieldsByStyle_data();
     void periodFieldsByStyle();
 
@@ -138,6 +143,40 @@ void AccessibleNamesTest::fieldsReachedDirectlyAreNamed() {
     QCOMPARE(Accessible(form.edit->MonthEdit())->text(QAccessible::Name), QStringLiteral("月"));
     QCOMPARE(Accessible(form.edit->MinuteEdit())->text(QAccessible::Name), QStringLiteral("分間"));
     QCOMPARE(Accessible(form.edit->GengoCombo())->text(QAccessible::Name), QStringLiteral("元号"));
+}
+
+// With a screen reader running, every caption change reaches the field's name at once, whether
+// the field is read through its control or directly, and the control's description with it.
+void AccessibleNamesTest::captionChangesRenameWhileActive_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("year") << u"年度"_s << false << u"年度"_s;
+    QTest::newRow("year, shown first") << u"年度"_s << true << u"年度"_s;
+    QTest::newRow("emptied") << QString() << true << u"年"_s;
+}
+
+void AccessibleNamesTest::captionChangesRenameWhileActive() {
+    QFETCH(QString, caption);
+    QFETCH(bool, shown);
+    QFETCH(QString, name);
+    wa::test::DateEditForm form;
+    if (shown)
+        QVERIFY(form.Show());
+    QAccessible::setActive(true);
+    QCOMPARE(Accessible(form.edit->YearEdit())->text(QAccessible::Name), u"年"_s);
+    form.edit->SetLabelYear(u"年分"_s);
+    QCOMPARE(Accessible(form.edit->YearEdit())->text(QAccessible::Name), u"年分"_s);
+    form.edit->SetLabelYear(caption);
+    QCOMPARE(Accessible(form.edit->YearEdit())->text(QAccessible::Name), name);
+    QCOMPARE(Accessible(form.edit)->text(QAccessible::Description),
+             u"元号、"_s + name + u"、月、日"_s);
+
+    shihan_test::ShihanEditForm period;
+    QCOMPARE(Accessible(period.edit->YearEdit())->text(QAccessible::Name), u"年度"_s);
+    period.edit->SetEditStyle(TwaShihanEdit::NenShihanki);
+    QCOMPARE(Accessible(period.edit->YearEdit())->text(QAccessible::Name), u"年"_s);
+    QAccessible::setActive(false);
 }
 
 void AccessibleNamesTest::periodFieldsByStyle_data() {

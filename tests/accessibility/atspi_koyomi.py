@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The WaControls developers
+# SPDX-License-Identifier: MIT
 """Reads the real Koyomi window over the AT-SPI bus as a screen reader would: the date-time
 control is found by its accessible name, its fields by their Japanese names, and a field's text
 follows a button pressed through the bus. Exits non-zero with a message on the first fault."""

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The WaControls developers
+# SPDX-License-Identifier: MIT
 # atspi_session.sh PROGRAM CLIENT: inside a D-Bus session of its own (dbus-launch), starts the
 # accessibility bus, the program with Qt's AT-SPI bridge on, and the client, whose exit status
 # is the result. Run it in a virtual display.

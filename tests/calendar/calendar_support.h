@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the calendar suites share: dates written as text in test tables, the values that no
 // date operation may choke on, and era tables that the suites install in place of ICU's.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include <QStringList>
 #include <QTest>
 
@@ -244,6 +247,14 @@ void EraCalendarTest::gregorianYear_data() {
     QTest::newRow("西暦 INT_MAX with century stays at INT_MAX")
         << 4 << "西暦"
         << "2147483647" << true << in2013 << INT_MAX;
+    // A two-digit field that shows four digits (a period before 1873 written to it) is read
+    // as the year it shows, never as a year of another millennium.
+    QTest::newRow("西暦 1872 in a two-digit field") << 4 << "西暦"
+                                                    << "1872" << true << in2013 << 1872;
+    QTest::newRow("西暦 100 in a two-digit field") << 4 << "西暦"
+                                                   << "100" << true << in2013 << 100;
+    QTest::newRow("西暦 99, two digits") << 4 << "西暦"
+                                         << "99" << true << in2013 << 2099;
     QTest::newRow("era year INT_MIN") << 4 << "明治"
                                       << "-2147483648" << false << in2013 << INT_MIN + 1867;
 }
@@ -368,6 +379,11 @@ void EraCalendarTest::itemOfInitial_data() {
     QTest::newRow("no era has T") << "T" << 0 << -1;
     QTest::newRow("digit") << "1" << 0 << -1;
     QTest::newRow("the name's first character") << "平" << 0 << -1;
+    // Any int as the item before: no step from it overflows.
+    QTest::newRow("H after INT_MAX") << "H" << INT_MAX << 1;
+    QTest::newRow("S after INT_MIN") << "S" << INT_MIN << 3;
+    QTest::newRow("W after INT_MAX - 1") << "W" << INT_MAX - 1 << 0;
+    QTest::newRow("H after INT_MIN + 1") << "h" << INT_MIN + 1 << 1;
 }
 
 void EraCalendarTest::itemOfInitial() {

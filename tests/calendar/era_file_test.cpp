@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The site's era file: reading its lines into eras added before the system data's, each kind of
 // wrong file, where it is looked for, and the one line of standard error a wrong file leaves.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <sstream>
 #include <variant>
@@ -97,7 +102,12 @@ class EraFileTest : public QObject {
     void placesLookedIn();
     void fileThatCannotBeUsed_data();
     void fileThatCannotBeUsed();
+    void fileThatWouldPushASystemEraOut_data();
+    void fileThatWouldPushASystemEraOut();
     void wrongFileLeavesOneLineAndTheSystemData();
+    void messagesShowNoControlCharacter_data();
+    void messagesShowNoControlCharacter();
+    void lineWithEscapeSequencesIsShownEscaped();
     void goodFileLeavesNoLine();
 };
 
@@ -126,6 +136,21 @@ void EraFileTest::acceptedFiles_data() {
         << QStringList{u"未来 2040-04-01 M file"_s};
     QTest::newRow("no line end at the end")
         << QByteArray("2040-04-01 未来") << QStringList{u"未来 2040-04-01 - file"_s};
+    QTest::newRow("a byte-order mark before the first line")
+        << QByteArray(
+               "\xEF\xBB\xBF"
+               "2040-04-01 未来 Mirai\n")
+        << QStringList{u"未来 2040-04-01 M file"_s};
+    QTest::newRow("the longest name and romanised name")
+        << QByteArray("2040-04-01 未来未来未来未来未来未来未来未来 Abcdefghijklmnop")
+        << QStringList{u"未来未来未来未来未来未来未来未来 2040-04-01 A file"_s};
+    QTest::newRow("the latest first day")
+        << QByteArray("9901-12-31 終") << QStringList{u"終 9901-12-31 - file"_s};
+    QTest::newRow("seven entries, two of them new")
+        << QByteArray(
+               "1868-09-08 明治\n1912-07-30 大正\n1926-12-25 昭和\n1989-01-08 平成\n"
+               "2019-05-01 令和\n2040-04-01 未来\n2090-10-01 遠未来\n")
+        << QStringList{u"遠未来 2090-10-01 - file"_s, u"未来 2040-04-01 - file"_s};
     QTest::newRow("the day after the newest era began")
         << QByteArray("2019-05-02 新") << QStringList{u"新 2019-05-02 - file"_s};
 }
@@ -171,6 +196,40 @@ void EraFileTest::wrongFiles_data() {
     QTest::newRow("西暦 is no era") << QByteArray("2040-04-01 西暦") << 1 << "not an era";
     QTest::newRow("not UTF-8") << QByteArray("2040-04-01 \xff\xfe") << 1 << "UTF-8";
     QTest::newRow("a control character") << QByteArray("2040-04-01 未\x01来") << 1 << "UTF-8";
+    QTest::newRow("a bidirectional override in the name")
+        << QByteArray("2040-04-01 未\u202E来") << 1 << "U+202E, a bidirectional control";
+    QTest::newRow("a left-to-right mark in the name")
+        << QByteArray("2040-04-01 未来\u200E") << 1 << "U+200E, a bidirectional control";
+    QTest::newRow("an isolate in the romanised name")
+        << QByteArray("2040-04-01 未来 Mi\u2067rai") << 1 << "romanised name holds U+2067";
+    QTest::newRow("an escape sequence in the name")
+        << QByteArray("2040-04-01 未\x1b[2J来") << 1 << "U+001B, a control";
+    QTest::newRow("a paragraph separator in the name")
+        << QByteArray("2040-04-01 未来\u2029") << 1 << "U+2029, a line separator";
+    QTest::newRow("a C1 control in the name")
+        << QByteArray("2040-04-01 未\u009B来") << 1 << "U+009B, a control";
+    QTest::newRow("a name of 17 characters")
+        << QByteArray("2040-04-01 未来未来未来未来未来未来未来未来未") << 1 << "longer than 16";
+    QTest::newRow("a romanised name of 17 letters")
+        << QByteArray("2040-04-01 未来 Abcdefghijklmnopq") << 1 << "longer than 16";
+    QTest::newRow("a 60 KB name") << QByteArray("2040-04-01 ") + QByteArray(60000, 'A') << 1
+                                  << "longer than 16";
+    QTest::newRow("a first day whose year 99 is past 9999")
+        << QByteArray("9902-01-01 終") << 1 << "after 9901-12-31";
+    QTest::newRow("the last day of the date type")
+        << QByteArray("9999-12-31 終") << 1 << "after 9901-12-31";
+    QTest::newRow("a byte-order mark inside the text") << QByteArray(
+                                                              "2040-04-01 未来\n\xEF\xBB\xBF"
+                                                              "2090-10-01 遠未来")
+                                                       << 2 << "not a date";
+    QByteArray eight;
+    for (int year = 2040; year < 2048; ++year)
+        eight += QByteArray::number(year) + "-01-01 E" + QByteArray::number(year) + '\n';
+    QTest::newRow("eight eras") << eight << 8 << "more than 7 eras";
+    QByteArray many;
+    for (int year = 2040; year < 2040 + 2800; ++year)
+        many += QByteArray::number(year) + "-01-01 E" + QByteArray::number(year) + '\n';
+    QTest::newRow("2,800 eras") << many << 8 << "more than 7 eras";
     QTest::newRow("the wrong line after good ones")
         << QByteArray("# site eras\n\n2040-04-01 未来\n2041-13-01 x\n") << 4 << "not a day";
 }
@@ -296,6 +355,11 @@ void EraFileTest::fileThatCannotBeUsed_data() {
                               << "is a folder";
     QTest::newRow("too large") << "large"
                                << "is larger than 64 KiB";
+    // Opening either for reading would wait for a writer or a key press.
+    QTest::newRow("a FIFO") << "fifo"
+                            << "is not a regular file";
+    QTest::newRow("a device") << "device"
+                              << "is not a regular file";
 }
 
 // A named file that cannot be used leaves one line naming it and the system data unchanged.
@@ -303,11 +367,15 @@ void EraFileTest::fileThatCannotBeUsed() {
     QFETCH(QString, kind);
     QFETCH(QString, what);
     QTemporaryDir scratch;
-    const QByteArray path = scratch.path().toUtf8() + "/eras.conf";
+    QByteArray path = scratch.path().toUtf8() + "/eras.conf";
     if (kind == u"folder"_s)
         QVERIFY(QDir().mkpath(QString::fromUtf8(path)));
     if (kind == u"large"_s)
         Write(QString::fromUtf8(path), QByteArray(kFuture) + QByteArray(64 * 1024, '#'));
+    if (kind == u"fifo"_s)
+        QCOMPARE(mkfifo(path.constData(), 0600), 0);
+    if (kind == u"device"_s)
+        path = "/dev/tty";
     const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
     std::ostringstream errors;
     QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)), SystemDescribed());
@@ -315,6 +383,35 @@ void EraFileTest::fileThatCannotBeUsed() {
     QCOMPARE(line.count(u'\n'), 1);
     QVERIFY2(line.startsWith(u"WaControls: era file "_s + QString::fromUtf8(path) + u": "_s + what),
              qPrintable(line));
+}
+
+void EraFileTest::fileThatWouldPushASystemEraOut_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("three new eras")
+        << QByteArray("2040-04-01 未来\n2090-10-01 遠未来\n2140-01-01 更未来\n")
+        << "adds 3 eras, but the era table holds 7 and the system data fills 5 of them";
+    QTest::newRow("seven new eras")
+        << QByteArray(
+               "2040-01-01 一\n2041-01-01 二\n2042-01-01 三\n2043-01-01 四\n"
+               "2044-01-01 五\n2045-01-01 六\n2046-01-01 七\n")
+        << "adds 7 eras, but the era table holds 7 and the system data fills 5 of them";
+}
+
+// The table holds seven eras: a file that adds more than the system data leaves room for is
+// ignored whole, and no era of the system data drops out of the drop-down.
+void EraFileTest::fileThatWouldPushASystemEraOut() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, what);
+    QTemporaryDir scratch;
+    const QByteArray path = scratch.path().toUtf8() + "/eras.conf";
+    Write(QString::fromUtf8(path), text);
+    const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
+    std::ostringstream errors;
+    QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)), SystemDescribed());
+    QCOMPARE(QString::fromStdString(errors.str()), u"WaControls: era file "_s +
+                                                       QString::fromUtf8(path) + u": "_s + what +
+                                                       u"; the file is ignored\n"_s);
 }
 
 void EraFileTest::wrongFileLeavesOneLineAndTheSystemData() {
@@ -327,6 +424,44 @@ void EraFileTest::wrongFileLeavesOneLineAndTheSystemData() {
     QCOMPARE(QString::fromStdString(errors.str()),
              u"WaControls: era file "_s + QString::fromUtf8(path) +
                  u", line 2: 2040-02-30 is not a day; the file is ignored\n"_s);
+}
+
+void EraFileTest::messagesShowNoControlCharacter_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain text") << QByteArray("未来 is named twice") << u"未来 is named twice"_s;
+    QTest::newRow("escape sequences")
+        << QByteArray("\x1b[2J\x1b]0;owned\x07") << u"\\x1b[2J\\x1b]0;owned\\x07"_s;
+    QTest::newRow("carriage return, line feed, DEL")
+        << QByteArray("a\rb\nc\x7f") << u"a\\x0db\\x0ac\\x7f"_s;
+    QTest::newRow("C1 control") << QByteArray("a\u009Bb") << u"a\\u009bb"_s;
+    QTest::newRow("bidirectional controls")
+        << QByteArray("\u202E\u2066\u200F\u061C") << u"\\u202e\\u2066\\u200f\\u061c"_s;
+    QTest::newRow("line separator") << QByteArray("a\u2028b") << u"a\\u2028b"_s;
+    QTest::newRow("bytes that are not UTF-8")
+        << QByteArray("\xff\xfe\xe6\x9c") << u"\\xff\\xfe\\xe6\\x9c"_s;
+}
+
+void EraFileTest::messagesShowNoControlCharacter() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(wa::EscapedForTerminal(text.toStdString())), shown);
+}
+
+// A line of the file that would clear the terminal and retitle its window reaches standard
+// error as text: every byte of the message but its line end is printable.
+void EraFileTest::lineWithEscapeSequencesIsShownEscaped() {
+    QTemporaryDir scratch;
+    const QByteArray path = scratch.path().toUtf8() + "/eras.conf";
+    Write(QString::fromUtf8(path), "\x1b[2J\x1b]0;owned\x07 未来\n");
+    const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
+    std::ostringstream errors;
+    QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)), SystemDescribed());
+    const std::string line = errors.str();
+    QCOMPARE(QString::fromStdString(line),
+             u"WaControls: era file "_s + QString::fromUtf8(path) +
+                 u", line 1: \"\\x1b[2J\\x1b]0;owned\\x07\" is not a date YYYY-MM-DD; the file "
+                 u"is ignored\n"_s);
 }
 
 void EraFileTest::goodFileLeavesNoLine() {

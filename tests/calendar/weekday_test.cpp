@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The weekday caption of a day: every day of a year against the standard library's calendar,
 // the days the era and leap-year rules make special, and days that do not exist.
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The calendar of the date-time control reached from the keyboard: Alt+Down and F4 in a date
 // field open it while its button is shown, Escape gives the focus back to that field, and its
 // 今日 button (with TodayKeys) writes today's date as Ctrl+; does.

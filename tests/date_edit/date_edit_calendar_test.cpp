@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The calendar button of the date-time control in a shown window of a real display: where the
 // button goes, the month the calendar opens on and its caption, the marked days, its keys,
 // and a pick written into the fields as typing would, with the focus back on the day field.
@@ -9,6 +12,7 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 
@@ -63,6 +67,7 @@ class DateEditCalendarTest : public QObject {
     void opensOnTheFieldsDay_data();
     void opensOnTheFieldsDay();
     void marksWeekendsAndHolidays();
+    void tooltipFollowsTheDayUnderThePointer();
     void noDayBeforeTheBaseDate();
     void keysMoveAndPick();
     void escapeChangesNothing();
@@ -186,6 +191,41 @@ void DateEditCalendarTest::opensOnTheFieldsDay() {
     QVERIFY(sink_->shown.empty());
     QCOMPARE(FieldTexts(*edit_), before);
     QVERIFY(changes_.isEmpty());
+}
+
+// A holiday's name shows while the pointer rests on its day and the day stays there: keys that
+// move the page away leave the name of the day now under the pointer, or none.
+void DateEditCalendarTest::tooltipFollowsTheDayUnderThePointer() {
+    Type(*edit_, QStringLiteral("令和"), QStringLiteral("8"), QStringLiteral("5"),
+         QStringLiteral("6"));
+    TwaCalendarPopup* popup = Open();
+    QVERIFY(popup);
+    QAbstractItemView* grid = Grid(popup);
+    QVERIFY(grid);
+    QModelIndex substitute;
+    for (int row = 0; row < grid->model()->rowCount() && !substitute.isValid(); ++row) {
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            const QModelIndex index = grid->model()->index(row, column);
+            if (index.data(Qt::ToolTipRole).toString() == u"振替休日"_s)
+                substitute = index;
+        }
+    }
+    QVERIFY(substitute.isValid());
+    const QPoint at = grid->visualRect(substitute).center();
+    QTest::mouseMove(grid->viewport(), at);
+    QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), u"振替休日"_s);
+    QCalendarWidget* calendar = popup->Calendar();
+    for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown})
+        QTest::keyClick(grid, Qt::Key(key));
+    QCOMPARE(calendar->selectedDate(), QDate(2026, 6, 15));
+    // The cell under the pointer is a June day now, no holiday.
+    QVERIFY(grid->indexAt(at).data(Qt::ToolTipRole).toString().isEmpty());
+    // Hidden as a tooltip hides, within moments (Qt takes 300 ms), not after a second or more.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 700);
+    popup->close();
 }
 
 void DateEditCalendarTest::marksWeekendsAndHolidays() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A window holding the date-time control between two line edits, in that tab order, with the
 // control in VL Gothic (the forms' gothic) at 21 pixels.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The opt-in input aids of the date-time control in a shown window: whole values on the
 // clipboard (PasteDate), the stepping keys (SpinKeys) and the read-only control (ReadOnly), each
 // also with its property off.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Keys, focus and leaving the date-time control, with real key events in a shown window: the
 // character filter and the paste guard, Enter, Tab and Ctrl+Tab, the drop-down keys, tab stops,
 // focus colours, the control's own events and the exit check.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Layout arithmetic of the date-time control with fixed platform measurements: which children
 // each style shows, their bounds, the control size, and the platform-look constants.
 #include <QStringList>

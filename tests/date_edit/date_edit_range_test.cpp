@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The range of the date-time control (MinDate, MaxDate, RangePolicy) in a shown window: every
 // policy for a value formed by typing, pasting, stepping and writing, one day inside, at and one
 // day outside each end (the minimum across the start of 平成), the era drop-down's items, and

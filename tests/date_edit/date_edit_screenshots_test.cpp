@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Renders the date-time control in every edit style, enabled, disabled, with a focused field
 // and read-only with a focused field, to PNG files for looking at:
 // <build>/screenshots/date_edit_<style>_<state>.png.

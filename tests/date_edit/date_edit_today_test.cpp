@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Today's date and the current time by key (TodayKeys) with a pinned clock, and what a paste
 // that cannot be read tells the user: each also with its property off.
 #include <QApplication>

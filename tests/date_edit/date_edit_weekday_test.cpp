@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The weekday caption of the date-time control (ShowWeekday): where it goes and what it adds to
 // the width in each style, and how it follows what the fields name as they are typed.
 #include <QTest>

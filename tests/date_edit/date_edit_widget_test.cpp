@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The date-time control as a widget: its children and when they are built, its defaults and
 // property writers, the layout it applies, its size guard, colours and caption painting.
 #include <QApplication>

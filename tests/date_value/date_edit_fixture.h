@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A date-time control value over in-memory fields, laid out by the control's own layout
 // function: which fields each style shows, and the "1" texts it writes into the hidden month and
 // day of the year-and-month and year-only styles.

@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Arbitrary field texts under random settings and styles: whatever is typed, a validation ends
 // either in success or in the silent abort, records its fault consistently, and a value it
-// accepted is stable when validated again.
+// accepted is stable when validated again. The quiet reads and writes of the Qt face over the
+// same: they never report, a read never touches the fields, and a write either reads back as
+// written or changes nothing.
 #include <QTest>
 
 #include <cmath>
@@ -129,6 +134,7 @@ class DateEditValueRandomTest : public QObject {
     void initTestCase() { PinClock(At(2013, 12, 27, 9, 5, 3)); }
     void cleanupTestCase() { PinClock(std::nullopt); }
     void arbitraryTexts();
+    void quietReadsAndWrites();
 };
 
 void DateEditValueRandomTest::arbitraryTexts() {
@@ -218,6 +224,76 @@ void DateEditValueRandomTest::arbitraryTexts() {
     // The generator reaches both outcomes, and faults beyond blank fields.
     QVERIFY(accepted > kRounds / 10);
     QVERIFY(refused - blankRefusals > kRounds / 10);
+}
+
+void DateEditValueRandomTest::quietReadsAndWrites() {
+    RecordingMessageSink boxes;
+    TextSource random(kSeed + 1);
+    DateEditFixture f(desYearMonthDayHMS);
+    const TwaDateEditErrors refusals = {derSetDateTimeError, derBeforeBaseDate, derChangeGengo};
+    int written = 0, refused = 0;
+    const auto readDateTime = [](DateEditValue& v) { return v.DateTime(); };
+
+    for (int round = 0; round < kRounds; ++round) {
+        std::string what;
+        if (random.OneIn(8))
+            f.SetStyle(static_cast<TwaDateEditStyle>(random.Below(9)));
+        if (random.OneIn(10))
+            f.SetEditAmpm(random.OneIn(2));
+        if (random.OneIn(10))
+            f.SetYeardigit(random.OneIn(2) ? yddigit2 : yddigit4);
+        if (random.OneIn(10)) {
+            const bool gengo = random.OneIn(2);
+            QVERIFY2(Run([&] { f.value.SetGengo(gengo); }, what) != Outcome::OtherException,
+                     what.c_str());
+        }
+        f.value.SetDisplayError(true);
+        for (DateField field : kAllFields) {
+            if (random.OneIn(2))
+                continue;
+            auto& target = f.Field(field);
+            if (target.kind == FieldKind::Combo)
+                f.fields.SetItemIndex(FieldId(field),
+                                      random.Below(static_cast<int>(target.items.size()) + 2) - 1);
+            else
+                f.SetText(field, random.Text());
+        }
+        const std::size_t boxesBefore = boxes.shown.size();
+        const std::size_t focusBefore = f.fields.focusCalls.size();
+
+        // A read leaves the fields as they are.
+        const auto typed = f.Texts();
+        std::optional<TDateTime> read;
+        QVERIFY2(Run([&] { read = f.value.ReadQuietly(kEmptyMarker, readDateTime); }, what) ==
+                     Outcome::Returned,
+                 what.c_str());
+        QCOMPARE(f.Texts(), typed);
+
+        const TDateTime value = random.Value();
+        const TDateTime before = f.value.StoredDateTime();
+        bool ok = false;
+        QVERIFY2(Run([&] { ok = f.value.WriteExactly(value); }, what) == Outcome::Returned,
+                 what.c_str());
+        QCOMPARE(boxes.shown.size(), boxesBefore);
+        QCOMPARE(f.fields.focusCalls.size(), focusBefore);
+        if (!ok) {
+            ++refused;
+            QCOMPARE(f.Texts(), typed);
+            QVERIFY(SameValue(f.value.StoredDateTime(), before));
+            QCOMPARE(f.value.ErrorKinds().Count(), 1);
+            QVERIFY(refusals.Bits() & f.value.ErrorKinds().Bits());
+            continue;
+        }
+        ++written;
+        QVERIFY(f.value.ErrorKinds().Empty());
+        // The fields read back as the value stored, quietly and by a validation.
+        read = f.value.ReadQuietly(kEmptyMarker, readDateTime);
+        QVERIFY(read && SameValue(*read, f.value.StoredDateTime()));
+        QVERIFY(Run([&] { f.value.ValidateInput(); }, what) == Outcome::Returned);
+        QVERIFY(SameValue(f.value.StoredDateTime(), *read));
+    }
+    QVERIFY(written > kRounds / 10);
+    QVERIFY(refused > kRounds / 10);
 }
 
 QTEST_GUILESS_MAIN(DateEditValueRandomTest)

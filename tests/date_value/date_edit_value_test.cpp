@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The value side of the era date-time control, driven over in-memory fields: validation of the
 // typed texts, the error kinds and reports, the display of a value and value writes.
 #include <QStringList>
@@ -69,6 +72,8 @@ class DateEditValueTest : public QObject {
 
     void beforeBuildNothingTouchesTheFields();
     void buildSetsTheDefaultsOnce();
+    void fieldCopiesTakeAnyCount_data();
+    void fieldCopiesTakeAnyCount();
 
     void emptyInput_data();
     void emptyInput();
@@ -1245,6 +1250,32 @@ void DateEditValueTest::typeDate() {
     QVERIFY(f.Texts() == Texts(texts));
     // Typing changes only the fields; the value follows at the next read.
     QCOMPARE(f.value.StoredDateTime(), stored);
+}
+
+void DateEditValueTest::fieldCopiesTakeAnyCount_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("every field") << kDateFieldCount << true;
+    QTest::newRow("INT_MAX") << std::numeric_limits<int>::max() << true;
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("INT_MIN") << std::numeric_limits<int>::min() << false;
+}
+
+// The copies a probe reads from take the fields there are, for any count.
+void DateEditValueTest::fieldCopiesTakeAnyCount() {
+    QFETCH(int, count);
+    QFETCH(bool, copied);
+    InMemoryEditFields from = MakeDateEditFields();
+    from.SetText(FieldId(DateField::YearEdit), "25");
+    from.SetItemIndex(FieldId(DateField::GengoCombo), 2);
+    InMemoryEditFields state = MakeDateEditFields();
+    CopyFieldState(from, state, count);
+    InMemoryEditFields selections = MakeDateEditFields();
+    CopyFieldSelections(from, selections, count);
+    for (const InMemoryEditFields* to : {&state, &selections}) {
+        QCOMPARE(to->Text(FieldId(DateField::YearEdit)) == "25", copied);
+        QCOMPARE(to->ItemIndex(FieldId(DateField::GengoCombo)), copied ? 2 : -1);
+    }
 }
 
 QTEST_GUILESS_MAIN(DateEditValueTest)

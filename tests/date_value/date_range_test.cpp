@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The range of the date-time value: its ends and their order, the moments it compares (also
 // before 1899-12-30, where the serial's fraction counts backwards), its message, and the value
 // core under each policy for a write, a validation and a step, one day inside, at and one day

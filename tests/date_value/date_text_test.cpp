@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Whole values on the clipboard and the stepping keys, on the value side: how a text is read as
 // a date and time, how a paste fills the fields of each style, how the value is written out for
 // a copy, and the ranges the numeric fields step through.
 #include <QStringList>
 #include <QTest>
 
+#include <climits>
 #include <random>
 
 #include "date_edit_fixture.h"
@@ -239,6 +243,13 @@ void DateTextTest::parse_data() {
     QTest::newRow("minus sign") << "-2013/12/27"
                                 << "refused";
     QTest::newRow("malformed UTF-8") << QString::fromLatin1("2013/12/27\xff") << "refused";
+    // Only a bounded text is read; one byte more is refused without a look at it.
+    QTest::newRow("blanks up to the longest text read")
+        << u"2013/12/27"_s + QString(int(kMaxDateTextLength) - 10, u' ') << "2013-12-27";
+    QTest::newRow("one byte past the longest text read")
+        << u"2013/12/27"_s + QString(int(kMaxDateTextLength) - 9, u' ') << "refused";
+    QTest::newRow("a date before a megabyte of blanks")
+        << u"平成25年12月27日"_s + QString(1 << 20, u' ') << "refused";
 }
 
 void DateTextTest::parse() {
@@ -533,6 +544,12 @@ void DateTextTest::stepNumber_data() {
     QTest::newRow("below, down, not wrapping") << "25" << -1 << year << "1873";
     QTest::newRow("padded") << "09" << 1 << twoDigits << "10";
     QTest::newRow("padded below ten") << "10" << -1 << twoDigits << "09";
+    // No delta of an int overflows.
+    QTest::newRow("INT_MAX up, wrapping") << "5" << INT_MAX << month << "1";
+    QTest::newRow("INT_MIN down, wrapping") << "5" << INT_MIN << month << "12";
+    QTest::newRow("INT_MAX up, not wrapping") << "2000" << INT_MAX << year << "2087";
+    QTest::newRow("INT_MIN down, not wrapping") << "2000" << INT_MIN << year << "1873";
+    QTest::newRow("INT_MAX from the highest int") << "2147483647" << INT_MAX << year << "2087";
 }
 
 void DateTextTest::stepNumber() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the today keys write, on the value side: the part of the value each key replaces, what
 // it keeps of the value the fields form, and the styles that show no such part.
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The built Designer plugin: what Designer's widget box shows of both controls, the controls in
 // Designer's designing state (property writes as the property editor makes them, every property
 // read as it reads them, no message box, nothing thrown), and the same plugin giving QUiLoader
@@ -16,6 +19,9 @@
 
 #include <cmath>
 #include <memory>
+
+#include "waDateEdit.h"
+#include "waShihanEdit.h"
 
 namespace {
 
@@ -152,6 +158,11 @@ void DesignerPluginTest::uiLoaderGivesLiveControls() {
     QWidget* dateEdit = form->findChild<QWidget*>(QStringLiteral("dateEdit"));
     QWidget* periodEdit = form->findChild<QWidget*>(QStringLiteral("periodEdit"));
     QVERIFY(dateEdit && periodEdit);
+    // The plugin's controls are this process's: one copy of the library, one meta-object.
+    auto* typedDate = qobject_cast<TwaDateEdit*>(dateEdit);
+    QVERIFY(typedDate);
+    QVERIFY(qobject_cast<TwaShihanEdit*>(periodEdit));
+    QCOMPARE(typedDate->EditStyle(), TwaDateEdit::desYearMonthDayHM);
     QCOMPARE(dateEdit->property("EditStyle").toInt(), 1);
     QCOMPARE(dateEdit->property("DialogCaption").toString(), QStringLiteral("生年月日"));
     QCOMPARE(periodEdit->property("ShihanStr").toString(), QString());

@@ -1,8 +1,10 @@
-# cmake -DBUILD_DIR=... -DWORK_DIR=... -DICON_SIZES=16,22,... -P desktop_files.cmake
+# SPDX-FileCopyrightText: 2026 The WaControls developers
+# SPDX-License-Identifier: MIT
+# cmake -DBUILD_DIR=... -DWORK_DIR=... -DICON_SIZES=16,22,... -DVERSION=... -P desktop_files.cmake
 # Installs the programs' component into a scratch prefix and checks what the desktop reads.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
-wa_require_variables(BUILD_DIR WORK_DIR ICON_SIZES)
+wa_require_variables(BUILD_DIR WORK_DIR ICON_SIZES VERSION)
 
 # Width and height from a PNG file's header.
 function(png_size file out)
@@ -30,11 +32,28 @@ foreach(entry IN LISTS entries)
     run("appstreamcli validate ${id}" appstreamcli validate --no-net --pedantic
         ${prefix}/share/metainfo/${id}.metainfo.xml)
 
+    # The licence, and the project's version as the newest release.
+    file(READ ${prefix}/share/metainfo/${id}.metainfo.xml metainfo)
+    if(NOT metainfo MATCHES "<project_license>MIT</project_license>")
+        message(FATAL_ERROR "${id}'s metadata names no MIT project licence")
+    endif()
+    string(REGEX MATCH "<release version=\"([^\"]*)\"" newest "${metainfo}")
+    if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+        message(FATAL_ERROR "${id}'s newest release is '${CMAKE_MATCH_1}', not ${VERSION}")
+    endif()
+
     # The program the entry starts, and the icon it names in every size of the theme.
     file(STRINGS ${entry} exec REGEX "^Exec=")
     string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec "${exec}")
     if(NOT EXISTS ${prefix}/bin/${exec})
         message(FATAL_ERROR "${id} starts ${exec}, which is not installed in bin/")
+    endif()
+    # Its manual page, of this version.
+    set(manual ${prefix}/share/man/man1/${exec}.1.gz)
+    run("manual page of ${exec}" gzip -dc ${manual})
+    string(REPLACE "." "\\." version_pattern "${VERSION}")
+    if(NOT last_output MATCHES "\n\\.TH [A-Z]+ 1 [0-9-]+ \"WaControls ${version_pattern}\"")
+        message(FATAL_ERROR "the manual page of ${exec} is not headed with version ${VERSION}")
     endif()
     file(STRINGS ${entry} icon REGEX "^Icon=")
     if(NOT icon STREQUAL "Icon=${id}")

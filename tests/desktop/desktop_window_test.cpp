@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The real programs in the virtual X display this test runs in: each one's window carries the
 // class its desktop entry names as StartupWMClass, and the same icon as the installed icon
 // theme, in every size of it. Reads the window properties with xwininfo and xprop.

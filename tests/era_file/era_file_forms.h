@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the era-file checks of both programs share: the era drop-down the file gives, and typing
 // an era by its initial there.
 #pragma once

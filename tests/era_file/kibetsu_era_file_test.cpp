@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period program with a site's era file that adds 未来 from 2040-04-01: its drop-down, the
 // era of the fiscal years on both sides of the first day, and era years typed and read out.
 #include <QTest>

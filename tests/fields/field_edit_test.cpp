@@ -1,10 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The numeric field edit as a plain widget: with nothing connected it filters what the user
 // types by itself; a receiver of its key signal handles the keys in its place and may hand
-// them on, changed, to the edit's own handling; it tells of each change of its text once.
+// them on, changed, to the edit's own handling; it tells of each change of its text once. The
+// drop-downs of many controls with the same colours paint alike, with nothing left behind.
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 
+#include <set>
+
+#include "waFieldCombo.h"
 #include "waFieldEdit.h"
+
+namespace {
+
+// Fusion, recording the palettes it paints drop-downs with.
+class PaletteRecordingStyle : public QProxyStyle {
+  public:
+    PaletteRecordingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control == CC_ComboBox)
+            keys.insert(option->palette.cacheKey());
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable std::set<qint64> keys;
+};
+
+}  // namespace
 
 class FieldEditTest : public QObject {
     Q_OBJECT
@@ -14,6 +40,7 @@ class FieldEditTest : public QObject {
     void typingAlone();
     void keysGoToTheReceiverInstead();
     void changesAreToldOnce();
+    void dropDownsOfOneColouringPaintAlike();
 };
 
 void FieldEditTest::typingAlone_data() {
@@ -82,6 +109,33 @@ void FieldEditTest::changesAreToldOnce() {
     QCOMPARE(changed.count(), 2);
     edit.setText(QStringLiteral("12"));
     QCOMPARE(changed.count(), 2);
+}
+
+// The style keeps pictures of a drop-down's frame and button under the palette's key: each
+// drop-down painting with a key of its own would leave pictures in the program-wide cache for
+// every control ever shown and destroyed.
+void FieldEditTest::dropDownsOfOneColouringPaintAlike() {
+    PaletteRecordingStyle style;
+    for (int i = 0; i < 3; ++i) {
+        QWidget control;
+        auto* box = new TwaFieldCombo(&control);
+        box->setStyle(&style);
+        box->SetItems({QStringLiteral("令和"), QStringLiteral("平成")});
+        box->SetIndexQuietly(i % 2);
+        box->SetColor(Qt::white);
+        SetFieldFontColor(box, Qt::black);
+        box->resize(80, 24);
+        box->grab();
+    }
+    QCOMPARE(style.keys.size(), std::size_t{1});
+    // Another colouring is another palette.
+    QWidget control;
+    auto* box = new TwaFieldCombo(&control);
+    box->setStyle(&style);
+    box->SetColor(Qt::cyan);
+    box->resize(80, 24);
+    box->grab();
+    QCOMPARE(style.keys.size(), std::size_t{2});
 }
 
 QTEST_MAIN(FieldEditTest)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The focus part of a control on its own, over a plain widget with two line edits: which field
 // a field's focus change enters and leaves, and when the control itself is entered and left as
 // the application's focus moves (the same focus part serves any control with fields).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The generic field host under a control of its own that has no era: one digit field over the
 // smallest value a control can have. The host's building, key routing, stepping, emptiness,
 // validation and size keeping serve it as they serve the two controls.

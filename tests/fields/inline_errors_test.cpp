@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Faults shown in place (InlineErrors) on both controls: for each fault validation reports, the
 // same message and focus move as the message box of a control without it, but no box; the field
 // at fault framed, with the message as its tooltip and as the accessible description a screen

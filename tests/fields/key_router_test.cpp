@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The key routing of the fields on its own, over a control that only records what the key
 // rules ask of it: the characters a key types, the characters a field takes, what each key
 // means in an edit and in a drop-down under the settings that decide it, and what the field

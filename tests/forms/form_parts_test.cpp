@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The parts both programs build their forms from: switches whose code changes run their
 // handlers, a drop-down whose code writes do not, buttons that keep the focus where it is,
 // anchors, panels, the status bar, the font dialog, the main form and the application's net.
@@ -92,7 +95,8 @@ class SwitchedControl : public QObject {
 };
 
 constexpr wa::ExtensionSwitch kSwitchRows[] = {
-    {"First", "一番"}, {"Number", "数"}, {"Fixed", "固定"}, {"Missing", "無し"}, {"Second", "二番"},
+    {"First", "一番", "一番目"}, {"Number", "数", "数値"},     {"Fixed", "固定", "読むだけ"},
+    {"Missing", "無し", "無い"}, {"Second", "二番", "二番目"},
 };
 
 QImage Picture(QWidget& w) {
@@ -241,8 +245,10 @@ void FormPartsTest::extensionSwitchesOnlyForWritableBools() {
     QCOMPARE(boxes[0], all.Switch("First"));
     QCOMPARE(boxes[0]->objectName(), Q("FirstSwitch"));
     QCOMPARE(boxes[0]->text(), Q("一番"));
+    QCOMPARE(boxes[0]->toolTip(), Q("一番目"));
     QCOMPARE(boxes[1], all.Switch("Second"));
     QCOMPARE(boxes[1]->text(), Q("二番"));
+    QCOMPARE(boxes[1]->toolTip(), Q("二番目"));
     QVERIFY(boxes[1]->y() > boxes[0]->geometry().bottom());
     for (const char* none : {"Number", "Fixed", "Missing"})
         QVERIFY(!all.Switch(none));

@@ -1,12 +1,15 @@
+# SPDX-FileCopyrightText: 2026 The WaControls developers
+# SPDX-License-Identifier: MIT
 # cmake -DKIND=static|shared -DSOURCE_DIR=... -DBUILD_DIR=... -DBUILD_TARGETS=a,b
-#       -DBUILD_TYPE=... -DCXX_COMPILER=... -DCONSUMER_DIR=... -DWORK_DIR=...
+#       -DBUILD_TYPE=... -DCXX_COMPILER=... -DCONSUMER_DIR=... -DWORK_DIR=... -DVERSION=...
 #       [-DCXX_FLAGS=... -DLINKER_FLAGS=...] -P install_consumer.cmake
 # With KIND=shared, BUILD_DIR is configured here with shared libraries and no tests. The
 # libraries and the consumers are built with the build's own compiler and linker flags, so that
 # a sanitized build links.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
-wa_require_variables(KIND SOURCE_DIR BUILD_DIR BUILD_TARGETS CXX_COMPILER CONSUMER_DIR WORK_DIR)
+wa_require_variables(KIND SOURCE_DIR BUILD_DIR BUILD_TARGETS CXX_COMPILER CONSUMER_DIR WORK_DIR
+    VERSION)
 
 set(prefix ${WORK_DIR}/prefix)
 set(consumer_build ${WORK_DIR}/consumer)
@@ -63,9 +66,64 @@ math(EXPR length "${end} + 1 - ${start}")
 string(SUBSTRING "${readme}" ${start} ${length} example)
 file(WRITE ${WORK_DIR}/example.cpp "${example}")
 
+# The version the package states is the project's, and which requests it answers: before 1.0
+# only the same minor version, from the same patch level down (SameMinorVersion).
+string(REGEX MATCH "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$" parts "${VERSION}")
+set(major ${CMAKE_MATCH_1})
+set(minor ${CMAKE_MATCH_2})
+set(patch ${CMAKE_MATCH_3})
+math(EXPR next_minor "${minor} + 1")
+math(EXPR next_patch "${patch} + 1")
+set(version_file ${libdir}/cmake/WaControls/WaControlsConfigVersion.cmake)
+# Each request as find_package gives it to the version file, and whether it must be answered.
+set(requests "${major}.${minor}:TRUE" "${VERSION}:TRUE" "${major}.${minor}.${next_patch}:FALSE"
+    "${major}.${next_minor}:FALSE")
+if(major EQUAL 0)
+    list(APPEND requests "0:FALSE")
+    if(minor GREATER 0)
+        math(EXPR previous_minor "${minor} - 1")
+        list(APPEND requests "0.${previous_minor}:FALSE")
+    endif()
+else()
+    list(APPEND requests "${major}:TRUE")
+endif()
+foreach(request IN LISTS requests)
+    string(REPLACE ":" ";" request "${request}")
+    list(GET request 0 PACKAGE_FIND_VERSION)
+    list(GET request 1 expected)
+    string(REPLACE "." ";" find_parts "${PACKAGE_FIND_VERSION}.0.0")
+    list(GET find_parts 0 PACKAGE_FIND_VERSION_MAJOR)
+    list(GET find_parts 1 PACKAGE_FIND_VERSION_MINOR)
+    list(GET find_parts 2 PACKAGE_FIND_VERSION_PATCH)
+    unset(PACKAGE_VERSION_COMPATIBLE)
+    include(${version_file})
+    if(NOT PACKAGE_VERSION STREQUAL VERSION)
+        message(FATAL_ERROR "the CMake package states version ${PACKAGE_VERSION}, not ${VERSION}")
+    endif()
+    if((PACKAGE_VERSION_COMPATIBLE AND NOT expected) OR (NOT PACKAGE_VERSION_COMPATIBLE AND expected))
+        message(FATAL_ERROR "a request for version ${PACKAGE_FIND_VERSION} of the package "
+                            "${VERSION} is answered '${PACKAGE_VERSION_COMPATIBLE}'")
+    endif()
+endforeach()
+message(STATUS "CMake package version ${VERSION}: ok")
+set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
+run("pkg-config version" pkg-config --modversion WaControls)
+string(STRIP "${last_output}" pc_version)
+if(NOT pc_version STREQUAL VERSION)
+    message(FATAL_ERROR "the pkg-config file states version ${pc_version}, not ${VERSION}")
+endif()
+# README tells developers the version to ask for; the consumer asks for it as written there.
+file(READ ${SOURCE_DIR}/README.md whole_readme)
+string(REGEX MATCHALL "find_package\\(WaControls [^ )]+" asked "${whole_readme}")
+list(REMOVE_DUPLICATES asked)
+if(NOT asked STREQUAL "find_package(WaControls ${major}.${minor}")
+    message(FATAL_ERROR "README.md asks for ${asked}, not ${major}.${minor}")
+endif()
+
 run("consumer configure" ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${consumer_build}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DEXAMPLE_SOURCE=${WORK_DIR}/example.cpp
+    -DWA_VERSION=${major}.${minor}
     "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 run("consumer build" ${CMAKE_COMMAND} --build ${consumer_build})
 run("consumer run" ${consumer_build}/wa_consumer)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The main form of the period demonstration, shown as the program shows it: its first-show
 // states, its components, every switch, the style radio items, the today, focus, clear and
 // period readout buttons with their panel texts, the error paths through the silent abort, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period form in a real X display, as the program builds it: the era and period lists
 // opened, with the design font and with a much larger one from the font button, and the keys
 // that leave an open list.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Thousands of seeded random events on the period demonstration form, every dialog answered:
 // no crash, no abort crossing Qt, and the control's year field holds digits only, no more of them
 // than it takes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The real program in a virtual X display: it must start, show its window on the screen, save
 // a picture of it and close cleanly. Needs xvfb-run; skipped where it is missing.
 #include <QImage>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The main form of the date-time demonstration, shown as the program shows it: its first-show
 // states, every switch, the label boxes, the three readout buttons and their texts, the error
 // paths through the silent abort, the focus-keeping buttons, the font dialog and the anchors.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Thousands of seeded random events on the date-time demonstration form, every dialog answered:
 // no crash, no abort crossing Qt, and the control's numeric fields hold digits only, each no more
 // of them than it takes.

@@ -1,7 +1,9 @@
-# cmake -DSOURCE_DIR=... -DWORK_DIR=... -DFONT_PACKAGE=... -P package_contents.cmake
+# SPDX-FileCopyrightText: 2026 The WaControls developers
+# SPDX-License-Identifier: MIT
+# cmake -DSOURCE_DIR=... -DWORK_DIR=... -DFONT_PACKAGE=... -DVERSION=... -P package_contents.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
-wa_require_variables(SOURCE_DIR WORK_DIR FONT_PACKAGE)
+wa_require_variables(SOURCE_DIR WORK_DIR FONT_PACKAGE VERSION)
 
 function(fail_unless_listed package list)
     foreach(path IN LISTS ARGN)
@@ -31,6 +33,8 @@ foreach(group IN LISTS groups)
     string(REGEX MATCHALL "[^\n]+" lines "${last_output}")
     set(listed)
     foreach(line IN LISTS lines)
+        # A symbolic link is listed as "./link -> target".
+        string(REGEX REPLACE " -> [^ ]*$" "" line "${line}")
         string(REGEX REPLACE "^.* (\\./[^ ]*)$" "\\1" path "${line}")
         string(REGEX REPLACE "/$" "" path "${path}")
         if(NOT IS_DIRECTORY "${path}" AND NOT line MATCHES "^d")
@@ -82,6 +86,31 @@ fail_unless_listed(${development_package} "${development_files}"
 if(development_files MATCHES "/bin/|message_box\\.h")
     message(FATAL_ERROR "${development_package} holds programs or the test double")
 endif()
+
+# Both packages are of the project's version, and so is the newest entry of their changelogs; both
+# carry the licence in Debian's machine-readable form.
+foreach(group IN LISTS groups)
+    set(package ${${group}_package})
+    run("version of ${package}" dpkg-deb --field ${${group}_deb} Version)
+    string(STRIP "${last_output}" package_version)
+    if(NOT package_version STREQUAL VERSION)
+        message(FATAL_ERROR "${package} is version ${package_version}, not ${VERSION}")
+    endif()
+    set(unpacked_doc ${WORK_DIR}/doc-${group})
+    file(REMOVE_RECURSE ${unpacked_doc})
+    run("unpacking ${package}" dpkg-deb --extract ${${group}_deb} ${unpacked_doc})
+    run("changelog of ${package}" gzip -dc ${unpacked_doc}/usr/share/doc/${package}/changelog.gz)
+    string(REGEX MATCH "^[^\n]*" newest "${last_output}")
+    if(NOT newest MATCHES "^${package} \\(${package_version}\\) ")
+        message(FATAL_ERROR "${package}'s changelog begins '${newest}'")
+    endif()
+    file(READ ${unpacked_doc}/usr/share/doc/${package}/copyright copyright)
+    if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+       OR NOT copyright MATCHES "\nLicense: Expat\n")
+        message(FATAL_ERROR "${package}'s copyright file states no MIT (Expat) licence in "
+                            "Debian's machine-readable format")
+    endif()
+endforeach()
 
 # Dependencies: the run-time libraries, the font and Qt's translations for the programs; the
 # Qt and ICU development packages for the development files.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // How faults and the silent abort reach a host. A fault report with the program's real message
 // box, answered by a timer as a user, a network event or a window manager would end it: closed
 // with OK, or the box, the control or its whole window deleted while it is open. The report
@@ -10,8 +13,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -132,6 +137,8 @@ class FaultReportTest : public QObject {
 
     void realBox_data();
     void realBox();
+    void boxShowsItsWholeCaption_data();
+    void boxShowsItsWholeCaption();
     void validateFindsWhatAReadFinds_data();
     void validateFindsWhatAReadFinds();
     void handlerAbortEndsTheCall_data();
@@ -141,6 +148,49 @@ class FaultReportTest : public QObject {
     TwaMessageBoxSink boxes_;
     wa::MessageSink* previous_ = nullptr;
 };
+
+void FaultReportTest::boxShowsItsWholeCaption_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("the date form's")
+        << QStringLiteral("元号選択式日付時刻入力コンポーネント　テスト");
+    QTest::newRow("short") << QStringLiteral("日付");
+    QTest::newRow("empty") << QString();
+}
+
+// The box is wide enough for its whole caption in a window manager's bold title with its
+// buttons; an empty caption stays empty, though Qt would title the window with the program's
+// name: the window gets a title that shows nothing.
+void FaultReportTest::boxShowsItsWholeCaption() {
+    QFETCH(QString, caption);
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QStringList log;
+    int width = 0;
+    QString title;
+    QString systemTitle;
+    AnswerBox(this, log, [&](QMessageBox* box) {
+        width = box->width();
+        title = box->windowTitle();
+        systemTitle = box->windowHandle()->title();
+        box->button(QMessageBox::Ok)->click();
+    });
+    boxes_.ShowInformation(caption.toStdString(), "入力した値が正しくありません．");
+    QCOMPARE(title, caption);
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(caption) + 4 * bar,
+             qPrintable(QString::number(width)));
+    if (caption.isEmpty()) {
+        QVERIFY(!systemTitle.isEmpty());
+        for (const QChar c : systemTitle)
+            QCOMPARE(c.category(), QChar::Other_Format);
+    } else {
+        QCOMPARE(systemTitle, caption);
+    }
+}
 
 void FaultReportTest::realBox_data() {
     QTest::addColumn<QString>("kind");

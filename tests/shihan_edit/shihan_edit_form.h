@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period control on a window, in the tab order "before", the control, "after" (two line
 // edits). The window's font, VL Gothic (the forms' gothic) at 21 pixels, is the one the control
 // and its children take when they are built.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The stepping keys and the read-only period control in a shown window, each also with its
 // property off.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Keys, focus, the mouse wheel and leaving the period control, with real events in a shown
 // window: what the year field and the drop-downs take, Enter, Down and Delete, tab stops, the
 // control's Focused flag, the wheel over drop-downs and the exit check.

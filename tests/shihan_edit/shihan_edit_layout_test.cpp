@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Layout arithmetic of the period control with fixed platform measurements: the widths of the
 // four children, their chaining from the left without gaps, the row height, and what a layout
 // leaves as it was.

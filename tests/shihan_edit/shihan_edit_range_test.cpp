@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The range of the period control in a shown window: a period is inside when one of its days
 // is; every policy for a period formed by typing the year and by a write, one period inside and
 // one outside each end of 平成元年1月8日 … 令和10年12月31日 (fiscal quarters), the year's steps

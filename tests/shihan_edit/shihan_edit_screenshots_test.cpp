@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Renders the period control to PNG files for looking at, under
 // <build>/screenshots/shihan_edit_<name>.png: every style enabled, disabled and with a focused
 // year field or period drop-down; the open period list with and without AutoSelect; the

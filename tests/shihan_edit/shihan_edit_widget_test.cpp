@@ -1,14 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period control as a widget: its children and when they are built, its defaults, its
 // row layout by style, era drop-down, year digits and font, the writers that keep or clear the
 // value, the colours of the enabled and disabled states and of the drawn list entries.
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
+#include "abort.h"
 #include "date_time.h"
 #include "era_calendar.h"
 #include "message_box.h"
@@ -104,6 +110,8 @@ class ShihanEditWidgetTest : public QObject {
     void yeardigit();
     void badEnumWritesRefused_data();
     void badEnumWritesRefused();
+    void refusedDateWriteKeepsTheValue_data();
+    void refusedDateWriteKeepsTheValue();
     void largerFont();
     void enabledColours();
     void itemColours_data();
@@ -451,6 +459,37 @@ void ShihanEditWidgetTest::badEnumWritesRefused() {
     QCOMPARE(edit.EditStyle(), TwaShihanEdit::NendoHanki);
     QVERIFY(edit.setProperty("Yeardigit", int(TwaShihanEdit::yddigit2)));
     QCOMPARE(edit.Yeardigit(), TwaShihanEdit::yddigit2);
+}
+
+void ShihanEditWidgetTest::refusedDateWriteKeepsTheValue_data() {
+    QTest::addColumn<double>("value");
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("+inf") << std::numeric_limits<double>::infinity();
+    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
+    QTest::newRow("1e308") << 1e308;
+    QTest::newRow("-1e308") << -1e308;
+    QTest::newRow("the day after 9999-12-31") << 2958466.0;
+}
+
+// A date without a period is reported and refused: Date, the period and the fields keep the
+// value written before, and nothing tells of a change.
+void ShihanEditWidgetTest::refusedDateWriteKeepsTheValue() {
+    QFETCH(double, value);
+    ShihanEditForm form;
+    TwaShihanEdit& edit = *form.edit;
+    edit.SetDate(Day(2013, 5, 10));
+    const QStringList texts = FieldTexts(edit);
+    QSignalSpy dateChanged(&edit, &TwaShihanEdit::DateChanged);
+    QSignalSpy periodChanged(&edit, &TwaShihanEdit::periodChanged);
+
+    QVERIFY_THROWS_EXCEPTION(EAbort, edit.SetDate(value));
+    QCOMPARE(sink_->shown.size(), std::size_t(1));
+    QCOMPARE(edit.Date(), Day(2013, 5, 10));
+    QCOMPARE(edit.property("Date").toDouble(), Day(2013, 5, 10));
+    QCOMPARE(FieldTexts(edit), texts);
+    QCOMPARE(edit.FirstDate(), Day(2013, 4, 1));
+    QCOMPARE(dateChanged.count(), 0);
+    QCOMPARE(periodChanged.count(), 0);
 }
 
 void ShihanEditWidgetTest::largerFont() {

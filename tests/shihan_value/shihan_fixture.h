@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the period value suites share: a control over in-memory fields laid out as the widget
 // lays them out, dates written as text, and the outcome of an action that may abort.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Every day from the base date to 2200, written as the period control's value in each style:
 // the period it falls in is checked against a computation made here with std::chrono, and the
 // periods of successive days must tile the calendar without gap or overlap. Uses the era table

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period control's value without a window: mapping dates to periods, checking entries,
 // showing values in Western and era form, and the first and last day of a period.
 #include <QtTest>
@@ -793,35 +796,50 @@ class ShihanValueTest : public QObject {
         QCOMPARE(c.fields.focusCalls.back(), std::optional<int>(kYear));
     }
 
-    // A date whose period has no first day: the value is kept, the error has no field.
+    // With two-digit years, a period before 1873 stands in the year field with its four digits;
+    // a read takes them as the year shown and refuses it, never as a year 2000 later.
+    void fourDigitsInATwoDigitField_data() {
+        QTest::addColumn<bool>("gengo");
+        QTest::newRow("Western form") << false;
+        QTest::newRow("era form") << true;
+    }
+    void fourDigitsInATwoDigitField() {
+        QFETCH(bool, gengo);
+        wa::RecordingMessageSink sink;
+        Control c(wa::NendoShihanki);
+        c.value.StoreYeardigit(wa::yddigit2);
+        c.value.SetDate(At("2013-05-05"));
+        c.value.SetGengo(gengo);
+        QCOMPARE(Run([&] { c.value.SetDate(At("1873-01-01")); }), Outcome::Returned);
+        QCOMPARE(Q(c.YearText()), u"1872"_s);
+
+        QCOMPARE(Run([&] { c.value.ValidateInput(); }), Outcome::Aborted);
+        QCOMPARE(sink.shown.size(), std::size_t(1));
+        QCOMPARE(Q(sink.shown[0].text), QString::fromUtf8(kYearError));
+        QCOMPARE(c.fields.focusCalls.back(), std::optional<int>(kYear));
+        QVERIFY(!c.value.Probe());
+    }
+
+    // A date whose period has no first day is refused before anything changes: Date, the
+    // fields and the period start keep the value written before, the error has no field.
     void setDateWithoutStart_data() {
         QTest::addColumn<wa::TwaShihanEditStyle>("style");
         QTest::addColumn<double>("value");
-        QTest::addColumn<int>("period");
-        QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("beginKept");
         const double inf = std::numeric_limits<double>::infinity();
-        QTest::newRow("NaN") << wa::NendoShihanki << std::numeric_limits<double>::quiet_NaN() << -1
-                             << "0"
+        QTest::newRow("NaN") << wa::NendoShihanki << std::numeric_limits<double>::quiet_NaN()
                              << "2013-04-01";
-        QTest::newRow("+inf") << wa::NenShihanki << inf << -1 << "0"
-                              << "2013-01-01";
-        QTest::newRow("-inf") << wa::NendoHanki << -inf << -1 << "0"
-                              << "2013-04-01";
-        QTest::newRow("1e300") << wa::NenHanki << 1e300 << -1 << "0"
-                               << "2013-01-01";
-        QTest::newRow("-1e300") << wa::NenShihanki << -1e300 << -1 << "0"
-                                << "2013-01-01";
-        QTest::newRow("beyond int64") << wa::NendoShihanki << 1e19 << -1 << "0"
-                                      << "2013-04-01";
-        QTest::newRow("day after 9999-12-31") << wa::NenHanki << 2958466.0 << -1 << "0"
-                                              << "2013-01-01";
-        QTest::newRow("day before 0001-01-01") << wa::NenShihanki << -693594.0 << -1 << "0"
-                                               << "2013-01-01";
-        QTest::newRow("fiscal year 0") << wa::NendoShihanki << At("0001-03-31") << 3 << "0"
-                                       << "2013-04-01";
-        QTest::newRow("fiscal half of year 0") << wa::NendoHanki << At("0001-01-01") << 1 << "0"
-                                               << "2013-04-01";
+        QTest::newRow("+inf") << wa::NenShihanki << inf << "2013-01-01";
+        QTest::newRow("-inf") << wa::NendoHanki << -inf << "2013-04-01";
+        QTest::newRow("1e300") << wa::NenHanki << 1e300 << "2013-01-01";
+        QTest::newRow("-1e300") << wa::NenShihanki << -1e300 << "2013-01-01";
+        QTest::newRow("1e308") << wa::NendoHanki << 1e308 << "2013-04-01";
+        QTest::newRow("beyond int64") << wa::NendoShihanki << 1e19 << "2013-04-01";
+        QTest::newRow("day after 9999-12-31") << wa::NenHanki << 2958466.0 << "2013-01-01";
+        QTest::newRow("day before 0001-01-01") << wa::NenShihanki << -693594.0 << "2013-01-01";
+        QTest::newRow("fiscal year 0") << wa::NendoShihanki << At("0001-03-31") << "2013-04-01";
+        QTest::newRow("fiscal half of year 0")
+            << wa::NendoHanki << At("0001-01-01") << "2013-04-01";
     }
     void setDateWithoutStart() {
         QFETCH(wa::TwaShihanEditStyle, style);
@@ -830,16 +848,17 @@ class ShihanValueTest : public QObject {
         Control c(style);
         c.value.SetDate(At("2013-05-05"));
         c.fields.focusCalls.clear();
+        const int period = c.fields.ItemIndex(kPeriod);
+        const QString year = Q(c.YearText());
 
         QCOMPARE(Run([&] { c.value.SetDate(value); }), Outcome::Aborted);
         QCOMPARE(sink.shown.size(), std::size_t(1));
         QCOMPARE(Q(sink.shown[0].caption), QString());
         QCOMPARE(Q(sink.shown[0].text), QString::fromUtf8(kSetDateError));
         QCOMPARE(c.fields.focusCalls, std::vector<std::optional<int>>{std::nullopt});
-        const TDateTime kept = c.value.Date();
-        QVERIFY(kept == value || (std::isnan(kept) && std::isnan(value)));
-        QTEST(c.fields.ItemIndex(kPeriod), "period");
-        QTEST(Q(c.YearText()), "year");
+        QCOMPARE(c.value.Date(), At("2013-05-05"));
+        QCOMPARE(c.fields.ItemIndex(kPeriod), period);
+        QCOMPARE(Q(c.YearText()), year);
         QTEST(DayText(c.value.StoredBeginDate()), "beginKept");
         QVERIFY(!c.value.StoredIsEmpty());
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The date-time control as a Qt developer connects it: the signals beside the handler events,
 // the change signals of its settings, the value signals and the Qt-typed value accessors.
 #include <QDataWidgetMapper>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The period control as a Qt developer connects it: the period signal, the change signals of
 // its own settings and the QDate accessors. The signals it shares with the date-time control
 // come from the same host and are tested there.
@@ -103,11 +106,11 @@ void ShihanEditSignalsTest::writesTellThePeriod() {
     QCOMPARE(Edit().FirstDate(), Day(2013, 1, 1));
     QCOMPARE(period.count(), 1);
 
-    // A date without a period reports, and the period shown is told as it now reads.
+    // A date without a period reports and is refused: neither Date nor the period changes.
     Edit().SetDisplayError(false);
     QSignalSpy date(&Edit(), &TwaShihanEdit::DateChanged);
     QVERIFY_THROWS_EXCEPTION(wa::EAbort, Edit().SetDate(-700000.0));
-    QCOMPARE(date.count(), 1);
+    QCOMPARE(date.count(), 0);
     QCOMPARE(period.count(), 1);
 }
 

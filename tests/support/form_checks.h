@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Checks both demonstration forms run alike: showing the form as the program does, the state
 // of the switches at the first show, the place and text of each component, the keyboard order,
 // what each switch writes, and the font button. The Check functions read the columns of the
@@ -133,7 +136,7 @@ inline void CheckComponent(const QWidget* form) {
 
 // The group of opt-in switches, GroupBox1 「拡張」, sits in free space of the form: inside its
 // client area and clear of every other component on it, with its boxes inside its frame, one
-// below the other, each wide enough for its caption.
+// below the other, each wide enough for its caption and with a tooltip that explains it.
 inline void CheckExtensionSwitchesInFreeSpace(QWidget* form) {
     auto* group = form->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
     QVERIFY(group);
@@ -152,6 +155,7 @@ inline void CheckExtensionSwitchesInFreeSpace(QWidget* form) {
         QVERIFY2(group->contentsRect().contains(box->geometry()), qPrintable(box->objectName()));
         QVERIFY2(box->geometry().top() > previousBottom, qPrintable(box->objectName()));
         QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
+        QVERIFY2(box->toolTip().size() > box->text().size(), qPrintable(box->objectName()));
         previousBottom = box->geometry().bottom();
     }
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the tests of the demonstration forms share: a test main that runs the suite under the
 // programs' own application object, so that the font substitutions and the locale are those of
 // the real programs, with an abort net that fails the test instead of dropping the abort; a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Checks of the controls' drop-down lists on a demonstration form in a real X display: the
 // rows of an opened list, also after the font button chose a larger font, a picture of it on
 // the form, and where the focus goes when a key leaves an open list.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The rows of a drop-down's open list, as the controls lay them out.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A demonstration program run for real in a virtual X display, leaving a picture of its window.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A seeded random user of a demonstration form: keys (Tab, Enter, Delete, Down, Escape and
 // more), digits and other characters, pastes of odd clipboard texts, clicks on switches,
 // buttons and fields, the wheel; every dialog that comes up is answered at once, confirmed or

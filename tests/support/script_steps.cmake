@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The WaControls developers
+# SPDX-License-Identifier: MIT
 # What the tests written as CMake scripts share.
 
 # Fails unless every named variable was given (-DNAME=...) and is not empty.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Age in completed years and months, in ordinary (AgeType 0) or legal (any other) counting.
 #pragma once
 

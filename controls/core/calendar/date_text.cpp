@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "date_text.h"
 
 #include <string>
@@ -312,6 +315,8 @@ std::optional<TimeOfDay> ReadTime(Reader& r) {
 }  // namespace
 
 std::optional<DateText> ParseDateText(std::string_view text, const std::vector<Era>& eras) {
+    if (text.size() > kMaxDateTextLength)
+        return std::nullopt;
     auto decoded = Decode(text);
     if (!decoded)
         return std::nullopt;

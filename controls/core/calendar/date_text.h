@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Dates and times as people write them in documents: what the date-time control takes from the
 // clipboard as a whole value.
 #pragma once
@@ -10,6 +13,10 @@
 #include "era_calendar.h"
 
 namespace wa {
+
+// The longest text ParseDateText reads, in bytes: several times the longest date and time it
+// accepts, blanks around them included. A longer text is refused without being looked at.
+inline constexpr std::size_t kMaxDateTextLength = 256;
 
 // What a text gives: a Gregorian date to the day, to the month or to the year only, and a time
 // of day.
@@ -36,7 +43,8 @@ struct DateText {
 // An era date must fall within its era, from the era's first day to the day before the next
 // era began: "平成31年5月1日" (that day is 令和元年) and "H32.1.1" are refused; an era month
 // or year must share at least one day with the era. Anything else, or anything more after an
-// accepted part, gives nullopt. eras: newest first, as EraTable holds them.
+// accepted part, gives nullopt, as does a text longer than kMaxDateTextLength. eras: newest
+// first, as EraTable holds them.
 std::optional<DateText> ParseDateText(std::string_view text, const std::vector<Era>& eras);
 
 }  // namespace wa

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "date_time.h"
 
 #include <algorithm>
@@ -91,9 +94,15 @@ std::size_t RunOf(std::string_view text, char c, std::size_t limit) {
     return n;
 }
 
-std::string& ShortDateFormatStorage() {
-    static std::string format = "yyyy/mm/dd";
-    return format;
+// The short date format, shared by every thread: each read and write holds the lock.
+struct ShortDateFormatStorage {
+    std::mutex lock;
+    std::string format = "yyyy/mm/dd";
+};
+
+ShortDateFormatStorage& ShortDateFormatShared() {
+    static ShortDateFormatStorage storage;
+    return storage;
 }
 
 }  // namespace
@@ -290,11 +299,15 @@ std::string Trim(std::string_view text) {
 }
 
 void SetShortDateFormat(std::string_view format) {
-    ShortDateFormatStorage() = format;
+    ShortDateFormatStorage& shared = ShortDateFormatShared();
+    const std::lock_guard<std::mutex> held(shared.lock);
+    shared.format = format;
 }
 
 std::string ShortDateFormat() {
-    return ShortDateFormatStorage();
+    ShortDateFormatStorage& shared = ShortDateFormatShared();
+    const std::lock_guard<std::mutex> held(shared.lock);
+    return shared.format;
 }
 
 std::optional<TDateTime> StrToDate(std::string_view text) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The date-time value shared by both controls and the date support they rely on.
 //
 // A TDateTime is a double counting days from 1899-12-30 (day 0). The whole part, taken toward

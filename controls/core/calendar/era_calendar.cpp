@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "era_calendar.h"
 
 #include <unicode/unistr.h>
@@ -297,7 +300,8 @@ int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet di
     const auto& eras = EraTable();
     if (itemIndex >= 1 && itemIndex <= static_cast<int>(eras.size()))
         return Saturate(typed + eras[itemIndex - 1].firstYear - 1);
-    if (digits == yddigit2) {
+    // A text of more than two digits is not a two-digit year: it is read as the year it shows.
+    if (digits == yddigit2 && typed >= 0 && typed <= 99) {
         if (const auto today = DecodeDate(now))
             return Saturate(typed + today->year / 100 * 100);
     }
@@ -336,8 +340,10 @@ std::optional<int> EraItemOfInitial(char16_t c, int current) {
             return letter == 'W' || c == u'西';
         return letter != 0 && eras[item - 1].initial == letter;
     };
+    // current brought into the list first, so that no int of it overflows the steps.
+    const int from = (current % count + count) % count;
     for (int step = 1; step <= count; ++step) {
-        const int item = ((current + step) % count + count) % count;
+        const int item = (from + step) % count;
         if (answers(item))
             return item;
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Era calendar rules shared by both controls: the era selection list, the conversion of a typed
 // year into a Gregorian year, the era name and era year of a date, and the year limits.
 //
@@ -65,8 +68,9 @@ WA_CORE_EXPORT std::vector<std::string> EraSelectionItems();
 WA_CORE_EXPORT int EraIndexOfText(std::string_view text);
 // The Gregorian year for an era item index and a (trimmed) year text; not checked against the
 // limits. Non-numeric text reads as 0; yddigit2 adds the current century of now under "西暦"
-// (none when now has no calendar date). An index that names no era reads as "西暦". A result
-// beyond the range of int is held at its nearest end.
+// to a year of 0 to 99 (none when now has no calendar date): a longer year, as a two-digit field
+// shows a year before 1873 written to it, is read as it stands. An index that names no era reads as
+// "西暦". A result beyond the range of int is held at its nearest end.
 WA_CORE_EXPORT int GregorianYearOf(int itemIndex, std::string_view yearText, TwaYeardigitSet digits,
                                    TDateTime now);
 // The era in force on the day of date and the date's year in it: era is null when the date has

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "era_file.h"
 
 #include <unicode/utf8.h>
@@ -79,20 +82,67 @@ std::optional<CivilDate> DateShape(std::string_view text) {
     return CivilDate{number(0, 4), number(5, 2), number(8, 2)};
 }
 
-bool IsUtf8(std::string_view text) {
-    int32_t at = 0;
+// The next code point of text from at on, moving at past it; a negative value for a byte that
+// does not begin well-formed UTF-8, which at then passes alone.
+UChar32 NextCodePoint(std::string_view text, int32_t& at) {
+    UChar32 c = 0;
     const auto length = static_cast<int32_t>(text.size());
-    while (at < length) {
-        UChar32 c = 0;
-        // ICU's macro narrows an int to a byte inside, which is its own business.
+    // ICU's macro narrows an int to a byte inside, which is its own business.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wconversion"
-        U8_NEXT(text.data(), at, length, c);
+    U8_NEXT(text.data(), at, length, c);
 #pragma GCC diagnostic pop
-        if (c < 0x20 || c == 0x7F)
-            return false;
+    return c;
+}
+
+// C0 and C1 controls and DEL: they move the cursor, clear the screen or start a terminal's
+// escape sequences.
+bool IsControl(UChar32 c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// The marks and overrides that reorder the text around them when it is shown.
+bool IsBidiControl(UChar32 c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+// The kind of a character that no name holds and no message shows as it is: a control, a
+// bidirectional control or a line or paragraph separator; nullopt for any other.
+std::optional<std::string_view> UnshownKind(UChar32 c) {
+    if (IsControl(c))
+        return "control";
+    if (IsBidiControl(c))
+        return "bidirectional control";
+    if (c == 0x2028 || c == 0x2029)
+        return "line separator";
+    return std::nullopt;
+}
+
+std::string CodePointText(UChar32 c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
+// What is wrong with a name of the file (kind: "the name", "the romanised name"); nullopt when
+// it is well-formed UTF-8 of at most kMaxEraNameLength characters without an unshown one.
+std::optional<std::string> NameFault(std::string_view text, std::string_view kind) {
+    int32_t at = 0;
+    std::size_t characters = 0;
+    while (at < static_cast<int32_t>(text.size())) {
+        const UChar32 c = NextCodePoint(text, at);
+        if (c < 0)
+            return std::string(kind) + " is not UTF-8 text";
+        if (const auto unshown = UnshownKind(c))
+            return std::string(kind) + " holds " + CodePointText(c) + ", a " +
+                   std::string(*unshown) + " character (names are UTF-8 text without them)";
+        ++characters;
     }
-    return true;
+    if (characters > kMaxEraNameLength)
+        return std::string(kind) + " is longer than " + std::to_string(kMaxEraNameLength) +
+               " characters";
+    return std::nullopt;
 }
 
 char InitialOf(std::string_view name) {
@@ -121,15 +171,21 @@ std::variant<std::optional<Entry>, EraFileError> ParseLine(std::string_view text
         return EraFileError{line, Quoted(words[0]) + " is not a date YYYY-MM-DD"};
     if (!EncodeDate(day->year, day->month, day->day))
         return EraFileError{line, std::string(words[0]) + " is not a day"};
+    if (day->year > kLastEraFirstYear)
+        return EraFileError{line, std::string(words[0]) + " is after " +
+                                      std::to_string(kLastEraFirstYear) +
+                                      "-12-31: the era's year 99 would pass the year 9999"};
     Entry entry{line, *day, std::string(words[1]), 0};
-    if (!IsUtf8(entry.name))
-        return EraFileError{line, "the name is not UTF-8 text"};
+    if (auto fault = NameFault(entry.name, "the name"))
+        return EraFileError{line, std::move(*fault)};
     if (entry.name == kWesternItem)
         return EraFileError{line, Quoted(entry.name) + " is not an era"};
     entry.initial = InitialOf(entry.name);
     if (words.size() == 3) {
+        if (auto fault = NameFault(words[2], "the romanised name"))
+            return EraFileError{line, std::move(*fault)};
         entry.initial = InitialOf(words[2]);
-        if (!entry.initial || !IsUtf8(words[2]))
+        if (!entry.initial)
             return EraFileError{line, "the romanised name " + Quoted(words[2]) +
                                           " does not begin with a Latin letter"};
     }
@@ -176,13 +232,42 @@ std::optional<std::string> Environment(const char* name) {
 
 }  // namespace
 
+std::string EscapedForTerminal(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    int32_t at = 0;
+    while (at < static_cast<int32_t>(text.size())) {
+        const int32_t start = at;
+        const UChar32 c = NextCodePoint(text, at);
+        char escape[16];
+        if (c < 0 || c < 0x20 || c == 0x7F) {
+            // A byte of its own: a C0 control, DEL, or one that is not well-formed UTF-8.
+            for (int32_t i = start; i < at; ++i) {
+                std::snprintf(escape, sizeof escape, "\\x%02x",
+                              static_cast<unsigned>(static_cast<unsigned char>(text[i])));
+                shown += escape;
+            }
+        } else if (UnshownKind(c)) {
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            shown += escape;
+        } else {
+            shown.append(
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+        }
+    }
+    return shown;
+}
+
 std::variant<std::vector<Era>, EraFileError> ApplyEraFile(std::string_view text,
                                                           std::vector<Era> system) {
     std::vector<Entry> added;
     std::set<std::string> names;
     std::optional<Entry> previous;
     int line = 0;
-    std::size_t at = 0;
+    int entries = 0;
+    // A byte-order mark, as some editors write it, is no part of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (at <= text.size()) {
         ++line;
         const std::size_t end = std::min(text.find('\n', at), text.size());
@@ -193,6 +278,9 @@ std::variant<std::vector<Era>, EraFileError> ApplyEraFile(std::string_view text,
         std::optional<Entry>& entry = std::get<std::optional<Entry>>(parsed);
         if (!entry)
             continue;
+        if (++entries > kMaxEras)
+            return EraFileError{line, "more than " + std::to_string(kMaxEras) +
+                                          " eras: the era table holds no more"};
         if (previous && !Before(previous->firstDay, entry->firstDay))
             return EraFileError{line, "the eras are out of order: " + DateText(entry->firstDay) +
                                           " is not after " + DateText(previous->firstDay) +
@@ -249,15 +337,21 @@ std::vector<Era> WithEraFile(std::vector<Era> system, std::ostream& errors) {
     if (!path)
         return system;
     const auto ignored = [&](const EraFileError& error) {
-        errors << "WaControls: era file " << *path;
+        std::string message = "WaControls: era file " + *path;
         if (error.line > 0)
-            errors << ", line " << error.line;
-        errors << ": " << error.what << "; the file is ignored\n";
+            message += ", line " + std::to_string(error.line);
+        message += ": " + error.what + "; the file is ignored";
+        errors << EscapedForTerminal(message) << '\n';
         return system;
     };
+    // Only a regular file: opening a FIFO, a terminal or a device for reading can wait for ever.
+    namespace fs = std::filesystem;
     std::error_code status;
-    if (std::filesystem::is_directory(*path, status))
+    const fs::file_status kind = fs::status(*path, status);
+    if (kind.type() == fs::file_type::directory)
         return ignored({0, "is a folder, not a file"});
+    if (fs::exists(kind) && kind.type() != fs::file_type::regular)
+        return ignored({0, "is not a regular file"});
     std::ifstream file(*path, std::ios::binary);
     if (!file)
         return ignored({0, "cannot be read"});
@@ -271,7 +365,13 @@ std::vector<Era> WithEraFile(std::vector<Era> system, std::ostream& errors) {
     auto applied = ApplyEraFile(text, system);
     if (auto* error = std::get_if<EraFileError>(&applied))
         return ignored(*error);
-    return std::get<std::vector<Era>>(std::move(applied));
+    auto& table = std::get<std::vector<Era>>(applied);
+    if (table.size() > static_cast<std::size_t>(kMaxEras))
+        return ignored({0, "adds " + std::to_string(table.size() - system.size()) +
+                               " eras, but the era table holds " + std::to_string(kMaxEras) +
+                               " and the system data fills " + std::to_string(system.size()) +
+                               " of them"});
+    return std::move(table);
 }
 
 }  // namespace wa

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The era file: a site adds an era that its system's calendar data does not know yet, without
 // a new release of the controls or of ICU.
 //
@@ -29,6 +32,11 @@
 namespace wa {
 
 inline constexpr std::size_t kMaxEraFileSize = 64 * 1024;
+// The longest name and romanised name of an era, in characters (code points).
+inline constexpr std::size_t kMaxEraNameLength = 16;
+// The latest year an era of the file may begin in: its year 99, the last year era form shows
+// while it is the newest era, is then still a year of the date type.
+inline constexpr int kLastEraFirstYear = 9999 - 98;
 
 // What is wrong with an era file: the line (1 for the first; 0 for the file as a whole) and a
 // description.
@@ -38,7 +46,11 @@ struct EraFileError {
 };
 
 // The system table (newest era first) with the eras of an era file's text added before its
-// first era, marked fromFile; or what is wrong with the text. Not limited to kMaxEras.
+// first era, marked fromFile; or what is wrong with the text. A leading byte-order mark is
+// skipped. A text of more than kMaxEras entries, a name longer than kMaxEraNameLength
+// characters or holding a control, bidirectional control or line separator character (any
+// that EscapedForTerminal escapes), and a first day after
+// kLastEraFirstYear are wrong. The table itself is not limited to kMaxEras.
 WA_CORE_EXPORT std::variant<std::vector<Era>, EraFileError> ApplyEraFile(std::string_view text,
                                                                          std::vector<Era> system);
 
@@ -46,9 +58,15 @@ WA_CORE_EXPORT std::variant<std::vector<Era>, EraFileError> ApplyEraFile(std::st
 // places holds one.
 WA_CORE_EXPORT std::optional<std::string> FindEraFile();
 
-// The system table with the era file in use applied. A file that cannot be read or is wrong is
-// ignored as a whole: one line on errors names the file, the line and what is wrong, and the
-// system table comes back unchanged.
+// The system table with the era file in use applied. A file that is not a regular file (a FIFO,
+// device, socket or folder), cannot be read, is larger than kMaxEraFileSize or is wrong, or whose
+// eras would push an era of the system table out of the kMaxEras the table holds, is ignored as a
+// whole: one line on errors (as EscapedForTerminal shows it) names the file, the line and what
+// is wrong, and the system table comes back unchanged.
+// text for a terminal: every byte that is not well-formed UTF-8, every C0 control and DEL as
+// \xNN, every C1 control, bidirectional control and line or paragraph separator as \uNNNN.
+WA_CORE_EXPORT std::string EscapedForTerminal(std::string_view text);
+
 WA_CORE_EXPORT std::vector<Era> WithEraFile(std::vector<Era> system, std::ostream& errors);
 
 }  // namespace wa

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the month calendar of the date-time control shows beside the days: the caption of the
 // month in the control's display.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Japan's national holidays, computed from the rules of the national holiday law as it stood on
 // each day since it came into force on 1948-07-20: the holidays of the law (国民の祝日) with
 // their moves to Mondays and their renamings, the one-time days of imperial events and of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The weekday of a day as Japanese dates are written beside it: （日） … （土）.
 #pragma once
 

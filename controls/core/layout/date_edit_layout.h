@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Where the children of the date-time control go: a pure function of the edit style, the
 // settings and a few platform measurements. The widget feeds it the measurements of its font and
 // applies the result; tests feed it fixed numbers.

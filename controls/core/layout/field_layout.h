@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the layouts of both controls share: the platform measurements they are computed from,
 // the row height rule, and the bounds of a placed child.
 #pragma once

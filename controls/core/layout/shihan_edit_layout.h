@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Where the children of the period control go: one row, left to right without gaps, as a pure
 // function of the settings, the texts the widths depend on and the platform measurements. The
 // widget feeds it the measurements of its font and applies the result; tests feed it fixed

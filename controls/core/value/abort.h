@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The silent abort: a control that has reported a fault ends the current action with EAbort.
 //
 // The abort never crosses a Qt frame: Qt Widgets is built without exception support, so an

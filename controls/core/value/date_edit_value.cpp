@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "date_edit_value.h"
 
 #include <array>
@@ -176,7 +179,9 @@ void DateEditValue::ShowExactly(TDateTime value) {
         return;
     FIsEmpty = false;
     FHour = FMinute = FSecond = 0;
-    FHourStr = FMinuteStr = FSecondStr = "0";
+    // One by one: GCC 12 sees an overlapping copy in the chained assignment (-Wrestrict).
+    for (std::string* text : {&FHourStr, &FMinuteStr, &FSecondStr})
+        text->assign(1, '0');
     FAmpmStr.clear();
     if (FEditAmpm) {
         fields_.SetItemIndex(FieldId(DateField::AmpmCombo), 0);
@@ -651,10 +656,14 @@ std::string DateEditValue::ValueText() {
     ValidateInput();
     if (FIsEmpty)
         return {};
+    return TextOf(FDateTime);
+}
+
+std::string DateEditValue::TextOf(TDateTime value) const {
     std::string out;
     if (Visible(DateField::YearEdit)) {
-        if (const auto civil = DecodeDate(FDateTime)) {
-            const EraOfDay era = EraOfDate(FDateTime);
+        if (const auto civil = DecodeDate(value)) {
+            const EraOfDay era = EraOfDate(value);
             if (FGengo && era.era && EraSlotOfName(era.era->name))
                 out = era.era->name + EraYearText(era.year);
             else
@@ -667,7 +676,7 @@ std::string DateEditValue::ValueText() {
         }
     }
     if (Visible(DateField::HourEdit)) {
-        if (const auto time = DecodeTime(FDateTime)) {
+        if (const auto time = DecodeTime(value)) {
             if (!out.empty())
                 out += ' ';
             int hour = time->hour;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The value side of the era date-time control: how it keeps its date and time, composes a value
 // from its field texts, checks that input, records the fault as error kinds and reports it, and
 // writes a value back into the fields. It sees its children only through EditFields.
@@ -221,6 +224,9 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     // the value first, as DateTime does (may throw EAbort); an empty text while the control is
     // empty. ParseDateText reads the text back as the same value.
     std::string ValueText();
+    // The text ValueText gives for a value the control holds, made from value without reading,
+    // checking or writing any field: only which fields are shown counts.
+    std::string TextOf(TDateTime value) const;
 
     // The day the era drop-down and the year, month and day fields name as they stand, read as
     // validation reads them but without checking or reporting anything: nullopt when one of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The range a control's value must keep to, and what happens to a value outside it: its ends,
 // the order of values it compares by, the nearest end of a value, whether a span of days meets
 // it, and the message that reports a value outside it.

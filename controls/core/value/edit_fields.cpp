@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "edit_fields.h"
 
 #include "abort.h"
@@ -53,7 +56,8 @@ void InMemoryEditFields::FocusField(std::optional<int> field) {
 }
 
 void CopyFieldState(const EditFields& from, InMemoryEditFields& to, int count) {
-    for (int field = 0; field < count; ++field) {
+    const int fields = static_cast<int>(to.fields.size());
+    for (int field = 0; field < count && field < fields; ++field) {
         InMemoryEditFields::Field& f = to.fields.at(field);
         f.visible = from.IsVisible(field);
         if (f.kind == FieldKind::Edit) {
@@ -61,14 +65,17 @@ void CopyFieldState(const EditFields& from, InMemoryEditFields& to, int count) {
             continue;
         }
         f.itemIndex = from.ItemIndex(field);
-        f.items.assign(f.itemIndex + 1, std::string());
-        if (f.itemIndex >= 0)
-            f.items[f.itemIndex] = from.Text(field);
+        f.items.clear();
+        if (f.itemIndex >= 0) {
+            f.items.resize(static_cast<std::size_t>(f.itemIndex) + 1);
+            f.items.back() = from.Text(field);
+        }
     }
 }
 
 void CopyFieldSelections(const EditFields& from, InMemoryEditFields& to, int count) {
-    for (int field = 0; field < count; ++field) {
+    const int fields = static_cast<int>(to.fields.size());
+    for (int field = 0; field < count && field < fields; ++field) {
         InMemoryEditFields::Field& f = to.fields.at(field);
         f.visible = from.IsVisible(field);
         if (f.kind == FieldKind::Edit)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The small field interface through which the value cores of both controls see their children.
 //
 // A field is numbered by its control (the date-time control's DateField, the period control's
@@ -74,7 +77,8 @@ class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
 };
 
 // Copies what a validation reads of the first count fields (texts, item indices, visibility)
-// into to, whose kinds must match: a drop-down gets the selected item's text at its index.
+// into to, whose kinds must match: a drop-down gets the selected item's text at its index. A
+// count beyond the fields of to copies them all.
 void CopyFieldState(const EditFields& from, InMemoryEditFields& to, int count);
 // The same for fields to whose drop-downs hold the same items as from's: the items stay, so that
 // any of them can be selected in to.

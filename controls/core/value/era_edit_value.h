@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the value cores of both controls share: their view of the fields, the build, the
 // era-form settings, the base date and the one way a fault is reported, over the state every
 // field value has (FieldValue).

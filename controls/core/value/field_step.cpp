@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "field_step.h"
 
 #include <algorithm>
@@ -6,6 +9,8 @@ namespace wa {
 
 std::string StepNumberText(std::string_view text, int delta, const StepRange& range) {
     const std::optional<int> value = StrToIntStrict(Trim(text));
+    // Counted in 64 bits: no delta of an int overflows a value of the range.
+    const long long stepped = value ? static_cast<long long>(*value) + delta : 0;
     int next = 0;
     if (!value)
         next = range.wraps ? (delta > 0 ? range.low : range.high) : range.empty;
@@ -13,12 +18,12 @@ std::string StepNumberText(std::string_view text, int delta, const StepRange& ra
         next = delta > 0 || !range.wraps ? range.low : range.high;
     else if (*value > range.high)
         next = delta < 0 || !range.wraps ? range.high : range.low;
-    else if (*value + delta > range.high)
+    else if (stepped > range.high)
         next = range.wraps ? range.low : range.high;
-    else if (*value + delta < range.low)
+    else if (stepped < range.low)
         next = range.wraps ? range.high : range.low;
     else
-        next = *value + delta;
+        next = static_cast<int>(stepped);
     std::string out = std::to_string(next);
     if (static_cast<int>(out.size()) < range.width)
         out.insert(0, static_cast<std::size_t>(range.width) - out.size(), '0');

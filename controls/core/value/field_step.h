@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Stepping a numeric field up or down by one, as the stepping keys of both controls do.
 #pragma once
 

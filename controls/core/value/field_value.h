@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What a field host asks of the value behind its fields, whatever that value is: the reading and
 // designer states, whether empty fields are a value, how faults are shown, and the validation,
 // emptying and stepping of the fields. EraEditValue, the base of both value cores, implements it.

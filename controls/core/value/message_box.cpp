@@ -1,24 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "message_box.h"
+
+#include <atomic>
 
 namespace wa {
 
 namespace {
-MessageSink* installedSink = nullptr;
-}
+// Read by a value object of any thread that reports a fault.
+std::atomic<MessageSink*> installedSink{nullptr};
+}  // namespace
 
 void ShowInformationBox(const std::string& caption, const std::string& text) {
-    if (installedSink)
-        installedSink->ShowInformation(caption, text);
+    if (MessageSink* sink = installedSink.load(std::memory_order_acquire))
+        sink->ShowInformation(caption, text);
 }
 
 MessageSink* SetMessageSink(MessageSink* sink) {
-    MessageSink* previous = installedSink;
-    installedSink = sink;
-    return previous;
+    return installedSink.exchange(sink, std::memory_order_acq_rel);
 }
 
 MessageSink* CurrentMessageSink() {
-    return installedSink;
+    return installedSink.load(std::memory_order_acquire);
 }
 
 RecordingMessageSink::RecordingMessageSink() : previous_(SetMessageSink(this)) {}

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The one seam for the modal information box (caption, text, information icon, one OK button).
 //
 // The widget library installs a sink that shows a modal Qt message box; tests install one that

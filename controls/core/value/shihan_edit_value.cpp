@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 #include "shihan_edit_value.h"
 
 #include <utility>
@@ -125,18 +128,23 @@ void ShihanEditValue::SetDate(TDateTime value) {
             }
         }
     }
-    FDate = value;
-    if (!built_)
+    if (!built_) {
+        FDate = value;
         return;
-    // A value without a calendar date splits into year 0 and month 0: no period, no start.
+    }
+    // A value without a calendar date splits into year 0 and month 0: no period, no start. It
+    // is refused before anything changes: Date and the fields keep the value written before.
     PeriodOfMonth period{0, -1};
     if (const auto date = DecodeDate(value))
         period = PeriodOf(FEditStyle, date->year, date->month);
-    fields_.SetItemIndex(FieldId(ShihanField::ShihanCombo), period.index);
-    fields_.SetText(FieldId(ShihanField::YearEdit), std::to_string(period.year));
     const auto start = YearStart(FEditStyle, period.year);
     if (!start)
         ReportError(kSetDateError, std::nullopt);
+    FDate = value;
+    fields_.SetItemIndex(FieldId(ShihanField::ShihanCombo), period.index);
+    // A start before 1873 is not shown: its year stays in four digits, which a read takes as
+    // written whatever Yeardigit says (see GregorianYearOf).
+    fields_.SetText(FieldId(ShihanField::YearEdit), std::to_string(period.year));
     BeginDate = *start;
     ShowValue();
 }
@@ -188,6 +196,12 @@ bool ShihanEditValue::WriteExactly(TDateTime value) {
         return false;
     SetDate(value);
     return true;
+}
+
+bool ShihanEditValue::HasPeriod(TDateTime value) const {
+    const auto date = DecodeDate(value);
+    return date &&
+           YearStart(FEditStyle, PeriodOf(FEditStyle, date->year, date->month).year).has_value();
 }
 
 bool ShihanEditValue::EmptyExactly() {
@@ -244,6 +258,18 @@ std::string ShihanEditValue::StrValue(int index) {
         default:
             return {};
     }
+}
+
+std::string ShihanEditValue::ValueText() {
+    if (!built_)
+        return {};
+    ValidateInput();
+    if (FIsEmpty)
+        return {};
+    const bool eraForm =
+        FGengo && FYear <= EraDisplayLimit().lastYear && EraSlotOfName(FGengoStr).has_value();
+    return (eraForm ? FGengoStr + FGengoYearStr : FYearStr) + ShihanYearCaption(FEditStyle) + " " +
+           fields_.Text(FieldId(ShihanField::ShihanCombo));
 }
 
 void ShihanEditValue::SetEditEmpty() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // The value side of the period control: a quarter or half-year of a fiscal year (1 April to
 // 31 March, named by the year in which it begins) or of a calendar year. It maps a date to its
 // period, validates the three entry fields, writes the value back and yields the first and
@@ -80,7 +83,9 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     // Ignored while reading. Otherwise stores the value (time of day included), selects its
     // period, writes the year and shows it. A date whose period year is 0 or has no calendar
     // date at all (NaN, infinities, out of range) reports "正しくない日付がセットされました．　　"
-    // with no field (throws EAbort); a period before 1873 is written without being shown.
+    // with no field (throws EAbort) before anything changes: Date, the period start and the
+    // fields keep what they held. A period before 1873 is written without being shown, its
+    // year in four digits.
     void SetDate(TDateTime value);
 
     // What reads of FirstDate and LastDate would give now, found on a copy of the fields:
@@ -104,6 +109,8 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     bool WriteExactly(TDateTime value);
     // Empties the control when CanEmpty allows it; otherwise false.
     bool EmptyExactly();
+    // SetDate takes value without a report: its day has a period whose year has a first day.
+    bool HasPeriod(TDateTime value) const;
     // Runs read, a function of a ShihanEditValue, quietly on a copy of this value over the
     // fields as they stand; when they do not validate, on a copy showing the period of
     // fallback instead (the empty marker: empty fields, as an empty control that may be
@@ -123,6 +130,12 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     // GengoStr (0), GengoYearStr (1), YearStr (2), ShihanStr (3, the period drop-down's text);
     // validate first (may throw EAbort). Another index gives an empty text.
     std::string StrValue(int index);
+
+    // The period in the form of the fields: the era and its year ("令和6", "令和元" with
+    // ShowGannen) or the Western year (four digits also with yddigit2), the year caption, a
+    // blank and the period's entry: "令和6年度 第２四半期". Validates first, as the readers do
+    // (may throw EAbort); an empty text while the control is empty.
+    std::string ValueText();
 
     // Clears the value and the fields; Date is kept.
     void SetEditEmpty() override;

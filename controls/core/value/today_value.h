@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the today keys of the date-time control write: today's date or the current time, in
 // place of the part of the value that the fields form, limited to what the edit style shows.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // What the consumer's programs share: a failure message with exit status 1, and a user who
 // answers every message box of the controls.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Acts as the user of the README's example, which is built from the README itself with its
 // main() renamed: once the example's window is up, types a date, checks it, types a wrong
 // month, checks again and answers the message box, then ends the example's event loop with 0,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // A form laid out in Qt Designer with both controls (form.ui), compiled by uic into this
 // program, and the same form file loaded at run time by QUiLoader through the installed
 // Designer plugin. Arguments: the plugin's folder and the form file.
@@ -44,6 +47,9 @@ int main(int argc, char** argv) {
     QWidget* dateEdit = loaded->findChild<QWidget*>(QStringLiteral("dateEdit"));
     if (!dateEdit || qstrcmp(dateEdit->metaObject()->className(), "TwaDateEdit") != 0)
         return Fail("QUiLoader did not create the date-time control through the plugin");
+    if (!qobject_cast<TwaDateEdit*>(dateEdit) ||
+        !qobject_cast<TwaShihanEdit*>(loaded->findChild<QWidget*>(QStringLiteral("periodEdit"))))
+        return Fail("the plugin's controls do not qobject_cast: a second copy of the library");
     if (dateEdit->property("EditStyle").toInt() != TwaDateEdit::desYearMonthDayHM)
         return Fail("QUiLoader did not set the form's settings");
     // A live control, not one in the designing state: its reads validate.

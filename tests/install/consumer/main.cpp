@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
 // Uses the installed package as another program would and fails when what it gets is wrong.
 #include <QApplication>
 #include <QPushButton>

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
+#include "waDateEditDelegate.h"
+
+#include "abort.h"
+
+TwaDateEditDelegate::TwaDateEditDelegate(QObject* parent) : TwaEraItemDelegate(parent) {
+    TextSettingsChanged();
+}
+
+bool TwaDateEditDelegate::SetEditStyle(TwaDateEdit::TwaDateEditStyle value) {
+    if (value < TwaDateEdit::desYearMonthDayHMS || value > TwaDateEdit::desHour)
+        return false;
+    if (value != style_) {
+        style_ = value;
+        SettingsChanged();
+        emit EditStyleChanged();
+    }
+    return true;
+}
+
+void TwaDateEditDelegate::TextSettingsChanged() {
+    text_ = std::make_unique<wa::DateValueText>(
+        wa::DateTextSettings{static_cast<wa::TwaDateEditStyle>(style_), Gengo(), ShowGannen(),
+                             static_cast<wa::TwaYeardigitSet>(Yeardigit())});
+}
+
+bool TwaDateEditDelegate::HasTime() const {
+    return style_ != TwaDateEdit::desYearMonthDay && style_ != TwaDateEdit::desYearMonth &&
+           style_ != TwaDateEdit::desYear;
+}
+
+QString TwaDateEditDelegate::displayText(const QVariant& value, const QLocale&) const {
+    const auto serial = Serial(value);
+    return serial ? QString::fromStdString(text_->Text(*serial)) : QString();
+}
+
+TwaDateEdit* TwaDateEditDelegate::Configured(TwaDateEdit* control) const {
+    control->SetEditStyle(style_);
+    control->SetYeardigit(static_cast<TwaDateEdit::TwaYeardigitSet>(Yeardigit()));
+    control->SetShowGannen(ShowGannen());
+    // The era switch validates the (empty) fields even unchanged: only a change is written.
+    if (control->Gengo() != Gengo())
+        wa::DropAbort([&] { control->SetGengo(Gengo()); });
+    return control;
+}
+
+TwaEraFieldHost* TwaDateEditDelegate::MakeControl(QWidget* parent) const {
+    return Configured(new TwaDateEdit(parent));
+}
+
+QWidget* TwaDateEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                           const QModelIndex&) const {
+    TwaDateEdit* control = Configured(new TwaDateEdit(parent));
+    PrepareEditor(
+        control, option,
+        {control->GengoCombo(), control->YearEdit(), control->MonthEdit(), control->DayEdit(),
+         control->AmpmCombo(), control->HourEdit(), control->MinuteEdit(), control->SecondEdit()});
+    return control;
+}
+
+void TwaDateEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* control = qobject_cast<TwaDateEdit*>(editor);
+    if (!control) {
+        // Another widget of a QDataWidgetMapper's form.
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    // A value the control refuses empties it too: nothing of the row before stays.
+    const auto serial = Serial(index.data(Qt::EditRole));
+    if (!serial || !control->SetDateTimeValue(QtDateTime(*serial)))
+        control->SetEditEmpty();
+}
+
+void TwaDateEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                       const QModelIndex& index) const {
+    auto* control = qobject_cast<TwaDateEdit*>(editor);
+    if (!control) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    // Silently: a commit from the view or a mapper opens no box.
+    if (!control->hasAcceptableInput())
+        return;
+    const QDateTime value = control->dateTimeValue();
+    if (!value.isValid())
+        model->setData(index, QVariant(), Qt::EditRole);
+    else if (HasTime())
+        model->setData(index, value, Qt::EditRole);
+    else
+        model->setData(index, value.date(), Qt::EditRole);
+}

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
+// The item delegate of the date-time control, for item views and QDataWidgetMapper.
+#pragma once
+
+#include <memory>
+
+#include "value_text.h"
+#include "waDateEdit.h"
+#include "waEraItemDelegate.h"
+
+/// \brief Shows a model's dates as TwaDateEdit shows them and edits them with one.
+///
+/// The shown text is the one a TwaDateEdit of the same settings copies (Ctrl+C with PasteDate):
+/// "平成25年12月25日", "令和元年5月1日" with ShowGannen, "2013年12月25日 9時30分" without era
+/// form. A model's value may be a QDate, a QDateTime or an ISO 8601 text of either; NULL and any
+/// other value show empty. The editor is a TwaDateEdit with the delegate's settings that fits
+/// the cell (see TwaEraItemDelegate). An empty or NULL value loads it empty. Only an input the
+/// control's check accepts is written, as a QDate by the styles without a time and as a
+/// QDateTime by the others; an emptied editor writes NULL
+/// (an emptied editor whose CanEmpty is off fails the check).
+class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
+    Q_OBJECT
+    Q_PROPERTY(TwaDateEdit::TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY
+                   EditStyleChanged)
+
+  public:
+    explicit TwaDateEditDelegate(QObject* parent = nullptr);
+
+    /// \brief The fields of the editor and the parts of the shown text. Default
+    /// desYearMonthDay. A value that is no member of the enumeration is refused: the style
+    /// stays and the writer returns false.
+    TwaDateEdit::TwaDateEditStyle EditStyle() const { return style_; }
+    bool SetEditStyle(TwaDateEdit::TwaDateEditStyle value);
+    void setEditStyle(TwaDateEdit::TwaDateEditStyle value) { SetEditStyle(value); }
+
+    /// The control's text of the value; empty for NULL and for what the control would refuse.
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
+    /// A TwaDateEdit with the delegate's settings, fitted to the cell.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    /// Writes nothing, and reports nothing, while the control's input is not acceptable
+    /// (hasAcceptableInput); the editor's own keys report it. Another editor
+    /// (a QDataWidgetMapper's form shares one delegate) is served as QStyledItemDelegate does.
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+  signals:
+    void EditStyleChanged();
+
+  protected:
+    TwaEraFieldHost* MakeControl(QWidget* parent) const override;
+    void TextSettingsChanged() override;
+
+  private:
+    TwaDateEdit* Configured(TwaDateEdit* control) const;
+    bool HasTime() const;
+
+    TwaDateEdit::TwaDateEditStyle style_ = TwaDateEdit::desYearMonthDay;
+    std::unique_ptr<wa::DateValueText> text_;
+};

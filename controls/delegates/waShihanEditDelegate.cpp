@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+
+#include "waShihanEditDelegate.h"
+
+#include "abort.h"
+
+TwaShihanEditDelegate::TwaShihanEditDelegate(QObject* parent) : TwaEraItemDelegate(parent) {
+    TextSettingsChanged();
+}
+
+bool TwaShihanEditDelegate::SetEditStyle(TwaShihanEdit::TwaShihanEditStyle value) {
+    if (value < TwaShihanEdit::NendoShihanki || value > TwaShihanEdit::NenHanki)
+        return false;
+    if (value != style_) {
+        style_ = value;
+        SettingsChanged();
+        emit EditStyleChanged();
+    }
+    return true;
+}
+
+bool TwaShihanEditDelegate::SetLastDateRole(int role) {
+    if (role < Qt::UserRole && role != Qt::EditRole)
+        return false;
+    if (role != lastDateRole_) {
+        lastDateRole_ = role;
+        emit LastDateRoleChanged();
+    }
+    return true;
+}
+
+void TwaShihanEditDelegate::TextSettingsChanged() {
+    text_ = std::make_unique<wa::ShihanValueText>(
+        wa::ShihanTextSettings{static_cast<wa::TwaShihanEditStyle>(style_), Gengo(), ShowGannen(),
+                               static_cast<wa::TwaYeardigitSet>(Yeardigit())});
+}
+
+QString TwaShihanEditDelegate::displayText(const QVariant& value, const QLocale&) const {
+    const auto serial = Serial(value);
+    return serial ? QString::fromStdString(text_->Text(*serial)) : QString();
+}
+
+TwaShihanEdit* TwaShihanEditDelegate::Configured(TwaShihanEdit* control) const {
+    control->SetEditStyle(style_);
+    control->SetYeardigit(static_cast<TwaShihanEdit::TwaYeardigitsSet>(Yeardigit()));
+    control->SetShowGannen(ShowGannen());
+    // The era switch validates the (empty) fields even unchanged: only a change is written.
+    if (control->Gengo() != Gengo())
+        wa::DropAbort([&] { control->SetGengo(Gengo()); });
+    return control;
+}
+
+TwaEraFieldHost* TwaShihanEditDelegate::MakeControl(QWidget* parent) const {
+    return Configured(new TwaShihanEdit(parent));
+}
+
+QWidget* TwaShihanEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                             const QModelIndex&) const {
+    TwaShihanEdit* control = Configured(new TwaShihanEdit(parent));
+    PrepareEditor(control, option,
+                  {control->GengoCombo(), control->YearEdit(), control->ShihanCombo()});
+    return control;
+}
+
+void TwaShihanEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* control = qobject_cast<TwaShihanEdit*>(editor);
+    if (!control) {
+        // Another widget of a QDataWidgetMapper's form.
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    // A value the control refuses empties it too: nothing of the row before stays.
+    const auto serial = Serial(index.data(Qt::EditRole));
+    if (!serial || !control->SetDateValue(QtDate(*serial)))
+        control->SetEditEmpty();
+}
+
+void TwaShihanEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                         const QModelIndex& index) const {
+    auto* control = qobject_cast<TwaShihanEdit*>(editor);
+    if (!control) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    // Silently: a commit from the view or a mapper opens no box.
+    if (!control->hasAcceptableInput())
+        return;
+    const QDate first = control->firstDateValue();
+    const QDate last = control->lastDateValue();
+    model->setData(index, first.isValid() ? QVariant(first) : QVariant(), Qt::EditRole);
+    if (lastDateRole_ != Qt::EditRole)
+        model->setData(index, last.isValid() ? QVariant(last) : QVariant(), lastDateRole_);
+}
