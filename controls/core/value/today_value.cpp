@@ -29,12 +29,19 @@ std::optional<TDateTime> TodayValue(TwaDateEditStyle style, TodayPart part,
     const std::optional<TimeOfDay> nowTime = DecodeTime(now);
     if (!nowDay || !nowTime)
         return std::nullopt;
-    std::optional<TDateTime> day = current ? DatePart(*current) : std::nullopt;
-    std::optional<TDateTime> time = current ? TimePart(*current) : std::nullopt;
+    // The parts of the value the fields form; now's day and midnight without one.
+    TDateTime day = *nowDay;
+    TDateTime time = 0;
+    if (current) {
+        if (const auto formedDay = DatePart(*current))
+            day = *formedDay;
+        if (const auto formedTime = TimePart(*current))
+            time = *formedTime;
+    }
     if (part == TodayPart::Date) {
         if (!StyleShowsDate(style))
             return std::nullopt;
-        return CombineDateTime(*nowDay, time.value_or(0));
+        return CombineDateTime(*nowDay, time);
     }
     if (!StyleShowsTime(style))
         return std::nullopt;
@@ -43,10 +50,8 @@ std::optional<TDateTime> TodayValue(TwaDateEditStyle style, TodayPart part,
         cut.second = 0;
     if (style == desYearMonthDayH || style == desHour)
         cut.minute = cut.second = 0;
-    time = EncodeTime(cut.hour, cut.minute, cut.second);
-    if (!StyleShowsDate(style))
-        day = 0.0;
-    return CombineDateTime(day.value_or(*nowDay), *time);
+    return CombineDateTime(StyleShowsDate(style) ? day : 0.0,
+                           EncodeTime(cut.hour, cut.minute, cut.second).value_or(0));
 }
 
 }  // namespace wa
