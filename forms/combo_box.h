@@ -23,12 +23,20 @@ class ComboBox : public QComboBox {
     // and no handler runs.
     void SetItems(const QStringList& items);
 
+    // The background of the text and the list (default the palette's base colour); the text
+    // keeps the palette's colour where that reads on it, else black or white.
+    void SetColor(const QColor& color);
+
     // Default empty. Runs no handler.
     void SetText(const QString& text);
     QString Text() const;
 
     // The handler of OnChange (default none); a silent abort that ends it is dropped.
     void SetOnChange(NotifyEvent handler) { onChange_ = std::move(handler); }
+
+    // The list opens with rows one line of the font high plus kRowMargin above and below.
+    void showPopup() override;
+    static constexpr int kRowMargin = 2;
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -37,6 +45,7 @@ class ComboBox : public QComboBox {
     void Change();
 
     NotifyEvent onChange_;
+    bool rowsSet_ = false;
 };
 
 }  // namespace wa

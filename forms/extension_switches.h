@@ -49,8 +49,9 @@ class ExtensionSwitches : public QGroupBox {
     // the same value back. An EAbort from a property's writer ends the rest.
     void ShowProperties();
 
-    // The distance from one box to the next.
-    static constexpr int kRowPitch = 21;
+    // The distance from one box to the next: a box is 17 high, and the group of the widest
+    // form must hold eleven of them above its status bar.
+    static constexpr int kRowPitch = 18;
 
   private:
     // Where the style puts the contents of the frame.

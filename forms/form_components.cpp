@@ -46,7 +46,7 @@ Panel* MakeControlPanel(QWidget* parent, const QRect& place, bool paintsBackgrou
 
 SpeedButton* MakeFontButton(QWidget* parent, const QRect& place) {
     auto* button = Placed(new SpeedButton(QString(), parent), "SpeedButton6", place);
-    button->SetPicture(FontPicture());
+    button->SetPicture(FontIcon(), kFontPictureSize);
     return button;
 }
 

@@ -10,6 +10,7 @@
 
 #include "abort.h"
 #include "application.h"
+#include "waColorContrast.h"
 
 namespace wa {
 
@@ -20,7 +21,12 @@ MainForm::MainForm(const QString& caption, QSize clientSize, QWidget* parent)
     resize(clientSize);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    colours.setColor(QPalette::WindowText, Qt::black);
+    // The designed black text, unless the desktop's window colour is too dark for it.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const double bar = group == QPalette::Disabled ? kDisabledTextContrast : kTextContrast;
+        colours.setColor(group, QPalette::WindowText,
+                         ReadableText(Qt::black, {colours.color(group, QPalette::Window)}, bar));
+    }
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(FormFont(12));

@@ -7,27 +7,22 @@
 
 #include "abort.h"
 #include "fitted_font.h"
+#include "waBevel.h"
 
 namespace wa {
 
 namespace {
 
-// Draws a one-pixel bevel just inside rect and returns the rectangle inside it. A space draws
+// Draws a one-pixel bevel inside rect, depth bevels in from its edges (0 or 1). A space draws
 // nothing: the panel's own fill, or its parent's background, already shows there.
-QRect DrawBevel(QPainter& painter, const QRect& rect, Bevel bevel, const QPalette& palette) {
-    if (bevel == Bevel::None)
-        return rect;
-    if (bevel != Bevel::Space) {
-        const QColor light = palette.color(QPalette::Light);
-        const QColor shadow = palette.color(QPalette::Dark);
-        painter.setPen(bevel == Bevel::Lowered ? shadow : light);
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(bevel == Bevel::Lowered ? light : shadow);
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.drawLine(rect.topRight(), rect.bottomRight());
-    }
-    return rect.adjusted(1, 1, -1, -1);
+void DrawBevel(QPainter& painter, const QRect& rect, Bevel bevel, int depth, const QWidget& panel) {
+    if (bevel == Bevel::None || bevel == Bevel::Space)
+        return;
+    const QColor light = panel.palette().color(QPalette::Light);
+    const QColor shadow = panel.palette().color(QPalette::Dark);
+    const bool lowered = bevel == Bevel::Lowered;
+    DrawFrameLines(painter, rect, panel.devicePixelRatioF(), lowered ? shadow : light,
+                   lowered ? light : shadow, depth);
 }
 
 int BevelWidth(Bevel bevel) {
@@ -80,11 +75,11 @@ void Panel::SetParentBackground(bool parentBackground) {
 void Panel::paintEvent(QPaintEvent*) {
     DropAbort([this] {
         QPainter painter(this);
-        QRect area = rect();
+        const QRect area = rect();
         if (!parentBackground_)
             painter.fillRect(area, color_);
-        area = DrawBevel(painter, area, outer_, palette());
-        DrawBevel(painter, area, inner_, palette());
+        DrawBevel(painter, area, outer_, 0, *this);
+        DrawBevel(painter, area, inner_, BevelWidth(outer_), *this);
         if (caption_.isEmpty())
             return;
         painter.setPen(palette().color(QPalette::WindowText));

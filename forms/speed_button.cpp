@@ -3,7 +3,6 @@
 
 #include "speed_button.h"
 
-#include <QIcon>
 #include <QPixmap>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -24,8 +23,9 @@ SpeedButton::SpeedButton(const QString& caption, QWidget* parent) : QToolButton(
     });
 }
 
-void SpeedButton::SetPicture(const QPixmap& picture) {
+void SpeedButton::SetPicture(const QIcon& picture, QSize size) {
     picture_ = picture;
+    pictureSize_ = size;
     setText(QString());
     update();
 }
@@ -44,9 +44,11 @@ void SpeedButton::paintEvent(QPaintEvent* event) {
         painter.drawComplexControl(QStyle::CC_ToolButton, face);
         // A pressed button shows its picture one pixel down and to the right.
         const int shift = isDown() ? 1 : 0;
-        const QSize size = picture_.deviceIndependentSize().toSize();
+        const QSize size = pictureSize_;
+        const QPixmap shown = picture_.pixmap(size, devicePixelRatioF(),
+                                              isEnabled() ? QIcon::Normal : QIcon::Disabled);
         painter.drawPixmap((width() - size.width()) / 2 + shift,
-                           (height() - size.height()) / 2 + shift, picture_);
+                           (height() - size.height()) / 2 + shift, shown);
     });
 }
 

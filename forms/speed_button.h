@@ -5,6 +5,8 @@
 // the focus where it was, so a control being edited sees no exit.
 #pragma once
 
+#include <QIcon>
+#include <QSize>
 #include <QToolButton>
 
 #include "notify_event.h"
@@ -19,16 +21,17 @@ class SpeedButton : public QToolButton {
 
     // The handler of OnClick (default none); a silent abort that ends it is dropped.
     void SetOnClick(NotifyEvent handler) { onClick_ = std::move(handler); }
-    // Shows picture alone, centred at its own size (never scaled to the room inside the
-    // button's frame), in place of the caption.
-    void SetPicture(const QPixmap& picture);
+    // Shows picture alone, centred at size (never scaled to the room inside the button's
+    // frame), in place of the caption, drawn for the screen the button is on.
+    void SetPicture(const QIcon& picture, QSize size);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     NotifyEvent onClick_;
-    QPixmap picture_;
+    QIcon picture_;
+    QSize pictureSize_;
 };
 
 }  // namespace wa

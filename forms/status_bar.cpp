@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "abort.h"
+#include "waBevel.h"
 
 namespace wa {
 
@@ -61,12 +62,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
             const QRect box = PanelRect(i).adjusted(0, 2, -2, 0);
             if (box.width() <= 0)
                 continue;
-            painter.setPen(shadow);
-            painter.drawLine(box.topLeft(), box.topRight());
-            painter.drawLine(box.topLeft(), box.bottomLeft());
-            painter.setPen(light);
-            painter.drawLine(box.bottomLeft(), box.bottomRight());
-            painter.drawLine(box.topRight(), box.bottomRight());
+            DrawFrameLines(painter, box, devicePixelRatioF(), shadow, light);
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(box.adjusted(kTextMargin, 1, -kTextMargin, -1),
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

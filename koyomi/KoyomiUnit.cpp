@@ -3,8 +3,6 @@
 
 #include "KoyomiUnit.h"
 
-#include <QColor>
-#include <QPalette>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -100,6 +98,9 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"ReadOnly", "読取専用",
      "値を表示し、フォーカス・選択・コピーはできますが、キー入力・貼り付け・ホイール・"
      "一覧では変わりません（一覧は開きません）。ボタンからの設定と入力値チェックは使えます。"},
+    {"ThemeColors", "テーマ配色",
+     "欄・フォーカス・見出し・使用不可の色をアプリケーションのパレット（デスクトップのテーマ）"
+     "から取り、パレットが変わると追従します。色を設定した項目はその色のままです。"},
     {"TodayKeys", "今日キー",
      "Ctrl+; で今日の日付を、Ctrl+: で今の時刻を入れます（もう一方はそのまま）。"
      "カレンダーに「今日」ボタンが付きます。"},
@@ -176,9 +177,7 @@ void TForm1::CreateComponents() {
     ComboBox2 = LabelBox(Panel5, "ComboBox2", {"月", "月分", "月末現在"});
     Panel6 = LabelPanel(Panel7, "Panel6", 71, " 日ラベル");
     ComboBox3 = LabelBox(Panel6, "ComboBox3", {"日", "日分", "日現在"});
-    QPalette white = ComboBox3->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    ComboBox3->setPalette(white);
+    ComboBox3->SetColor(Qt::white);
     CreateExtensionSwitches(QPoint(575, 119), 160, kExtensionSwitches);
 
     FontDialog1 = wa::MakeFontDialog(this);

@@ -19,11 +19,21 @@
 
 #include "month_calendar.h"
 #include "national_holidays.h"
+#include "waColorContrast.h"
 
 namespace {
 
+// The designed colours of Sundays and holidays and of Saturdays, on a white page; on another
+// page a shade of them that reads.
 const QColor kSundayColor(Qt::red);
 const QColor kSaturdayColor(Qt::blue);
+
+// tint in the nearest shade that reads on the page. On the designed white page the designed
+// colours stay as they are (the red reads 4.0:1 there).
+QColor DayTint(const QColor& tint, const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    return base == QColor(Qt::white) ? tint : wa::ReadableTint(tint, base);
+}
 
 QTextCharFormat Coloured(const QColor& colour) {
     QTextCharFormat format;
@@ -66,8 +76,7 @@ TwaCalendarPopup::TwaCalendarPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
     calendar_->setDateRange(FirstDay(), QDate(9999, 12, 31));
     for (Qt::DayOfWeek weekday : {Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday})
         calendar_->setWeekdayTextFormat(weekday, QTextCharFormat());
-    calendar_->setWeekdayTextFormat(Qt::Saturday, Coloured(kSaturdayColor));
-    calendar_->setWeekdayTextFormat(Qt::Sunday, Coloured(kSundayColor));
+    ApplyDayColours();
     setFocusProxy(calendar_);
     // Qt's grid shows a day's tooltip without the cell it belongs to: it would stay up over
     // another day once the keys move the page under a pointer at rest.
@@ -150,6 +159,35 @@ void TwaCalendarPopup::Pick(QDate day) {
     emit Picked(day);
 }
 
+void TwaCalendarPopup::ApplyDayColours() {
+    QPalette page = palette();
+    sunday_ = DayTint(kSundayColor, page);
+    calendar_->setWeekdayTextFormat(Qt::Saturday, Coloured(DayTint(kSaturdayColor, page)));
+    calendar_->setWeekdayTextFormat(Qt::Sunday, Coloured(sunday_));
+    // The weekday names on the page's own colour, the one the tints were chosen for.
+    QTextCharFormat header;
+    header.setBackground(page.color(QPalette::Base));
+    calendar_->setHeaderTextFormat(header);
+    // The days of the months before and after are drawn dimmed, in the disabled text colour:
+    // dimmed as far as they still read as a disabled control's text does.
+    const QColor dimmed = page.color(QPalette::Disabled, QPalette::Text);
+    const QColor readable =
+        wa::ReadableTint(dimmed, page.color(QPalette::Base), wa::kDisabledTextContrast);
+    QPalette grid = calendar_->palette();
+    if (grid.color(QPalette::Disabled, QPalette::Text) != readable) {
+        grid.setColor(QPalette::Disabled, QPalette::Text, readable);
+        calendar_->setPalette(grid);
+    }
+}
+
+void TwaCalendarPopup::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && calendar_) {
+        ApplyDayColours();
+        ShowPage(calendar_->yearShown(), calendar_->monthShown());
+    }
+}
+
 void TwaCalendarPopup::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
@@ -189,7 +227,7 @@ void TwaCalendarPopup::ShowPage(int year, int month) {
             const QDate day(holiday.day.year, holiday.day.month, holiday.day.day);
             if (day < from || day >= to)
                 continue;
-            QTextCharFormat format = Coloured(kSundayColor);
+            QTextCharFormat format = Coloured(sunday_);
             format.setToolTip(QString::fromUtf8(holiday.name.data(),
                                                 static_cast<qsizetype>(holiday.name.size())));
             calendar_->setDateTextFormat(day, format);

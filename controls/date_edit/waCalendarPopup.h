@@ -5,12 +5,14 @@
 // month in the control's display and buttons to the month before and after, over Qt's calendar
 // grid, which starts on Sunday, marks Sundays and holidays red (a holiday's name is its day's
 // tooltip, shown while the pointer rests on that day and the day stays under it) and Saturdays
-// blue, and takes no day before 1873-01-01.
+// blue (shades of them that read on a dark or high-contrast palette), and takes no day before
+// 1873-01-01.
 //
 // It is a popup window: a click outside it, or Escape, closes it with no pick. The arrows move
 // the day, Page Up and Page Down the month, and Enter, a click or a double click picks a day.
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QFrame>
 #include <QPoint>
@@ -54,6 +56,7 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
     void TodayRequested();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,6 +65,9 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
     // the pointer stays in that cell, or hides the tooltip where that day has none.
     void ShowTip(QPoint at);
     void Pick(QDate day);
+    // Sundays, holidays and Saturdays in their colours, or the shades of them that read on
+    // the page's colours, and the other months' days dimmed no further than they read.
+    void ApplyDayColours();
     void ShowPage(int year, int month);
     void UpdateCaption();
 
@@ -73,6 +79,7 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
     QToolButton* previous_ = nullptr;
     QToolButton* next_ = nullptr;
     QToolButton* today_ = nullptr;
+    QColor sunday_;
     bool gengo_ = true;
     bool gannen_ = false;
 };

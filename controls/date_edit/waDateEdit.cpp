@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 #include "abort.h"
 #include "age.h"
 #include "date_text.h"
@@ -15,6 +18,7 @@
 #include "waDateKeys.h"
 #include "waEraRangeItems.h"
 #include "waLayoutMetrics.h"
+#include "waPaintedIcon.h"
 #include "weekday.h"
 
 using wa::DateField;
@@ -22,26 +26,25 @@ using wa::FieldId;
 
 namespace {
 
-// A leaf of a wall calendar: a red band over two rows of days.
-QIcon CalendarIcon(int side) {
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    const QRectF leaf(0.5, 1.5, side - 1.0, side - 2.0);
-    painter.setPen(QPen(QColor(64, 64, 64), 1));
+// A leaf of a wall calendar: a red band over two rows of days, drawn at the size it is shown.
+void DrawCalendarLeaf(QPainter& painter, QSize devicePixels) {
+    const double side = std::min(devicePixels.width(), devicePixels.height());
+    // One pixel of the smallest picture, as many device pixels as it is scaled by.
+    const double line = std::max(1.0, std::round(side / 16.0));
+    const QRectF leaf(line / 2, line * 1.5, side - line, side - 2 * line);
+    painter.setPen(QPen(QColor(64, 64, 64), line));
     painter.setBrush(Qt::white);
     painter.drawRect(leaf);
     painter.fillRect(QRectF(leaf.left(), leaf.top(), leaf.width(), side / 4.0), QColor(200, 0, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(64, 64, 64));
-    const double cell = (side - 2.0) / 4.0;
+    const double cell = (side - 2.0 * line) / 4.0;
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column)
             painter.drawRect(QRectF(leaf.left() + cell * (column + 0.6),
                                     leaf.top() + side / 4.0 + cell * (row + 0.5), cell * 0.6,
                                     cell * 0.5));
     }
-    return QIcon(picture);
 }
 
 }  // namespace
@@ -298,10 +301,14 @@ void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
         calendarButton_->setFocusPolicy(Qt::NoFocus);
         calendarButton_->setToolTip(QStringLiteral("カレンダー"));
         connect(calendarButton_, &QToolButton::clicked, this, &TwaDateEdit::OpenCalendar);
+        // A read-only control's calendar does not open: its button says so.
+        connect(this, &TwaFieldHost::ReadOnlyChanged, calendarButton_,
+                [this] { calendarButton_->setEnabled(!ReadOnly()); });
+        calendarButton_->setEnabled(!ReadOnly());
     }
     calendarButton_->setGeometry(bounds->left, bounds->top, bounds->width, bounds->height);
     const int side = std::max(8, bounds->height * 3 / 5);
-    calendarButton_->setIcon(CalendarIcon(side));
+    calendarButton_->setIcon(wa::PaintedIcon(DrawCalendarLeaf));
     calendarButton_->setIconSize(QSize(side, side));
     calendarButton_->show();
 }

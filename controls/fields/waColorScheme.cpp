@@ -6,17 +6,39 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "waColorContrast.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
 #include "waFieldSet.h"
 
 void TwaColorScheme::SetDefaults() {
-    disabled_ = QColor(128, 128, 128);
-    disabledText_ = Qt::white;
-    focused_ = QColor(0, 255, 255);
+    disabled_ = Slot{QColor(128, 128, 128), QPalette::Disabled, QPalette::Base};
+    disabledText_ = Slot{Qt::white, QPalette::Disabled, QPalette::Text};
+    focused_ = Slot{QColor(0, 255, 255), QPalette::Active, QPalette::Highlight};
+    color_.written = false;
 }
 
-void TwaColorScheme::Apply(const TwaFieldSet& fields, bool enabled, const QColor& textColor) const {
+QColor TwaColorScheme::CaptionColor() const {
+    return theme_ ? theme_->color(QPalette::Active, QPalette::Button) : QColor(228, 228, 228);
+}
+
+QColor TwaColorScheme::CaptionFontColor() const {
+    return theme_ ? theme_->color(QPalette::Active, QPalette::ButtonText) : QColor(Qt::black);
+}
+
+void TwaColorScheme::Apply(const TwaFieldSet& fields, bool enabled, const QColor& textColor,
+                           const std::optional<QColor>& readOnlyLook) const {
+    const QColor background = enabled ? FieldColor(readOnlyLook) : DisableColor();
+    // The focus colour shows behind the same text: it should read there too, but above all on
+    // the field's own colour. The palette's own highlight pair is the theme's business.
+    QColor text = wa::ReadableText(textColor, {background});
+    if (!enabled) {
+        text = wa::ReadableText(DisableFontColor(), {background}, wa::kDisabledTextContrast);
+    } else if (!theme_) {
+        const QColor both = wa::ReadableText(textColor, {background, FocusedColor()});
+        if (wa::ContrastRatio(both, background) >= wa::kTextContrast)
+            text = both;
+    }
     for (const TwaFieldSet::Field& f : fields.Fields()) {
         if (f.box)
             f.box->setEnabled(enabled);
@@ -24,10 +46,10 @@ void TwaColorScheme::Apply(const TwaFieldSet& fields, bool enabled, const QColor
             continue;
         // An edit's focus colour gives way too.
         if (f.edit)
-            f.edit->SetColor(enabled ? color_ : disabled_);
+            f.edit->SetColor(background);
         else
-            SetFieldBackground(f.widget, enabled ? color_ : disabled_);
-        SetFieldFontColor(f.widget, enabled ? textColor : disabledText_);
+            SetFieldBackground(f.widget, background);
+        SetFieldFontColor(f.widget, text);
         f.widget->update();
     }
 }
@@ -35,13 +57,18 @@ void TwaColorScheme::Apply(const TwaFieldSet& fields, bool enabled, const QColor
 void TwaColorScheme::DrawItem(const TwaFieldCombo& box, QPainter& canvas, int index, QRect rect,
                               TwaComboItemState state, bool autoSelect) const {
     QRect r = rect;
-    if (!autoSelect && focused_ != QColor(Qt::white)) {
-        if (state.face)
+    const QColor focused = FocusedColor();
+    if (!autoSelect && focused != QColor(Qt::white)) {
+        QColor fill = box.Color();
+        if (state.face) {
             canvas.setBrush(Qt::NoBrush);
-        else
-            canvas.setBrush(state.selected ? focused_ : color_);
+        } else {
+            fill = state.selected ? focused : Color();
+            canvas.setBrush(fill);
+        }
         canvas.setFont(box.font());
-        canvas.setPen(FieldFontColor(&box));
+        const double bar = box.isEnabled() ? wa::kTextContrast : wa::kDisabledTextContrast;
+        canvas.setPen(wa::ReadableText(FieldFontColor(&box), {fill}, bar));
     }
     canvas.fillRect(r, canvas.brush());
     r.setLeft(r.left() + 2);

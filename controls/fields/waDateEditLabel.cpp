@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "waBevel.h"
+
 TwaDateEditLabel::TwaDateEditLabel(QWidget* parent)
     : QWidget(parent), TwaFieldColours(this, QPalette::Window) {
     // The caption paints its whole box itself, background first: nothing beneath shows.
@@ -39,9 +41,8 @@ void TwaDateEditLabel::paintEvent(QPaintEvent*) {
         return;
     painter.setFont(font());
     // The flat themed frame: one pixel in the button-shadow colour.
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    const QColor frame = palette().color(QPalette::Dark);
+    wa::DrawFrameLines(painter, box, devicePixelRatioF(), frame, frame);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text_);
 }

@@ -27,7 +27,6 @@
 
 namespace {
 
-const QColor kCaptionBackground(228, 228, 228);
 // The tooltip of a paste that changed nothing.
 const QString kPasteRefused = QStringLiteral("貼り付けた文字列は日付として読めません");
 
@@ -118,8 +117,43 @@ void TwaFieldHost::SetReadOnly(bool value) {
     const bool changed = value != FReadOnly;
     FReadOnly = value;
     fields_.SetReadOnly(value);
-    if (changed)
-        emit ReadOnlyChanged();
+    if (!changed)
+        return;
+    ApplyEnabledColors();
+    emit ReadOnlyChanged();
+}
+
+template <class Change>
+void TwaFieldHost::ChangeColours(Change change) {
+    const QColor color = Color();
+    const QColor focused = FocusedColor();
+    const QColor disabled = DisableColor();
+    const QColor disabledText = DisableFontColor();
+    change();
+    if (Color() != color)
+        emit ColorChanged();
+    if (FocusedColor() != focused)
+        emit FocusedColorChanged();
+    if (DisableColor() != disabled)
+        emit DisableColorChanged();
+    if (DisableFontColor() != disabledText)
+        emit DisableFontColorChanged();
+}
+
+void TwaFieldHost::SetThemeColors(bool value) {
+    if (value == ThemeColors())
+        return;
+    ChangeColours([&] {
+        colors_.SetTheme(value ? std::optional(palette()) : std::nullopt);
+        // Placing gives every field its text colour; the coloured ones and the captions take
+        // their colours anew.
+        if (built_) {
+            RunSetting([this] { ArrangeFields(false); });
+            ApplyEnabledColors();
+            ApplyCaptionColours();
+        }
+    });
+    emit ThemeColorsChanged();
 }
 
 void TwaFieldHost::SetEditEmpty() {
@@ -280,7 +314,7 @@ void TwaFieldHost::BuildIfParented() {
     built_ = true;
     focus_.Start();
     InstallDefaultMessageSink();
-    colors_.SetColor(Qt::white);
+    colors_.SetDefaultColor();
     BuildChildren();
 }
 
@@ -357,7 +391,7 @@ TwaDateEditLabel* TwaFieldHost::InitUnitLabel(const QString& name, const QString
     auto* label = new TwaDateEditLabel(this);
     label->setObjectName(name);
     label->setFont(TwaFieldLayout::Detached(font()));
-    label->SetColor(kCaptionBackground);
+    label->SetColor(colors_.CaptionColor());
     label->SetText(text);
     label->setFocusPolicy(Qt::NoFocus);
     label->SetwaDate(this);
@@ -403,15 +437,32 @@ QColor TwaFieldHost::FontColor() const {
     return palette().color(QPalette::WindowText);
 }
 
+std::optional<QColor> TwaFieldHost::ReadOnlyLook() const {
+    if (!FReadOnly)
+        return std::nullopt;
+    return palette().color(QPalette::Window);
+}
+
+void TwaFieldHost::ApplyCaptionColours() {
+    for (QObject* child : children()) {
+        if (auto* label = qobject_cast<TwaDateEditLabel*>(child)) {
+            label->SetColor(colors_.CaptionColor());
+            SetFieldFontColor(label, colors_.CaptionFontColor());
+        }
+    }
+}
+
 void TwaFieldHost::PlaceFields(std::span<QWidget* const> children,
                                std::span<const wa::ChildPlacement> placements) {
     // The fields shown decide how they read.
     FieldsChanged();
-    layout_.PlaceFields(children, placements, font(), FontColor());
-    // Placing gave the fields the control's text colour; a disabled control keeps showing its
-    // disabled colours.
-    if (!isEnabled())
+    layout_.PlaceFields(children, placements, font(), colors_.TextColor(FontColor()));
+    // Placing gave the fields the control's text colour and the captions theirs; a disabled
+    // or read-only control keeps showing its own colours, and so do the palette's.
+    if (!isEnabled() || FReadOnly || colors_.Themed())
         ApplyEnabledColors();
+    if (colors_.Themed())
+        ApplyCaptionColours();
 }
 
 // ---- colours ----
@@ -419,7 +470,7 @@ void TwaFieldHost::PlaceFields(std::span<QWidget* const> children,
 void TwaFieldHost::ApplyEnabledColors() {
     if (!built_)
         return;
-    colors_.Apply(fields_, isEnabled(), FontColor());
+    colors_.Apply(fields_, isEnabled(), colors_.TextColor(FontColor()), ReadOnlyLook());
 }
 
 // ---- Qt entry points of the control itself ----
@@ -444,8 +495,11 @@ void TwaFieldHost::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     wa::DropAbort([&] {
         // The fields take the control's colours only when told.
-        if (e->type() == QEvent::PaletteChange)
+        if (e->type() == QEvent::PaletteChange) {
+            if (colors_.Themed())
+                ChangeColours([this] { colors_.SetTheme(palette()); });
             FieldsFollowParentPalette(this);
+        }
         // The text colour of the control's font is its palette's.
         if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
             RunSetting([this] { ArrangeFields(false); });
@@ -604,9 +658,9 @@ void TwaFieldHost::FieldEnter(QWidget* Sender) {
 
 void TwaFieldHost::FieldExit(QWidget* Sender) {
     if (auto* box = qobject_cast<TwaFieldCombo*>(Sender))
-        box->SetColor(colors_.Color());
+        box->SetColor(colors_.FieldColor(ReadOnlyLook()));
     else if (auto* edit = qobject_cast<TwaFieldEdit*>(Sender))
-        edit->ShowColor(colors_.Color());
+        edit->ShowColor(colors_.FieldColor(ReadOnlyLook()));
 }
 
 void TwaFieldHost::DoExit() {

@@ -94,6 +94,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY DisplayErrorChanged)
     Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY SpinKeysChanged)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
+    Q_PROPERTY(bool ThemeColors READ ThemeColors WRITE SetThemeColors NOTIFY ThemeColorsChanged)
     Q_PROPERTY(bool InlineErrors READ InlineErrors WRITE SetInlineErrors NOTIFY InlineErrorsChanged)
     Q_PROPERTY(bool IsEmpty READ IsEmpty NOTIFY IsEmptyChanged)
     Q_PROPERTY(bool acceptableInput READ hasAcceptableInput NOTIFY acceptableInputChanged)
@@ -190,11 +191,21 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     bool SpinKeys() const { return FSpinKeys; }
     void SetSpinKeys(bool value) { Store(FSpinKeys, value, &TwaFieldHost::SpinKeysChanged); }
     // The fields show the value and can be focused, selected and copied, but no key, paste,
-    // wheel turn or drop-down list changes anything (the lists do not open); the edits look as
-    // Qt's read-only line edits do, in Color, not the disabled colours. Program code still
+    // wheel turn or drop-down list changes anything (the lists do not open); the coloured
+    // fields show the palette's window colour, with text that reads on it (a written Color
+    // instead; the focus colour while focused), not the disabled colours. Program code still
     // writes the value, and reading it validates as usual. Default false.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
+    /// \brief The fields take their colours from the control's palette and follow it.
+    ///
+    /// On: Color is the palette's Base, FocusedColor its Highlight, DisableColor and
+    /// DisableFontColor the Disabled group's Base and Text, the fields' text its Text and the
+    /// captions its Button and ButtonText; a palette change recolours the fields. A colour
+    /// written with a value other than the one shown (SetColor …) keeps that value either way.
+    /// Off: the designed colours. Default false.
+    bool ThemeColors() const { return colors_.Themed(); }
+    void SetThemeColors(bool value);
     /// \brief Faults are shown at the field instead of in a message box.
     ///
     /// Where validation would open its box (with or without DisplayError), the field at fault
@@ -255,6 +266,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void setDisplayError(bool value) { SetDisplayError(value); }
     void setSpinKeys(bool value) { SetSpinKeys(value); }
     void setReadOnly(bool value) { SetReadOnly(value); }
+    /// Qt's name of SetThemeColors.
+    void setThemeColors(bool value) { SetThemeColors(value); }
     void setInlineErrors(bool value) { SetInlineErrors(value); }
 
   signals:
@@ -287,6 +300,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void DisplayErrorChanged();
     void SpinKeysChanged();
     void ReadOnlyChanged();
+    /// ThemeColors changed.
+    void ThemeColorsChanged();
     void InlineErrorsChanged();
     /// The fault marked in place (InlineErrors) changed: its message, empty once it is gone.
     void errorChanged(const QString& message);
@@ -470,6 +485,13 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
 
     // The colour of the control's text.
     QColor FontColor() const;
+    // The background of an enabled read-only control's fields; nothing while it is editable.
+    std::optional<QColor> ReadOnlyLook() const;
+    // The captions in the scheme's caption colours.
+    void ApplyCaptionColours();
+    // Runs change, then tells of each colour property whose shown value it changed.
+    template <class Change>
+    void ChangeColours(Change change);
     // Names each field for assistive technology and describes the control by its shown fields;
     // the control's name is name unless the application has set another one.
     using NamedField = TwaFieldLayout::NamedField;

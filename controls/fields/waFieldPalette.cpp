@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "waColorContrast.h"
+
 namespace {
 
 constexpr QPalette::ResolveMask kEveryRole = ~QPalette::ResolveMask(0);
@@ -19,7 +21,10 @@ struct OwnColours {
     friend bool operator==(const OwnColours&, const OwnColours&) = default;
 };
 
-// Sets own's colours in palette, and marks them set.
+// Sets own's colours in palette, and marks them set. A text colour that does not read on the
+// background it is drawn on (a white field under a dark palette's white text, a designed black
+// over a dark palette's base) gives way to black or white, group by group: the disabled group
+// to the lower bar of a disabled control.
 void Paint(QPalette& palette, const OwnColours& own) {
     if (own.background)
         palette.setColor(own.backgroundRole, *own.background);
@@ -28,6 +33,26 @@ void Paint(QPalette& palette, const OwnColours& own) {
             palette.setColor(role, *own.text);
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
             palette.setColor(group, QPalette::ButtonText, *own.text);
+    }
+    if (!own.background && !own.text)
+        return;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const double bar =
+            group == QPalette::Disabled ? wa::kDisabledTextContrast : wa::kTextContrast;
+        const QColor background = palette.color(group, own.backgroundRole);
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+            const QColor text = palette.color(group, role);
+            const QColor readable = wa::ReadableText(text, {background}, bar);
+            if (readable != text)
+                palette.setColor(group, role, readable);
+        }
+        if (own.text && group != QPalette::Disabled) {
+            const QColor text = palette.color(group, QPalette::ButtonText);
+            const QColor readable =
+                wa::ReadableText(text, {palette.color(group, QPalette::Button)}, bar);
+            if (readable != text)
+                palette.setColor(group, QPalette::ButtonText, readable);
+        }
     }
 }
 

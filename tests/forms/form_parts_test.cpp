@@ -147,6 +147,8 @@ class FormPartsTest : public QObject {
     void fontDialogCancelChangesNothing();
     void fontDialogConfirmTakesTheChosenFont();
     void fontPictureSize();
+    void fontPictureSharpAtEveryScale_data();
+    void fontPictureSharpAtEveryScale();
 
     void formFontIsAJapaneseGothic();
     void mainFormFirstShow();
@@ -663,6 +665,39 @@ void FormPartsTest::fontPictureSize() {
     // The window's page is white and its corners outside the frame are see-through.
     QCOMPARE(picture.pixelColor(10, 10).alpha(), 255);
     QCOMPARE(picture.pixelColor(21, 0).alpha(), 0);
+}
+
+void FormPartsTest::fontPictureSharpAtEveryScale_data() {
+    QTest::addColumn<double>("ratio");
+    for (double ratio : {1.0, 1.25, 1.5, 2.0})
+        QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
+}
+
+// Drawn for a screen of any ratio, the picture has its device pixels and only the colours of
+// the design: nothing blurred between them. The icon draws the same for that screen.
+void FormPartsTest::fontPictureSharpAtEveryScale() {
+    QFETCH(double, ratio);
+    const QImage picture = wa::FontPicture(ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(picture.size(), (QSizeF(22, 20) * ratio).toSize());
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    const QList<QRgb> design = {0u,
+                                QColor(Qt::white).rgba(),
+                                QColor(0, 0, 128).rgba(),
+                                QColor(64, 64, 64).rgba(),
+                                QColor(128, 0, 0).rgba(),
+                                QColor(0, 0, 0).rgba(),
+                                QColor(0, 112, 0).rgba()};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            QVERIFY2(design.contains(qAlpha(pixel) == 0 ? 0u : pixel),
+                     qPrintable(QStringLiteral("%1,%2: #%3").arg(x).arg(y).arg(pixel, 8, 16)));
+        }
+    const QImage icon = wa::FontIcon()
+                            .pixmap(QSize(22, 20), ratio)
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon, picture);
 }
 
 void FormPartsTest::formFontIsAJapaneseGothic() {

@@ -217,7 +217,8 @@ void KibetsuFormTest::tabOrderFollowsTheDesign() {
                      form->CheckBox2, form->CheckBox3, form->CheckBox4, form->CheckBox5,
                      form->CheckBox6, form->CheckBox8, form->CheckBox20, form->RadioGroup1->Item(0),
                      form->GroupBox1->Switch("ShowGannen"), form->GroupBox1->Switch("EraInitials"),
-                     form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly")});
+                     form->GroupBox1->Switch("SpinKeys"), form->GroupBox1->Switch("ReadOnly"),
+                     form->GroupBox1->Switch("ThemeColors")});
 }
 
 void KibetsuFormTest::switchesWriteTheirProperty_data() {

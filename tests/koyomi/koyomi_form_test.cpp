@@ -228,7 +228,8 @@ void KoyomiFormTest::tabOrderFollowsTheDesign() {
                                            form->GroupBox1->Switch("CalendarButton"),
                                            form->GroupBox1->Switch("PasteDate"),
                                            form->GroupBox1->Switch("SpinKeys"),
-                                           form->GroupBox1->Switch("ReadOnly")});
+                                           form->GroupBox1->Switch("ReadOnly"),
+                                           form->GroupBox1->Switch("ThemeColors")});
 }
 
 // The design places the control at 279 x 29; the form font's stand-in has the designed cell

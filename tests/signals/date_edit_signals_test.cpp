@@ -128,6 +128,7 @@ void DateEditSignalsTest::settingWritesNotifyOnlyOnChange_data() {
     row("CalendarButton", true);
     row("SpinKeys", true);
     row("ReadOnly", true);
+    row("ThemeColors", true);
     row("EraInitials", true);
 }
 

@@ -78,6 +78,7 @@ inline void AddSharedFirstShowRows() {
     QTest::newRow("era initials") << "EraInitialsSwitch" << false;
     QTest::newRow("stepping keys") << "SpinKeysSwitch" << false;
     QTest::newRow("read-only") << "ReadOnlySwitch" << false;
+    QTest::newRow("theme colours") << "ThemeColorsSwitch" << false;
 }
 
 // The box shows the state of its row and is enabled.
@@ -201,6 +202,7 @@ inline void AddSharedSwitchRows(int yddigit2, int yddigit4) {
     SwitchRow("era initials", "EraInitialsSwitch", "EraInitials", true, false);
     SwitchRow("stepping keys", "SpinKeysSwitch", "SpinKeys", true, false);
     SwitchRow("read-only", "ReadOnlySwitch", "ReadOnly", true, false);
+    SwitchRow("theme colours", "ThemeColorsSwitch", "ThemeColors", true, false);
 }
 
 // Two clicks on the box of the row, so that both states are written whatever it showed first;
