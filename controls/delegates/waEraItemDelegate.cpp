@@ -3,12 +3,14 @@
 
 #include "waEraItemDelegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontInfo>
 
 #include <memory>
 
 #include "waCellEditor.h"
+#include "waEditorRoom.h"
 #include "waEraFieldHost.h"
 
 TwaEraItemDelegate::TwaEraItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -134,7 +136,16 @@ QSize TwaEraItemDelegate::sizeHint(const QStyleOptionViewItem& option,
 }
 
 void TwaEraItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                              const QModelIndex&) const {
+                                              const QModelIndex& index) const {
     const QRect cell = option.rect;
     editor->move(cell.left(), cell.top() + std::max(0, (cell.height() - editor->height()) / 2));
+    // The view is the one that asks (option.widget is const only by the signature); it lays
+    // the editor out again once the sections have grown.
+    TwaEditorRoom::Make(
+        editor, qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget)), index);
+}
+
+void TwaEraItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    TwaEditorRoom::Give(editor);
+    QStyledItemDelegate::destroyEditor(editor, index);
 }

@@ -46,10 +46,16 @@ class WA_CONTROLS_EXPORT TwaEraItemDelegate : public QStyledItemDelegate {
     /// The editor's own size for the view's font, so that a column can be made wide enough
     /// for it; never smaller than the text's.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    /// Places the editor at the cell's left, vertically centred; the control keeps the width
-    /// its fields need.
+    /// Places the editor at the cell's left, vertically centred; the control keeps the size
+    /// its fields need. In a QTableView (or a QTreeView's columns) a cell narrower or lower than
+    /// the editor gets room while it is open: the column's header section is widened to the
+    /// editor's width and the row's raised to its height, so that no other cell is covered, and
+    /// both get their size back when the editor closes, unless resized meanwhile. A section
+    /// that its header sizes itself (stretched or fitted to contents) is left as it is.
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    /// Gives the sections widened for editor their size back, then lets Qt destroy it.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
     /// Qt's own filter, except that a cell editor of these delegates ends its edit itself when
     /// the focus leaves it: an input its check refuses keeps it open instead of being dropped.

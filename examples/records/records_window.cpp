@@ -54,7 +54,8 @@ RecordsWindow::RecordsWindow(const QSqlDatabase& database, QWidget* parent)
     column->addLayout(form);
     column->addWidget(save_);
     column->addWidget(status_);
-    resize(760, 420);
+    // Wide enough for every column fitted to its editor, so that no row needs scrolling sideways.
+    resize(1100, 440);
     table_.setCurrentIndex(model_.index(0, RecordsModel::Name));
 }
 

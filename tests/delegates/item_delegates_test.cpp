@@ -8,9 +8,11 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 
 #include <memory>
 
@@ -91,6 +93,11 @@ class ItemDelegatesTest : public QObject {
     void settingsRefuseNonMembers();
     void editorFitsTheCell_data();
     void editorFitsTheCell();
+    void roomForTheEditor_data();
+    void roomForTheEditor();
+    void grownCellIsScrolledIntoSight();
+    void treeColumnGrowsPastItsIndentation();
+    void stretchedColumnIsLeftAsItIs();
     void keysEndTheEdit_data();
     void keysEndTheEdit();
     void tabMovesThroughTheFieldsThenOn();
@@ -206,25 +213,52 @@ void ItemDelegatesTest::settingsRefuseNonMembers() {
 }
 
 void ItemDelegatesTest::editorFitsTheCell_data() {
+    QTest::addColumn<int>("columnWidth");
     QTest::addColumn<int>("rowHeight");
-    QTest::newRow("roomy row") << 29;
+    QTest::newRow("roomy row") << 99 << 29;
     // Lower than the control in the view's font: the fields shrink with a smaller font.
-    QTest::newRow("low row") << 18;
+    QTest::newRow("low row") << 99 << 18;
+    // Lower than the control in the smallest font: the row grows while the editor is open.
+    QTest::newRow("row lower than the smallest font") << 99 << 8;
+    QTest::newRow("wide column") << 400 << 29;
 }
 
 void ItemDelegatesTest::editorFitsTheCell() {
+    QFETCH(int, columnWidth);
     QFETCH(int, rowHeight);
     Table table;
     table.view.verticalHeader()->setMinimumSectionSize(1);
     table.view.verticalHeader()->setDefaultSectionSize(rowHeight);
+    table.view.setColumnWidth(0, columnWidth);
     QVERIFY(QTest::qWaitForWindowActive(&table.view));
     TwaDateEdit* editor = table.OpenDate(0, 0);
     QVERIFY(editor);
     const QRect cell = table.view.visualRect(table.model.index(0, 0));
+    // The editor keeps its real size; its cell has grown to hold it, and the view has laid the
+    // editor out in the grown cell.
+    QCOMPARE(editor->sizeHint(), editor->size());
+    QTRY_COMPARE(editor->geometry().left(), table.view.visualRect(table.model.index(0, 0)).left());
     QVERIFY2(editor->height() <= cell.height(),
              qPrintable(u"%1 in %2"_s.arg(editor->height()).arg(cell.height())));
+    QVERIFY2(editor->width() <= cell.width(),
+             qPrintable(u"%1 in %2"_s.arg(editor->width()).arg(cell.width())));
     QCOMPARE(editor->geometry().left(), cell.left());
-    QCOMPARE(editor->sizeHint(), editor->size());
+    // It covers neither the next column's text nor the next row's.
+    for (const QModelIndex& next : {table.model.index(0, 1), table.model.index(1, 0)}) {
+        const QRect rect = table.view.visualRect(next);
+        QVERIFY2(!editor->geometry().intersects(rect),
+                 qPrintable(u"(%1,%2 %3×%4) over (%5,%6 %7×%8)"_s.arg(editor->x())
+                                .arg(editor->y())
+                                .arg(editor->width())
+                                .arg(editor->height())
+                                .arg(rect.x())
+                                .arg(rect.y())
+                                .arg(rect.width())
+                                .arg(rect.height())));
+    }
+    // Widened only as far as the editor needs (and the grid line).
+    const bool widened = editor->width() >= columnWidth;
+    QCOMPARE(table.view.columnWidth(0), widened ? editor->width() + 1 : columnWidth);
     // The column can be made as wide as the editor.
     QStyleOptionViewItem option;
     option.initFrom(&table.view);
@@ -232,6 +266,104 @@ void ItemDelegatesTest::editorFitsTheCell() {
     QVERIFY(table.dates.sizeHint(option, table.model.index(0, 0)).width() >= editor->width());
     // Digits typed at once go into the year.
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor->YearEdit()));
+    // Closed, the column and the row have their sizes back.
+    QTest::keyClick(editor->YearEdit(), Qt::Key_Escape);
+    QTRY_VERIFY(!table.OpenEditor());
+    QCOMPARE(table.view.columnWidth(0), columnWidth);
+    QCOMPARE(table.view.rowHeight(0), rowHeight);
+}
+
+void ItemDelegatesTest::roomForTheEditor_data() {
+    QTest::addColumn<QHeaderView::ResizeMode>("mode");
+    QTest::addColumn<int>("resizedTo");
+    QTest::addColumn<int>("widthAfter");
+    QTest::newRow("resized while open stays") << QHeaderView::Interactive << 250 << 250;
+    QTest::newRow("fixed column grows and goes back") << QHeaderView::Fixed << 0 << 99;
+}
+
+void ItemDelegatesTest::roomForTheEditor() {
+    QFETCH(QHeaderView::ResizeMode, mode);
+    QFETCH(int, resizedTo);
+    QFETCH(int, widthAfter);
+    Table table;
+    table.view.horizontalHeader()->setSectionResizeMode(0, mode);
+    table.view.setColumnWidth(0, 99);
+    QVERIFY(QTest::qWaitForWindowActive(&table.view));
+    TwaDateEdit* editor = table.OpenDate(0, 0);
+    QVERIFY(editor);
+    QVERIFY(editor->width() > 99);
+    QCOMPARE(table.view.columnWidth(0), editor->width() + 1);
+    if (resizedTo > 0) {
+        table.view.setColumnWidth(0, resizedTo);
+        // The view lays the editor out again in its resized cell: no second widening.
+        QVERIFY(QMetaObject::invokeMethod(&table.view, "updateEditorGeometries"));
+        QCOMPARE(table.view.columnWidth(0), resizedTo);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!table.OpenEditor());
+    QCOMPARE(table.view.columnWidth(0), widthAfter);
+}
+
+void ItemDelegatesTest::grownCellIsScrolledIntoSight() {
+    Table table;
+    table.view.resize(260, 200);
+    QVERIFY(QTest::qWaitForWindowActive(&table.view));
+    TwaDateEdit* editor = table.OpenDate(0, 1);
+    QVERIFY(editor);
+    // Beside the first column, the grown cell would end past the viewport's right edge.
+    QVERIFY(table.view.columnWidth(0) + editor->width() > table.view.viewport()->width());
+    QTRY_VERIFY2(table.view.viewport()->rect().contains(editor->geometry()),
+                 qPrintable(u"%1,%2 %3 in %4 scroll %5"_s.arg(editor->x())
+                                .arg(editor->y())
+                                .arg(editor->width())
+                                .arg(table.view.viewport()->width())
+                                .arg(table.view.horizontalScrollBar()->value())));
+    QCOMPARE(editor->geometry().left(), table.view.visualRect(table.model.index(0, 1)).left());
+}
+
+void ItemDelegatesTest::treeColumnGrowsPastItsIndentation() {
+    QStandardItemModel model(1, 2);
+    auto* parent = new QStandardItem(u"2013-12-25"_s);
+    parent->appendRow({new QStandardItem(u"2014-01-31"_s), new QStandardItem(u"次"_s)});
+    model.setItem(0, 0, parent);
+    QTreeView view;
+    TwaDateEditDelegate dates;
+    view.setItemDelegateForColumn(0, &dates);
+    view.setModel(&model);
+    view.header()->setStretchLastSection(false);
+    view.setColumnWidth(0, 99);
+    view.expandAll();
+    view.resize(600, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    const QModelIndex child = model.index(0, 0, model.index(0, 0));
+    view.setCurrentIndex(child);
+    view.edit(child);
+    auto* editor = view.viewport()->findChild<TwaDateEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->dateValue(), QDate(2014, 1, 31));
+    const QRect next = view.visualRect(model.index(0, 1, model.index(0, 0)));
+    QTRY_COMPARE(editor->x(), view.visualRect(child).x());
+    QVERIFY2(editor->geometry().right() < next.left(),
+             qPrintable(u"%1 to %2"_s.arg(editor->geometry().right()).arg(next.left())));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(view.columnWidth(0), 99);
+}
+
+void ItemDelegatesTest::stretchedColumnIsLeftAsItIs() {
+    Table table;
+    table.view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table.view.resize(200, 200);
+    QVERIFY(QTest::qWaitForWindowActive(&table.view));
+    const int width = table.view.columnWidth(0);
+    TwaDateEdit* editor = table.OpenDate(0, 0);
+    QVERIFY(editor);
+    QVERIFY(editor->width() > width);
+    QCOMPARE(table.view.columnWidth(0), width);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!table.OpenEditor());
+    QCOMPARE(table.view.columnWidth(0), width);
 }
 
 void ItemDelegatesTest::keysEndTheEdit_data() {
@@ -283,6 +415,7 @@ void ItemDelegatesTest::tabMovesThroughTheFieldsThenOn() {
     QTest::keyClick(editor->DayEdit(), Qt::Key_Tab);
     QCOMPARE(table.model.data(table.model.index(0, 0)), QVariant(QDate(2013, 11, 25)));
     QTRY_COMPARE(table.view.currentIndex(), table.model.index(0, 1));
+    QCOMPARE(table.view.columnWidth(0), 99);
     TwaDateEdit* next = table.OpenEditor();
     QVERIFY(next && next != editor);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(next->YearEdit()));
