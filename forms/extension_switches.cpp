@@ -41,8 +41,8 @@ ExtensionSwitches::ExtensionSwitches(QWidget* parent, QPoint topLeft, int width,
     const QRect contents = ContentsRect();
     const int bottomMargin = height() - contents.bottom() - 1;
     for (const ExtensionSwitch& row : rows) {
-        const int property = control ? BoolProperty(*control, row.property) : -1;
-        if (property < 0)
+        const int property = control && !row.apply ? BoolProperty(*control, row.property) : -1;
+        if (property < 0 && !(control && row.apply))
             continue;
         auto* box =
             new CheckBox(QCoreApplication::translate("ExtensionSwitches", row.caption), this);
@@ -51,11 +51,16 @@ ExtensionSwitches::ExtensionSwitches(QWidget* parent, QPoint topLeft, int width,
         box->setGeometry(contents.left(),
                          contents.top() + static_cast<int>(rows_.size()) * kRowPitch,
                          contents.width(), kBoxHeight);
-        box->SetOnClick([this, box, property](QObject*) {
-            if (control_)
+        const auto apply = row.apply;
+        box->SetOnClick([this, box, property, apply](QObject*) {
+            if (!control_)
+                return;
+            if (apply)
+                apply(control_, box->isChecked());
+            else
                 control_->metaObject()->property(property).write(control_, box->isChecked());
         });
-        rows_.push_back({box, property});
+        rows_.push_back({box, property, apply});
     }
     const int boxesHeight =
         rows_.empty() ? 0 : (static_cast<int>(rows_.size()) - 1) * kRowPitch + kBoxHeight;
@@ -79,7 +84,7 @@ CheckBox* ExtensionSwitches::Switch(const char* property) const {
 
 void ExtensionSwitches::ShowProperties() {
     for (const Row& row : rows_) {
-        if (control_)
+        if (control_ && !row.apply)
             row.box->SetState(
                 control_->metaObject()->property(row.property).read(control_).toBool());
     }

@@ -23,11 +23,14 @@ class CheckBox;
 // which must fit the group's width (five full-width characters fit the narrowest form's), and
 // its tooltip, which tells what the property does and which keys it gives. The caption is
 // marked with QT_TRANSLATE_NOOP("ExtensionSwitches", …) and shown through Qt's translation
-// system, as is the group's title.
+// system, as is the group's title. A switch for a setting that is no bool property names it in
+// property and gives apply, which the box's clicks call with its new state; such a box starts
+// unchecked and keeps its state.
 struct ExtensionSwitch {
     const char* property;
     const char* caption;
     const char* tooltip;
+    void (*apply)(QObject* control, bool on) = nullptr;
 };
 
 class ExtensionSwitches : public QGroupBox {
@@ -48,8 +51,9 @@ class ExtensionSwitches : public QGroupBox {
     // the same value back. An EAbort from a property's writer ends the rest.
     void ShowProperties();
 
-    // The distance from one box to the next.
-    static constexpr int kRowPitch = 21;
+    // The distance from one box to the next: a box is 17 high, and the group of the widest
+    // form must hold eleven of them above its status bar.
+    static constexpr int kRowPitch = 18;
 
   private:
     // Where the style puts the contents of the frame.
@@ -57,7 +61,8 @@ class ExtensionSwitches : public QGroupBox {
 
     struct Row {
         CheckBox* box;
-        int property;  // the index of the property in the control's meta-object
+        int property;  // the index of the property in the control's meta-object; -1 with apply
+        void (*apply)(QObject*, bool);
     };
     QPointer<QObject> control_;
     std::vector<Row> rows_;

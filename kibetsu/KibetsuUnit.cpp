@@ -29,6 +29,14 @@ constexpr wa::StyleItems<Style, 4> kStyleItems{{
     {"暦年・半期", TwaShihanEdit::NenHanki},
 }};
 
+// The range the range switch sets: the periods that reach into 平成元年1月8日 to
+// 令和10年12月31日; off, no range.
+void ApplyPeriodRange(QObject* control, bool on) {
+    if (auto* edit = qobject_cast<TwaShihanEdit*>(control))
+        edit->setDateRange(on ? QDate(1989, 1, 8) : QDate(1873, 1, 1),
+                           on ? QDate(2028, 12, 31) : QDate(9999, 12, 31));
+}
+
 // The control's opt-in properties, switched in GroupBox1, each with a tooltip that says what it
 // does, as README and the manual page do.
 constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
@@ -48,6 +56,13 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"ThemeColors", QT_TRANSLATE_NOOP("ExtensionSwitches", "テーマ配色"),
      "欄・フォーカス・見出し・使用不可の色をアプリケーションのパレット（デスクトップのテーマ）"
      "から取り、パレットが変わると追従します。色を設定した項目はその色のままです。"},
+    {"InlineErrors", "欄内エラー",
+     "入力の誤りをメッセージボックスでなく、誤りのある欄を赤枠で囲み、"
+     "メッセージをその欄のツールチップにして知らせます。"},
+    {"DateRange", "範囲制限",
+     "平成元年1月8日から令和10年12月31日にかかる期間に限ります。範囲外は確認で知らせ、"
+     "元号の一覧は範囲にかかる元号だけ、↑・↓ は端で止まります。",
+     &ApplyPeriodRange},
 };
 
 // A panel's text for one end of the period: an ideographic space, the word, two ideographic

@@ -4,6 +4,7 @@
 #include "KoyomiUnit.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,8 +43,9 @@ constexpr wa::StyleItems<Style, 9> kStyleItems{{
 }};
 
 // The tags of the input check, in the order they are listed: the order of the set, except
-// that a date before the base date comes after the value-write kinds.
-constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTags{{
+// that a date before the base date comes after the value-write kinds; a date outside the range
+// the range switch sets comes last.
+constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 17> kErrorTags{{
     {wa::derAllEmpty, " [全空白]"},
     {wa::derYearEmpty, " [年空白]"},
     {wa::derMonthEmpty, " [月空白]"},
@@ -60,7 +62,14 @@ constexpr std::array<std::pair<wa::TwaDateEditError, const char*>, 16> kErrorTag
     {wa::derSetTimeError, " [セット時刻不正]"},
     {wa::derBeforeBaseDate, " [範囲外日付]"},
     {wa::derChangeGengo, " [和暦オーバ]"},
+    {wa::derOutOfRange, " [範囲制限外]"},
 }};
+
+// The range the range switch sets: 平成元年1月8日 to 令和10年12月31日; off, no range.
+void ApplyDateRange(QObject* control, bool on) {
+    if (auto* edit = qobject_cast<TwaDateEdit*>(control))
+        edit->setDateRange(on ? QDate(1989, 1, 8) : QDate(), on ? QDate(2028, 12, 31) : QDate());
+}
 
 // The control's opt-in properties, switched in GroupBox1, each with a tooltip that says what it
 // does, as README and the manual page do.
@@ -92,6 +101,17 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"ThemeColors", QT_TRANSLATE_NOOP("ExtensionSwitches", "テーマ配色"),
      "欄・フォーカス・見出し・使用不可の色をアプリケーションのパレット（デスクトップのテーマ）"
      "から取り、パレットが変わると追従します。色を設定した項目はその色のままです。"},
+    {"TodayKeys", "今日キー",
+     "Ctrl+; で今日の日付を、Ctrl+: で今の時刻を入れます（もう一方はそのまま）。"
+     "カレンダーに「今日」ボタンが付きます。"},
+    {"ShowWeekday", "曜日表示", "日の後ろに、欄の日付の曜日を（日）〜（土）で表示します。"},
+    {"DateRange", "範囲制限",
+     "平成元年1月8日から令和10年12月31日までに限ります。範囲外は入力値チェックで知らせ、"
+     "元号の一覧は範囲にかかる元号だけ、カレンダーは範囲外の日を選べず、↑・↓ は端で止まります。",
+     &ApplyDateRange},
+    {"InlineErrors", "欄内エラー",
+     "入力の誤りをメッセージボックスでなく、誤りのある欄を赤枠で囲み、"
+     "メッセージをその欄のツールチップにして知らせます。"},
 };
 
 using wa::Placed;
@@ -272,7 +292,7 @@ void TForm1::SpeedButton5Click(QObject*) {
     }
     if (waDateEdit1->DisplayError())
         return;
-    const quint16 kinds = waDateEdit1->ErrorKinds();
+    const std::uint32_t kinds = waDateEdit1->ErrorKindSet().Bits();
     for (const auto& [kind, tag] : kErrorTags) {
         if (kinds & (1u << kind))
             caption += tag;

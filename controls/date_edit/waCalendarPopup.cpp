@@ -94,6 +94,16 @@ TwaCalendarPopup::TwaCalendarPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
     column->setSpacing(2);
     column->addLayout(header);
     column->addWidget(calendar_);
+    today_ = new QToolButton(this);
+    today_->setObjectName(QStringLiteral("TodayButton"));
+    today_->setText(QStringLiteral("今日"));
+    today_->setFocusPolicy(Qt::NoFocus);
+    today_->hide();
+    column->addWidget(today_, 0, Qt::AlignHCenter);
+    connect(today_, &QToolButton::clicked, this, [this] {
+        close();
+        emit TodayRequested();
+    });
 
     connect(previous_, &QToolButton::clicked, calendar_, &QCalendarWidget::showPreviousMonth);
     connect(next_, &QToolButton::clicked, calendar_, &QCalendarWidget::showNextMonth);
@@ -126,6 +136,14 @@ void TwaCalendarPopup::Open(QDate day, bool gengo, bool gannen, const QRect& bel
     move(at);
     show();
     calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+void TwaCalendarPopup::SetTodayButton(bool shown) {
+    today_->setVisible(shown);
+}
+
+void TwaCalendarPopup::SetDayRange(QDate first, QDate last) {
+    calendar_->setDateRange(std::max(first, FirstDay()), last);
 }
 
 QString TwaCalendarPopup::Caption() const {

@@ -42,9 +42,18 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
 
     static QDate FirstDay() { return QDate(1873, 1, 1); }
 
+    // A 今日 button (objectName "TodayButton") under the grid, which closes the popup and asks
+    // for today's date (TodayRequested). Default hidden.
+    void SetTodayButton(bool shown);
+    // The days that can be picked, from first (not before FirstDay) to last; the others are
+    // shown disabled.
+    void SetDayRange(QDate first, QDate last);
+
   signals:
     // A day was picked; the popup has closed.
     void Picked(QDate day);
+    // The 今日 button was pressed; the popup has closed.
+    void TodayRequested();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -69,6 +78,7 @@ class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
     QLabel* caption_ = nullptr;
     QToolButton* previous_ = nullptr;
     QToolButton* next_ = nullptr;
+    QToolButton* today_ = nullptr;
     QColor sunday_;
     bool gengo_ = true;
     bool gannen_ = false;

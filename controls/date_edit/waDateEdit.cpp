@@ -14,10 +14,14 @@
 #include "date_text.h"
 #include "era_calendar.h"
 #include "shown_text.h"
+#include "today_value.h"
 #include "waCalendarPopup.h"
+#include "waDateKeys.h"
+#include "waEraRangeItems.h"
 #include "waLayoutMetrics.h"
 #include "waPaintedIcon.h"
 #include "waShownText.h"
+#include "weekday.h"
 
 using wa::DateField;
 using wa::FieldId;
@@ -118,6 +122,7 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     input.spaceWidth = FSpaceWidth;
     input.yeardigit = value_.Yeardigit();
     input.calendarButton = FCalendarButton;
+    input.weekday = FShowWeekday;
     for (int i = 0; i < 6; ++i)
         input.captions[i] = FLabel[i].toStdString();
     ReadBounds(children, input.previous);
@@ -132,6 +137,7 @@ void TwaDateEdit::ArrangeFields(bool clear) {
     PlaceFields(children, layout.children);
     if (layout.yearMaxLength)
         FYearEdit->SetMaxLength(*layout.yearMaxLength);
+    PlaceWeekday(layout.weekday);
     PlaceCalendarButton(layout.calendarButton);
     SetLayoutSize(QSize(layout.width, layout.height));
 
@@ -161,6 +167,136 @@ void TwaDateEdit::SetCalendarButton(bool value) {
     FCalendarButton = value;
     RunSetting([this] { ArrangeFields(false); });
     emit CalendarButtonChanged();
+}
+
+void TwaDateEdit::SetShowWeekday(bool value) {
+    if (value == FShowWeekday)
+        return;
+    FShowWeekday = value;
+    RunSetting([this] { ArrangeFields(false); });
+    emit ShowWeekdayChanged();
+}
+
+namespace {
+
+constexpr double kLastMoment = 2958465.0 + 86399999.0 / 86400000.0;  // 9999-12-31 23:59:59.999
+
+}  // namespace
+
+double TwaDateEdit::MinDate() const {
+    return value_.Range().Minimum().value_or(wa::kBaseDate);
+}
+
+double TwaDateEdit::MaxDate() const {
+    return value_.Range().Maximum().value_or(kLastMoment);
+}
+
+bool TwaDateEdit::SetMinDate(double value) {
+    return SetRange(value, value_.Range().Maximum());
+}
+
+bool TwaDateEdit::SetMaxDate(double value) {
+    return SetRange(value_.Range().Minimum(), value);
+}
+
+bool TwaDateEdit::setMinimumDateTime(const QDateTime& value) {
+    return SetRange(value.isValid() ? std::optional(Serial(value)) : std::nullopt,
+                    value_.Range().Maximum());
+}
+
+bool TwaDateEdit::setMaximumDateTime(const QDateTime& value) {
+    return SetRange(value_.Range().Minimum(),
+                    value.isValid() ? std::optional(Serial(value)) : std::nullopt);
+}
+
+bool TwaDateEdit::setDateTimeRange(const QDateTime& minimum, const QDateTime& maximum) {
+    return SetRange(minimum.isValid() ? std::optional(Serial(minimum)) : std::nullopt,
+                    maximum.isValid() ? std::optional(Serial(maximum)) : std::nullopt);
+}
+
+bool TwaDateEdit::setMaximumDate(const QDate& value) {
+    return setMaximumDateTime(value.isValid() ? value.endOfDay() : QDateTime());
+}
+
+bool TwaDateEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
+    return setDateTimeRange(minimum.isValid() ? minimum.startOfDay() : QDateTime(),
+                            maximum.isValid() ? maximum.endOfDay() : QDateTime());
+}
+
+bool TwaDateEdit::SetRange(std::optional<wa::TDateTime> minimum,
+                           std::optional<wa::TDateTime> maximum) {
+    wa::DateRange range;
+    if (!range.Set(minimum, maximum))
+        return false;
+    if (range.Minimum() == value_.Range().Minimum() && range.Maximum() == value_.Range().Maximum())
+        return true;
+    value_.SetRange(range);
+    OfferErasMeeting(FGengoCombo, value_.Range());
+    FieldsChanged();
+    emit RangeChanged();
+    return true;
+}
+
+bool TwaDateEdit::SetRangePolicy(TwaRangePolicy value) {
+    if (!IsEnumMember(value))
+        return false;
+    if (value == RangePolicy())
+        return true;
+    value_.SetRangePolicy(static_cast<wa::TwaRangePolicy>(value));
+    FieldsChanged();
+    emit RangePolicyChanged();
+    return true;
+}
+
+void TwaDateEdit::KeepInRange(wa::TDateTime formed) {
+    RunSetting([&] {
+        switch (value_.RangePolicy()) {
+            case wa::rpReport:
+                break;
+            case wa::rpClamp:
+                value_.SetDateTime(value_.NearestInRange(formed));
+                value_.ShowValue();
+                break;
+            case wa::rpRestore:
+                if (toldValue_ == wa::kEmptyMarker) {
+                    value_.SetEditEmpty();
+                } else {
+                    value_.SetDateTime(toldValue_);
+                    value_.ShowValue();
+                }
+                break;
+            case wa::rpClear:
+                value_.SetEditEmpty();
+                break;
+            case wa::rpRefuse:
+                for (int field = 0; field < wa::kDateFieldCount; ++field) {
+                    if (FieldWidget(field) && qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
+                        SetItemIndex(field, keptItems_[field]);
+                    else
+                        SetText(field, keptTexts_[field]);
+                }
+                break;
+        }
+        FieldsChanged();
+    });
+}
+
+void TwaDateEdit::PlaceWeekday(const std::optional<wa::Bounds>& bounds) {
+    if (!bounds) {
+        if (weekdayLabel_)
+            weekdayLabel_->hide();
+        return;
+    }
+    if (!weekdayLabel_)
+        weekdayLabel_ = InitUnitLabel(QStringLiteral("WeekdayLabel"), QString());
+    PlaceField(weekdayLabel_, QRect(bounds->left, bounds->top, bounds->width, bounds->height),
+               true);
+    ShowTypedWeekday();
+}
+
+void TwaDateEdit::ShowTypedWeekday() {
+    if (weekdayLabel_ && !weekdayLabel_->isHidden())
+        weekdayLabel_->SetText(QString::fromStdString(wa::WeekdayCaption(value_.TypedDate())));
 }
 
 void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
@@ -197,8 +333,22 @@ void TwaDateEdit::OpenCalendar() {
     if (!calendar_) {
         calendar_ = new TwaCalendarPopup(this);
         connect(calendar_, &TwaCalendarPopup::Picked, this, &TwaDateEdit::CalendarPicked);
+        connect(calendar_, &TwaCalendarPopup::TodayRequested, this, [this] {
+            if (ReadOnly())
+                return;
+            wa::DropAbort([this] {
+                WriteToday(true);
+                FocusField(FieldId(DateField::DayEdit));
+            });
+        });
     }
     calendar_->setFont(font());
+    calendar_->SetTodayButton(FTodayKeys);
+    const auto rangeDay = [](double value) {
+        const auto day = wa::DecodeDate(value);
+        return day ? QDate(day->year, day->month, day->day) : QDate();
+    };
+    calendar_->SetDayRange(rangeDay(MinDate()), rangeDay(MaxDate()));
     std::optional<wa::CivilDate> day = value_.TypedDate();
     if (!day)
         day = wa::DecodeDate(wa::Now());
@@ -221,6 +371,47 @@ void TwaDateEdit::CalendarPicked(QDate day) {
         });
         FocusField(FieldId(DateField::DayEdit));
     });
+}
+
+void TwaDateEdit::SetTodayKeys(bool value) {
+    Store(FTodayKeys, value, &TwaDateEdit::TodayKeysChanged);
+}
+
+bool TwaDateEdit::ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) {
+    const std::optional<TwaDateKey> asked = DateKeyOf(key, modifiers);
+    if (!asked)
+        return false;
+    if (*asked == TwaDateKey::OpenCalendar) {
+        // The date fields open the calendar, as long as its button is shown.
+        const bool dateField =
+            field == FGengoCombo || field == FYearEdit || field == FMonthEdit || field == FDayEdit;
+        if (!dateField || !calendarButton_ || calendarButton_->isHidden())
+            return false;
+        OpenCalendar();
+        return true;
+    }
+    if (!FTodayKeys)
+        return false;
+    const bool date = *asked == TwaDateKey::TodayDate;
+    const auto style = static_cast<wa::TwaDateEditStyle>(FEditStyle);
+    if (!(date ? wa::StyleShowsDate(style) : wa::StyleShowsTime(style)))
+        return false;
+    if (!ReadOnly())
+        WriteToday(date);
+    return true;
+}
+
+bool TwaDateEdit::WriteToday(bool date) {
+    std::optional<wa::TDateTime> current;
+    if (const auto probed = value_.Probe(); probed && !probed->empty)
+        current = probed->value;
+    const std::optional<wa::TDateTime> value =
+        wa::TodayValue(static_cast<wa::TwaDateEditStyle>(FEditStyle),
+                       date ? wa::TodayPart::Date : wa::TodayPart::Time, current, wa::Now());
+    if (!value)
+        return false;
+    SetDateTime(*value);
+    return true;
 }
 
 bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
@@ -355,7 +546,7 @@ bool TwaDateEdit::PasteWholeValue(const QString& text) {
 }
 
 void TwaDateEdit::AnnounceRecord() {
-    const quint16 kinds = ErrorKinds();
+    const quint32 kinds = value_.ErrorKinds().Bits();
     if (kinds != toldErrorKinds_) {
         toldErrorKinds_ = kinds;
         emit ErrorKindsChanged();
@@ -363,7 +554,20 @@ void TwaDateEdit::AnnounceRecord() {
 }
 
 void TwaDateEdit::AnnounceValue() {
+    ShowTypedWeekday();
     const auto probed = value_.Probe();
+    if (probed && !probed->empty && !value_.InRange(probed->value) && !keepingInRange_) {
+        keepingInRange_ = true;
+        KeepInRange(probed->value);
+        keepingInRange_ = false;
+        return;
+    }
+    if (!probed || probed->empty || value_.InRange(probed->value)) {
+        for (int field = 0; field < wa::kDateFieldCount; ++field) {
+            keptTexts_[field] = Text(field);
+            keptItems_[field] = ItemIndex(field);
+        }
+    }
     TellAcceptable(probed.has_value());
     if (!probed)
         return;

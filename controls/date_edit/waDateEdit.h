@@ -128,6 +128,16 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// CalendarButtonChanged().
     Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton NOTIFY
                    CalendarButtonChanged)
+    Q_PROPERTY(bool TodayKeys READ TodayKeys WRITE SetTodayKeys NOTIFY TodayKeysChanged)
+    Q_PROPERTY(bool ShowWeekday READ ShowWeekday WRITE SetShowWeekday NOTIFY ShowWeekdayChanged)
+    Q_PROPERTY(double MinDate READ MinDate WRITE SetMinDate NOTIFY RangeChanged)
+    Q_PROPERTY(double MaxDate READ MaxDate WRITE SetMaxDate NOTIFY RangeChanged)
+    Q_PROPERTY(
+        QDateTime minimumDateTime READ minimumDateTime WRITE setMinimumDateTime NOTIFY RangeChanged)
+    Q_PROPERTY(
+        QDateTime maximumDateTime READ maximumDateTime WRITE setMaximumDateTime NOTIFY RangeChanged)
+    Q_PROPERTY(
+        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY RangePolicyChanged)
 
     /// \property DateTime
     /// \brief DateTime() for the meta-object system, read quietly as dateTimeValue() is: never
@@ -317,6 +327,15 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
         yddigit4 = wa::yddigit4   ///< four year digits (the default)
     };
     Q_ENUM(TwaYeardigitSet)
+    /// What a value outside MinDate … MaxDate does (see RangePolicy).
+    enum TwaRangePolicy : int {
+        rpReport = wa::rpReport,    ///< report it as a fault, as any other
+        rpClamp = wa::rpClamp,      ///< put the nearest end in its place
+        rpRestore = wa::rpRestore,  ///< bring back the value told before
+        rpClear = wa::rpClear,      ///< empty the control
+        rpRefuse = wa::rpRefuse     ///< undo the keystroke, paste or step that formed it
+    };
+    Q_ENUM(TwaRangePolicy)
     /// The error kinds as Qt flags: each member is the bit of its ordinal in ErrorKinds, so
     /// ErrorKinds() & derYearEmpty tests the kind wa::derYearEmpty.
     enum TwaDateEditError {
@@ -335,7 +354,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
         derSetDateTimeError = 1u << wa::derSetDateTimeError,  ///< a written value not storable
         derSetDateError = 1u << wa::derSetDateError,          ///< never recorded (keeps the bits)
         derSetTimeError = 1u << wa::derSetTimeError,          ///< never recorded (keeps the bits)
-        derChangeGengo = 1u << wa::derChangeGengo  ///< a year beyond the last one era form shows
+        derChangeGengo = 1u << wa::derChangeGengo,            ///< a year beyond the last era year
+        derOutOfRange = 1u << wa::derOutOfRange               ///< outside the range under rpReport
     };
     Q_DECLARE_FLAGS(TwaDateEditErrors, TwaDateEditError)
     Q_FLAG(TwaDateEditErrors)
@@ -423,6 +443,77 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     bool CalendarButton() const { return FCalendarButton; }
     void SetCalendarButton(bool value);
     ///@}
+    ///@{
+    /// \brief Today's date and the current time by key.
+    ///
+    /// Ctrl+; in any field writes today's date and Ctrl+: the current time (cut to the last time
+    /// field the style shows), keeping the other part of the value the fields form (midnight, or
+    /// today, while they form none), as a write of DateTime does: OnChange fires for each
+    /// changed field and a value the control refuses is reported as there. A style without a
+    /// date (or time) leaves that key to the field; a read-only control takes the keys and
+    /// changes nothing. The calendar then has a 今日 button that writes today's date the same
+    /// way. Default false.
+    bool TodayKeys() const { return FTodayKeys; }
+    void SetTodayKeys(bool value);
+    ///@}
+    ///@{
+    /// \brief The weekday beside the date.
+    ///
+    /// A caption (objectName "WeekdayLabel") after the day caption shows the weekday of the day
+    /// the era, year, month and day fields name as they stand, （日） … （土）, and nothing while
+    /// they name none; it follows every edit at once, without validating. Only the styles that
+    /// show a day show it, and only then is it part of the control's width; a new value re-lays
+    /// the control out. Default false.
+    bool ShowWeekday() const { return FShowWeekday; }
+    void SetShowWeekday(bool value);
+    ///@}
+    /// The weekday caption; null until it is first shown.
+    TwaDateEditLabel* WeekdayLabel() const { return weekdayLabel_; }
+
+    ///@{
+    /// \brief The earliest and latest value the control takes, as serials.
+    ///
+    /// Defaults 1873-01-01 and the last moment of 9999-12-31: no range beyond the control's own
+    /// limits. While the style shows no time whole days are compared (a day is inside when any
+    /// moment of it is); a style without a date has no range. The era drop-down offers only the
+    /// eras that have a day inside, the calendar disables the days outside, and SpinKeys stop at
+    /// the ends. A writer refuses (returns false, nothing changed) an end with no calendar date
+    /// and a minimum after the maximum; a value already shown is left as it is. The range stays
+    /// through style and other setting changes.
+    double MinDate() const;
+    bool SetMinDate(double value);
+    double MaxDate() const;
+    bool SetMaxDate(double value);
+    ///@}
+    ///@{
+    /// The range under Qt's names, in local time; an invalid QDateTime removes that end.
+    QDateTime minimumDateTime() const { return QtDateTime(MinDate()); }
+    bool setMinimumDateTime(const QDateTime& value);
+    QDateTime maximumDateTime() const { return QtDateTime(MaxDate()); }
+    bool setMaximumDateTime(const QDateTime& value);
+    bool setDateTimeRange(const QDateTime& minimum, const QDateTime& maximum);
+    ///@}
+    ///@{
+    /// The range by days: from the start of minimum to the end of maximum.
+    QDate minimumDate() const { return minimumDateTime().date(); }
+    bool setMinimumDate(const QDate& value) { return setMinimumDateTime(value.startOfDay()); }
+    QDate maximumDate() const { return maximumDateTime().date(); }
+    bool setMaximumDate(const QDate& value);
+    bool setDateRange(const QDate& minimum, const QDate& maximum);
+    ///@}
+    ///@{
+    /// \brief What a value outside the range does. Default rpReport.
+    ///
+    /// rpReport: reading or validating reports it with derOutOfRange and a message naming the
+    /// range, the focus on the year field, as for any other fault; a write of it is refused
+    /// that way. rpClamp: the nearest end takes its place at once. rpRestore: the value told
+    /// before it comes back. rpClear: the control is emptied. rpRefuse: the keystroke, paste or
+    /// step that would form it is undone; a write of it is ignored. The fields are checked each
+    /// time they form a value, so partial typing ("2" on the way to "2020") is not refused. A
+    /// value that is no member is refused: the writer returns false.
+    TwaRangePolicy RangePolicy() const { return static_cast<TwaRangePolicy>(value_.RangePolicy()); }
+    bool SetRangePolicy(TwaRangePolicy value);
+    ///@}
 
     ///@{
     /// One value under two names: reading validates and composes it from the fields (the empty
@@ -504,7 +595,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
 
     ///@{
     /// What the last validation or value write found: bit n for TwaDateEditError n.
-    quint16 ErrorKinds() const { return value_.ErrorKinds().Bits(); }
+    /// derOutOfRange lies beyond these 16 bits: ErrorKindFlags() and ErrorKindSet() have it.
+    quint16 ErrorKinds() const { return static_cast<quint16>(value_.ErrorKinds().Bits()); }
     TwaDateEditErrors ErrorKindFlags() const {
         return TwaDateEditErrors::fromInt(value_.ErrorKinds().Bits());
     }
@@ -535,6 +627,9 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void setDialogCaption(const QString& value) { SetDialogCaption(value); }
     void setPasteDate(bool value) { SetPasteDate(value); }
     void setCalendarButton(bool value) { SetCalendarButton(value); }
+    void setTodayKeys(bool value) { SetTodayKeys(value); }
+    void setShowWeekday(bool value) { SetShowWeekday(value); }
+    void setRangePolicy(TwaRangePolicy value) { SetRangePolicy(value); }
     ///@}
     ///@{
     /// The writers of the properties DateTime and Date: as SetDateTime, but a value that cannot
@@ -580,6 +675,14 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void PasteDateChanged();
     /// Emitted when CalendarButton takes a new value; a write of the same value emits nothing.
     void CalendarButtonChanged();
+    /// Emitted when TodayKeys takes a new value.
+    void TodayKeysChanged();
+    /// Emitted when ShowWeekday takes a new value.
+    void ShowWeekdayChanged();
+    /// Emitted when MinDate or MaxDate takes a new value.
+    void RangeChanged();
+    /// Emitted when RangePolicy takes a new value.
+    void RangePolicyChanged();
     /// Emitted when ErrorKinds takes a new value; a write of the same value emits nothing.
     void ErrorKindsChanged();
     /// The value a read of DateTime would return has changed, by a write or by the user's
@@ -597,6 +700,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     bool CopiesWholeValue() const override { return FPasteDate; }
     QString WholeValueText() override { return QString::fromStdString(value_.ValueText()); }
     bool PasteWholeValue(const QString& text) override;
+    bool ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) override;
 
   private:
     ///@{
@@ -645,9 +749,16 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     }
     std::array<QWidget*, wa::kDateChildCount> Children() const;
     void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
+    bool SetRange(std::optional<wa::TDateTime> minimum, std::optional<wa::TDateTime> maximum);
+    // The fields form a value outside the range: what RangePolicy says.
+    void KeepInRange(wa::TDateTime formed);
+    void PlaceWeekday(const std::optional<wa::Bounds>& bounds);
+    void ShowTypedWeekday();
     void OpenCalendar();
     void CalendarPicked(QDate day);
     ///@}
+    // Writes today's date (date) or the current time; false when the style shows no such part.
+    bool WriteToday(bool date);
 
     wa::DateEditValue value_;
     TwaDateEditStyle FEditStyle = desYearMonthDay;
@@ -657,12 +768,21 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     ///@{
     /// What the value signals last told, and the error kinds as last told.
     wa::TDateTime toldValue_ = wa::kEmptyMarker;
-    quint16 toldErrorKinds_ = 0;
+    quint32 toldErrorKinds_ = 0;
     bool FPasteDate = false;
     bool FCalendarButton = false;
     ///@}
     ///@{
-    /// Made when the button is first shown, so that a control without it has only its fields.
+    bool FTodayKeys = false;
+    bool FShowWeekday = false;
+    // The field texts and drop-down items as they last formed no value outside the range, which
+    // rpRefuse brings back; and a policy at work.
+    std::array<std::string, wa::kDateFieldCount> keptTexts_;
+    std::array<int, wa::kDateFieldCount> keptItems_{};
+    bool keepingInRange_ = false;
+    // Made when the weekday is first shown, as the calendar button is.
+    TwaDateEditLabel* weekdayLabel_ = nullptr;
+    // Made when the button is first shown, so that a control without it has only its fields.
     QToolButton* calendarButton_ = nullptr;
     QPointer<TwaCalendarPopup> calendar_;
     ///@}

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <utility>
@@ -21,10 +22,14 @@
 #include "waFieldAccessible.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
+#include "waInlineError.h"
 #include "waMessageBox.h"
 #include "waShownText.h"
 
 namespace {
+
+// The tooltip of a paste that changed nothing.
+const QString kPasteRefused = QStringLiteral("貼り付けた文字列は日付として読めません");
 
 bool InsideComboBox(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
@@ -262,6 +267,44 @@ void TwaFieldHost::FocusField(std::optional<int> field) {
         }
     }
     SetFocused(true);
+}
+
+// ---- faults in place ----
+
+void TwaFieldHost::SetInlineErrors(bool value) {
+    if (value == FInlineErrors)
+        return;
+    FInlineErrors = value;
+    if (!value)
+        ClearInlineError();
+    emit InlineErrorsChanged();
+}
+
+QString TwaFieldHost::ErrorMessage() const {
+    return inlineError_ ? inlineError_->Message() : QString();
+}
+
+bool TwaFieldHost::ShowFault(const std::string& message, std::optional<int> field) {
+    if (!FInlineErrors || !built_ || Designing())
+        return false;
+    QWidget* at = field ? FieldWidget(*field) : nullptr;
+    for (auto it = firstFocus_.begin(); !at && it != firstFocus_.end(); ++it) {
+        if (QWidget* w = FieldWidget(*it); w && !w->isHidden())
+            at = w;
+    }
+    if (!at)
+        return false;
+    if (!inlineError_)
+        inlineError_ = new TwaInlineError(this);
+    const QString text = QString::fromStdString(message);
+    if (inlineError_->Mark(at, text))
+        emit errorChanged(text);
+    return true;
+}
+
+void TwaFieldHost::ClearInlineError() {
+    if (inlineError_ && inlineError_->Clear())
+        emit errorChanged(QString());
 }
 
 // ---- building ----
@@ -695,6 +738,10 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
         FOnKeyDown(Sender, Key, Shift);
     if (Key != 0)
         emit keyDown(Sender, Key, Shift);
+    if (Key != 0 && ControlKey(Sender, Key, Shift)) {
+        Key = 0;
+        return;
+    }
     keys_.ApplyKeyDownRules(Sender, Key, Shift);
     const bool enter = Key == Qt::Key_Return || Key == Qt::Key_Enter;
     if (enter && !Shift.testFlag(Qt::ShiftModifier) && Sender == LastField()) {
@@ -754,8 +801,12 @@ void TwaFieldHost::PasteInto(QWidget* field) {
         }
         return true;
     });
-    if (!pasted)
+    if (!pasted) {
+        // Nothing changed: the user is told why at the field, not left guessing.
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), kPasteRefused, field);
+        QApplication::beep();
         return;
+    }
     if (auto* edit = qobject_cast<TwaFieldEdit*>(field))
         edit->selectAll();
 }

@@ -36,6 +36,7 @@ class QKeyEvent;
 class QPainter;
 class TwaDateEditLabel;
 class TwaFieldEdit;
+class TwaInlineError;
 
 /// What sets the controls apart in the behaviour the field host gives them, fixed at
 /// construction.
@@ -156,6 +157,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// The property is read by ThemeColors(), written by SetThemeColors(), notified by
     /// ThemeColorsChanged().
     Q_PROPERTY(bool ThemeColors READ ThemeColors WRITE SetThemeColors NOTIFY ThemeColorsChanged)
+    /// \property InlineErrors
+    /// \brief Faults are shown at the field instead of in a message box.
+    /// The property is read by InlineErrors(), written by SetInlineErrors(), notified by
+    /// InlineErrorsChanged().
+    Q_PROPERTY(bool InlineErrors READ InlineErrors WRITE SetInlineErrors NOTIFY InlineErrorsChanged)
     /// \property IsEmpty
     /// \brief Every field shows an empty text, hidden fields included.
     /// The property is read by IsEmpty(), notified by IsEmptyChanged(), read-only.
@@ -320,6 +326,19 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     bool ThemeColors() const { return colors_.Themed(); }
     void SetThemeColors(bool value);
     ///@}
+    ///@{
+    /// \brief Faults are shown at the field instead of in a message box.
+    ///
+    /// Where validation would open its box (with or without DisplayError), the field at fault
+    /// gets a red frame and the message as its tooltip and accessible description, errorChanged
+    /// tells the message, and the focus moves as it would; no box opens. The mark goes, with
+    /// errorChanged(""), as soon as the fields form a value that would validate. Reads from
+    /// C++ still end in wa::EAbort after a fault. Default false.
+    bool InlineErrors() const { return FInlineErrors; }
+    void SetInlineErrors(bool value);
+    ///@}
+    /// The message of the fault marked in place; empty while none is.
+    QString ErrorMessage() const;
     /// Every field shows an empty text, hidden fields included. Does not validate.
     bool IsEmpty() const { return valueCore_.IsEmpty(); }
     /// Empties the value and the fields.
@@ -377,6 +396,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     ///@}
     /// Qt's name of SetThemeColors.
     void setThemeColors(bool value) { SetThemeColors(value); }
+    void setInlineErrors(bool value) { SetInlineErrors(value); }
 
   signals:
     /// Emitted right after OnChange, at the same moment.
@@ -432,12 +452,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void SpinKeysChanged();
     /// Emitted when ReadOnly takes a new value; a write of the same value emits nothing.
     void ReadOnlyChanged();
-    ///@{
-    /// ThemeColors changed.
+    /// Emitted when ThemeColors takes a new value; a write of the same value emits nothing.
     void ThemeColorsChanged();
+    /// Emitted when InlineErrors takes a new value; a write of the same value emits nothing.
+    void InlineErrorsChanged();
+    /// The fault marked in place (InlineErrors) changed: its message, empty once it is gone.
+    void errorChanged(const QString& message);
     /// Emitted when IsEmpty takes a new value; a write of the same value emits nothing.
     void IsEmptyChanged();
-    ///@}
 
   protected:
     ///@{
@@ -454,6 +476,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// none the first shown and enabled of the candidates, if it can take the focus, and sets
     /// Focused.
     void FocusField(std::optional<int> field) override;
+    // Marks the field while InlineErrors is on.
+    bool ShowFault(const std::string& message, std::optional<int> field) override;
 
     /// Runs op, a call of the control's interface that may rewrite its fields: a handler that
     /// the rewrite fires and that ends in wa::EAbort lets op run to its end without further
@@ -499,6 +523,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     virtual void FieldEnter(QWidget* Sender);
     void FieldExit(QWidget* Sender);
     ///@}
+    /// A key the control answers itself, after the key-down handler and before the rules of
+    /// the fields: true when it took the key, which the field then does not see. None here.
+    virtual bool ControlKey(QWidget*, int, Qt::KeyboardModifiers) { return false; }
     /// A character typed on a drop-down that it does not take (anything but Backspace and
     /// Escape), as the key-press handler left it: nothing here.
     virtual void ComboCharacter(TwaFieldCombo*, QChar) {}
@@ -543,7 +570,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// change.
     void TellAcceptable(bool acceptable) {
         Store(toldAcceptable_, acceptable, &TwaFieldHost::acceptableInputChanged);
+        if (acceptable)
+            ClearInlineError();
     }
+    /// Takes away the mark of a fault shown in place, if any, telling errorChanged("").
+    void ClearInlineError();
     /// The fields, their visibility or a setting that decides how they read changed: the next
     /// announcement looks at the value again.
     void FieldsChanged() {
@@ -744,6 +775,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     bool FFocused = false;
     bool FSpinKeys = false;
     bool FReadOnly = false;
+    bool FInlineErrors = false;
+    // Made at the first fault shown in place.
+    TwaInlineError* inlineError_ = nullptr;
     KeyPressEvent FOnKeyPress;
     KeyDownEvent FOnKeyDown;
     NotifyEvent FOnChange;

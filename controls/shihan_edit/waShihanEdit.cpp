@@ -8,6 +8,7 @@
 #include "era_calendar.h"
 #include "shihan_edit_layout.h"
 #include "shown_text.h"
+#include "waEraRangeItems.h"
 #include "waLayoutMetrics.h"
 #include "waShownText.h"
 
@@ -178,8 +179,99 @@ QString TwaShihanEdit::QuietStr(int index) {
         .value_or(QString());
 }
 
+QDate TwaShihanEdit::minimumDate() const {
+    return QtDateTime(value_.Range().Minimum().value_or(wa::kBaseDate)).date();
+}
+
+QDate TwaShihanEdit::maximumDate() const {
+    return value_.Range().Maximum() ? QtDateTime(*value_.Range().Maximum()).date()
+                                    : QDate(9999, 12, 31);
+}
+
+bool TwaShihanEdit::setMinimumDate(const QDate& value) {
+    return value.isValid() && SetRange(value, maximumDate());
+}
+
+bool TwaShihanEdit::setMaximumDate(const QDate& value) {
+    return value.isValid() && SetRange(minimumDate(), value);
+}
+
+bool TwaShihanEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
+    return minimum.isValid() && maximum.isValid() && SetRange(minimum, maximum);
+}
+
+bool TwaShihanEdit::SetRange(QDate minimum, QDate maximum) {
+    wa::DateRange range;
+    const auto end = [](QDate day, QDate unlimited) {
+        return day == unlimited ? std::nullopt : std::optional(SerialDay(day));
+    };
+    if (!range.Set(end(minimum, QDate(1873, 1, 1)), end(maximum, QDate(9999, 12, 31))))
+        return false;
+    if (range.Minimum() == value_.Range().Minimum() && range.Maximum() == value_.Range().Maximum())
+        return true;
+    value_.SetRange(range);
+    OfferErasMeeting(FGengoCombo, range);
+    FieldsChanged();
+    emit RangeChanged();
+    return true;
+}
+
+bool TwaShihanEdit::SetRangePolicy(TwaRangePolicy value) {
+    if (!IsEnumMember(value))
+        return false;
+    if (value == RangePolicy())
+        return true;
+    value_.SetRangePolicy(static_cast<wa::TwaRangePolicy>(value));
+    FieldsChanged();
+    emit RangePolicyChanged();
+    return true;
+}
+
+void TwaShihanEdit::KeepInRange(wa::TDateTime first) {
+    RunSetting([&] {
+        switch (value_.RangePolicy()) {
+            case wa::rpReport:
+                break;
+            case wa::rpClamp:
+                value_.SetDate(value_.Range().Nearest(first));
+                break;
+            case wa::rpRestore:
+                if (toldFirst_.isValid())
+                    value_.SetDate(SerialDay(toldFirst_));
+                else
+                    value_.SetEditEmpty();
+                break;
+            case wa::rpClear:
+                value_.SetEditEmpty();
+                break;
+            case wa::rpRefuse:
+                for (int field = 0; field < 3; ++field) {
+                    if (qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
+                        SetItemIndex(field, keptItems_[field]);
+                    else
+                        SetText(field, keptTexts_[field]);
+                }
+                break;
+        }
+        FieldsChanged();
+    });
+}
+
 void TwaShihanEdit::AnnounceValue() {
     const auto probed = value_.Probe();
+    const bool outside = probed && !probed->empty && !value_.InRange(probed->first, probed->last);
+    if (outside && !keepingInRange_) {
+        keepingInRange_ = true;
+        KeepInRange(probed->first);
+        keepingInRange_ = false;
+        return;
+    }
+    if (!outside) {
+        for (int field = 0; field < 3; ++field) {
+            keptTexts_[field] = Text(field);
+            keptItems_[field] = ItemIndex(field);
+        }
+    }
     TellAcceptable(probed.has_value());
     if (!probed)
         return;

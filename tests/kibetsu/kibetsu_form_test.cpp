@@ -57,6 +57,7 @@ class KibetsuFormTest : public QObject {
 
     void switchesWriteTheirProperty_data();
     void switchesWriteTheirProperty();
+    void rangeSwitchLimitsThePeriods();
     void eraDropDownSwitchCarriesEraDisplay();
     void eraDropDownSwitchShowsTheValueAgain();
     void radioItemsChooseTheStyle_data();
@@ -222,6 +223,18 @@ void KibetsuFormTest::tabOrderFollowsTheDesign() {
 
 void KibetsuFormTest::switchesWriteTheirProperty_data() {
     forms_test::AddSharedSwitchRows(TwaShihanEdit::yddigit2, TwaShihanEdit::yddigit4);
+    forms_test::SwitchRow("inline errors", "InlineErrorsSwitch", "InlineErrors", true, false);
+}
+
+void KibetsuFormTest::rangeSwitchLimitsThePeriods() {
+    auto* range = form->findChild<wa::CheckBox*>(QStringLiteral("DateRangeSwitch"));
+    QVERIFY(range);
+    forms_test::ClickSwitch(range);
+    QCOMPARE(edit->minimumDate(), QDate(1989, 1, 8));
+    QCOMPARE(edit->maximumDate(), QDate(2028, 12, 31));
+    forms_test::ClickSwitch(range);
+    QCOMPARE(edit->minimumDate(), QDate(1873, 1, 1));
+    QCOMPARE(edit->maximumDate(), QDate(9999, 12, 31));
 }
 
 void KibetsuFormTest::switchesWriteTheirProperty() {

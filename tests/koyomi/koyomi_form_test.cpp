@@ -57,6 +57,9 @@ class KoyomiFormTest : public QObject {
 
     void switchesWriteTheirProperty_data();
     void switchesWriteTheirProperty();
+    void rangeSwitchLimitsTheDates();
+    void weekdayAndCalendarFitThePanel_data();
+    void weekdayAndCalendarFitThePanel();
     void eraDropDownSwitchCarriesEraDisplay();
     void radioItemsChooseTheStyle_data();
     void radioItemsChooseTheStyle();
@@ -72,6 +75,7 @@ class KoyomiFormTest : public QObject {
     void inputCheckWrongInputListedByTheForm_data();
     void inputCheckWrongInputListedByTheForm();
 
+    void inputCheckListsTheRange();
     void ageButton_data();
     void ageButton();
 
@@ -163,6 +167,10 @@ void KoyomiFormTest::firstShowSwitches_data() {
     QTest::newRow("AM/PM") << "CheckBox21" << true;
     QTest::newRow("calendar button") << "CalendarButtonSwitch" << false;
     QTest::newRow("whole-date paste") << "PasteDateSwitch" << false;
+    QTest::newRow("today keys") << "TodayKeysSwitch" << false;
+    QTest::newRow("weekday") << "ShowWeekdaySwitch" << false;
+    QTest::newRow("date range") << "DateRangeSwitch" << false;
+    QTest::newRow("inline errors") << "InlineErrorsSwitch" << false;
 }
 
 void KoyomiFormTest::firstShowSwitches() {
@@ -287,6 +295,46 @@ void KoyomiFormTest::switchesWriteTheirProperty_data() {
     forms_test::SwitchRow("AM/PM", "CheckBox21", "EditAmpm", true, false);
     forms_test::SwitchRow("calendar button", "CalendarButtonSwitch", "CalendarButton", true, false);
     forms_test::SwitchRow("whole-date paste", "PasteDateSwitch", "PasteDate", true, false);
+    forms_test::SwitchRow("today keys", "TodayKeysSwitch", "TodayKeys", true, false);
+    forms_test::SwitchRow("weekday", "ShowWeekdaySwitch", "ShowWeekday", true, false);
+    forms_test::SwitchRow("inline errors", "InlineErrorsSwitch", "InlineErrors", true, false);
+}
+
+void KoyomiFormTest::rangeSwitchLimitsTheDates() {
+    auto* range = form->findChild<wa::CheckBox*>(Q("DateRangeSwitch"));
+    QVERIFY(range);
+    forms_test::ClickSwitch(range);
+    QCOMPARE(edit->minimumDate(), QDate(1989, 1, 8));
+    QCOMPARE(edit->maximumDate(), QDate(2028, 12, 31));
+    forms_test::ClickSwitch(range);
+    QCOMPARE(edit->minimumDate(), QDate(1873, 1, 1));
+    QCOMPARE(edit->maximumDate(), QDate(9999, 12, 31));
+}
+
+// With the weekday and the calendar button, the date styles and the date and time on two rows
+// still lie inside the control's panel.
+void KoyomiFormTest::weekdayAndCalendarFitThePanel_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("twoRows");
+    QTest::newRow("year, month and day") << 0 << false;
+    QTest::newRow("date and time on two rows") << 3 << true;
+}
+
+void KoyomiFormTest::weekdayAndCalendarFitThePanel() {
+    QFETCH(int, item);
+    QFETCH(bool, twoRows);
+    forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(Q("ShowWeekdaySwitch")));
+    forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(Q("CalendarButtonSwitch")));
+    QRadioButton* radio = form->RadioGroup1->Item(item);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    if (!form->CheckBox21->isChecked())
+        forms_test::ClickSwitch(form->CheckBox21);
+    if (form->CheckBox7->isChecked() != twoRows)
+        forms_test::ClickSwitch(form->CheckBox7);
+    QVERIFY(edit->ShowWeekday() && edit->WeekdayLabel()->isVisible());
+    const QRect inside = form->Panel3->rect().adjusted(1, 1, -1, -1);
+    QVERIFY2(inside.contains(edit->geometry()), qPrintable(QString::number(edit->width())));
+    QVERIFY(!edit->geometry().intersects(form->SpeedButton6->geometry()));
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty() {
@@ -501,6 +549,17 @@ void KoyomiFormTest::inputCheckWrongInputListedByTheForm() {
     QCOMPARE(Utf8(boxes->shown[0].text), Q("入力した値が正しくありません．  "));
     QCOMPARE(form->StatusBar1->PanelText(1), QString());
     QCOMPARE(QApplication::focusWidget(), Field(focused.toLatin1()));
+}
+
+// A date outside the range of the range switch is listed by its own tag.
+void KoyomiFormTest::inputCheckListsTheRange() {
+    form->CheckBox4->click();
+    forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(Q("DateRangeSwitch")));
+    Fill(1, "11", "1", "1");
+    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+    QCOMPARE(boxes->shown.size(), size_t(1));
+    QCOMPARE(Utf8(boxes->shown[0].caption), Q("日付時刻入力　　 [範囲制限外]"));
+    QCOMPARE(QApplication::focusWidget(), edit->YearEdit());
 }
 
 void KoyomiFormTest::ageButton_data() {

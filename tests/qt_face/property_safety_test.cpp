@@ -179,6 +179,10 @@ void PropertySafetyTest::dateEditProperties() {
         edit.SetEditGengo(true);
         edit.SetEditAmpm(false);
         edit.SetGengo(false);
+        // A hostile write may have set a range or a policy for values outside it.
+        edit.setDateTimeRange(QDateTime(), QDateTime());
+        edit.SetRangePolicy(TwaDateEdit::rpReport);
+        edit.SetInlineErrors(false);
         edit.SetYeardigit(TwaDateEdit::yddigit4);
         edit.SetDisplayError(true);
         edit.SetDesigning(false);
@@ -234,6 +238,10 @@ void PropertySafetyTest::shihanEditProperties() {
         edit.SetEditStyle(TwaShihanEdit::NendoShihanki);
         edit.SetEditGengo(true);
         edit.SetGengo(false);
+        // A hostile write may have set a range or a policy for periods outside it.
+        edit.setDateRange(QDate(1873, 1, 1), QDate(9999, 12, 31));
+        edit.SetRangePolicy(TwaShihanEdit::rpReport);
+        edit.SetInlineErrors(false);
         edit.SetYeardigit(TwaShihanEdit::yddigit4);
         edit.SetDisplayError(true);
         edit.SetDesigning(false);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "weekday.h"
+
 namespace wa {
 
 namespace {
@@ -29,6 +31,7 @@ class Placer {
           captionMargin_(metrics.Version6OrLater() ? 8 : 10) {}
 
     int ComboOverlap() const { return comboOverlap_; }
+    int CaptionMargin() const { return captionMargin_; }
     Bounds& At(DateChild child) { return out_.children[ChildId(child)].bounds; }
 
     // Sizes and shows one child, or hides it with width 0; never sets the left edge.
@@ -178,6 +181,13 @@ DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input, const LayoutMetr
     auto eraStart = [&] { return gengo ? placer.At(DateChild::GengoCombo).width - d : 0; };
     // The calendar button goes after the day caption; returns the new end of the date run.
     auto placeCalendarButton = [&](int dateEnd) {
+        if (input.weekday && style <= desYearMonthDay) {
+            int widest = 0;
+            for (const std::string& caption : WeekdayCaptions())
+                widest = std::max(widest, metrics.TextWidth(caption));
+            out.weekday = Bounds{dateEnd, 0, widest + placer.CaptionMargin(), out.singleHeight};
+            dateEnd = out.weekday->Right();
+        }
         if (!input.calendarButton || style > desYearMonthDay)
             return dateEnd;
         out.calendarButton = Bounds{dateEnd, 0, out.singleHeight, out.singleHeight};

@@ -63,6 +63,9 @@ struct DateEditLayoutInput {
     ///@}
     /// A calendar button follows the day caption in the styles that show a day.
     bool calendarButton = false;
+    /// The weekday caption follows the day caption (before a calendar button) in the styles
+    /// that show a day, as wide as the widest of （日） … （土） with a caption's margin.
+    bool weekday = false;
     /// Year, month, day, hour, minute and second caption texts, UTF-8.
     std::array<std::string, 6> captions{"年", "月", "日", "時", "分", "秒"};
     /// The children's bounds before this layout: a hidden child keeps its left, top and height.
@@ -86,6 +89,8 @@ struct DateEditLayout {
     /// The calendar button, a square of the row height right after the day caption; nullopt
     /// when it is not shown.
     std::optional<Bounds> calendarButton;
+    // The weekday caption, a row high; nullopt when it is not shown.
+    std::optional<Bounds> weekday;
 };
 
 /// Lays the children out by style. A hidden child gets width 0 and keeps its other bounds; the

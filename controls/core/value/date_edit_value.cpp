@@ -122,6 +122,22 @@ void DateEditValue::SetDateTime(TDateTime value) {
         FErrorKinds = {derSetDateTimeError};
         ReportError(ShownText(kSetDateTimeMessage), std::nullopt);
     }
+    if (!designing_ && !InRange(*stored)) {
+        switch (FRangePolicy) {
+            case rpReport:
+                FErrorKinds = {derOutOfRange};
+                ReportError(FRange.Message(), std::nullopt);
+            case rpClamp:
+                stored = NearestInRange(*stored);
+                break;
+            case rpClear:
+                SetEditEmpty();
+                return;
+            case rpRestore:
+            case rpRefuse:
+                return;
+        }
+    }
     FDateTime = *stored;
     FDate = *stored;
     ShowValue();
@@ -130,6 +146,8 @@ void DateEditValue::SetDateTime(TDateTime value) {
 std::optional<DateEditValue::Probed> DateEditValue::Probe() const {
     return Probing<DateEditValue>(MakeDateEditFields(), [this](DateEditValue& probe) {
         probe.FEditAmpm = FEditAmpm;
+        probe.FRange = FRange;
+        probe.FRangePolicy = FRangePolicy;
         probe.FDate = probe.FDateTime = FDateTime;
         probe.ValidateInput();
         return Probed{probe.FIsEmpty, probe.FDateTime};
@@ -391,9 +409,35 @@ void DateEditValue::ValidateInput() {
         date = encoded.value();
     }
 
-    FDateTime = CombineDateTime(date, time);
+    const TDateTime composed = CombineDateTime(date, time);
+    if (FRangePolicy == rpReport && !InRange(composed)) {
+        FErrorKinds = {derOutOfRange};
+        ReportError(FRange.Message(), DateField::YearEdit);
+    }
+    FDateTime = composed;
     FDate = FDateTime;
     ShowValue();
+}
+
+bool DateEditValue::RangeByDay() const {
+    return !Visible(DateField::HourEdit);
+}
+
+bool DateEditValue::InRange(TDateTime value) const {
+    if (!FRange.Limited() || !Visible(DateField::YearEdit))
+        return true;
+    if (!RangeByDay())
+        return FRange.Contains(value);
+    const auto day = DecodeDate(value);
+    return day && FRange.ContainsDay(*day);
+}
+
+TDateTime DateEditValue::NearestInRange(TDateTime value) const {
+    if (InRange(value))
+        return value;
+    const TDateTime nearest = FRange.Nearest(value);
+    // A whole day: the end's own day.
+    return RangeByDay() ? DatePart(nearest).value_or(nearest) : nearest;
 }
 
 void DateEditValue::ShowValue() {
@@ -505,6 +549,23 @@ bool DateEditValue::Visible(DateField field) const {
 }
 
 std::optional<std::string> DateEditValue::SteppedText(int field, int delta) const {
+    std::optional<std::string> text = SteppedFieldText(field, delta);
+    if (!text || !FRange.Limited())
+        return text;
+    // The value the step would form, found on a copy of the fields.
+    const auto formed = Probing<DateEditValue>(MakeDateEditFields(), [&](DateEditValue& probe) {
+        probe.FEditAmpm = FEditAmpm;
+        probe.FRangePolicy = rpClamp;
+        probe.fields_.SetText(field, *text);
+        probe.ValidateInput();
+        return probe.FDateTime;
+    });
+    if (formed && !InRange(*formed))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> DateEditValue::SteppedFieldText(int field, int delta) const {
     StepRange range;
     range.wraps = true;
     switch (static_cast<DateField>(field)) {

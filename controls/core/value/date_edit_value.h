@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "date_range.h"
 #include "date_time.h"
 #include "edit_fields.h"
 #include "era_calendar.h"
@@ -52,17 +53,19 @@ enum TwaDateEditError {
     derSetDateTimeError,  ///< a written value has no date or time of day to store
     derSetDateError,      ///< not recorded by this control; keeps the later ordinals in place
     derSetTimeError,      ///< not recorded by this control; keeps the later ordinals in place
-    derChangeGengo        ///< the year is beyond the last one era form shows
+    derChangeGengo,       ///< the year is beyond the last one era form shows
+    derOutOfRange         ///< a value outside the range (SetRange) under the policy rpReport
 };
-inline constexpr int kDateEditErrorCount = 16;  ///< the number of TwaDateEditError members
+inline constexpr int kDateEditErrorCount = 17;  ///< the number of TwaDateEditError members
 
-/// A set of TwaDateEditError held in 16 bits: bit n is the member of ordinal n.
+/// A set of TwaDateEditError: bit n is the member of ordinal n. The first sixteen fit the 16
+/// bits of ErrorKinds; derOutOfRange is bit 16.
 class WA_CORE_EXPORT TwaDateEditErrors {
   public:
     /// The empty set.
     constexpr TwaDateEditErrors() = default;
     /// The set whose bits are bits.
-    constexpr explicit TwaDateEditErrors(std::uint16_t bits) : bits_(bits) {}
+    constexpr explicit TwaDateEditErrors(std::uint32_t bits) : bits_(bits) {}
     /// The set of kinds.
     constexpr TwaDateEditErrors(std::initializer_list<TwaDateEditError> kinds) {
         for (auto kind : kinds)
@@ -77,17 +80,17 @@ class WA_CORE_EXPORT TwaDateEditErrors {
     /// The set is empty.
     constexpr bool Empty() const { return bits_ == 0; }
     /// The set as bits: bit n for the kind of ordinal n.
-    constexpr std::uint16_t Bits() const { return bits_; }
+    constexpr std::uint32_t Bits() const { return bits_; }
     /// How many kinds the set holds.
     constexpr int Count() const { return __builtin_popcount(bits_); }
     /// Same kinds.
     friend constexpr bool operator==(TwaDateEditErrors, TwaDateEditErrors) = default;
 
   private:
-    static constexpr std::uint16_t Bit(TwaDateEditError kind) {
-        return static_cast<std::uint16_t>(1u << static_cast<unsigned>(kind));
+    static constexpr std::uint32_t Bit(TwaDateEditError kind) {
+        return 1u << static_cast<unsigned>(kind);
     }
-    std::uint16_t bits_ = 0;
+    std::uint32_t bits_ = 0;
 };
 
 /// The eight field children, in screen order, which is also the order of the blank-field search.
@@ -142,6 +145,22 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     /// years after the era display limit (2087, or the era file's, see EraDisplayLimit) are then
     /// refused with derChangeGengo.
     void SetGengo(bool value) override;
+
+    /// The range the value keeps to (default none) and what a value outside it does (default
+    /// rpReport). The range compares whole days while the style shows no time, and does not
+    /// apply while it shows no date. Under rpReport, validation reports a value outside with
+    /// derOutOfRange and the range's message, the focus on the year field. A write outside
+    /// (SetDateTime) is reported the same way under rpReport, stores the nearest end under
+    /// rpClamp, empties the control under rpClear and is ignored under rpRestore and rpRefuse.
+    /// What typing does under the other policies is the widget's.
+    const DateRange& Range() const { return FRange; }
+    void SetRange(const DateRange& range) { FRange = range; }
+    TwaRangePolicy RangePolicy() const { return FRangePolicy; }
+    void SetRangePolicy(TwaRangePolicy policy) { FRangePolicy = policy; }
+    /// value is inside the range as the shown fields compose it.
+    bool InRange(TDateTime value) const;
+    /// The nearest value inside, as the shown fields compose it.
+    TDateTime NearestInRange(TDateTime value) const;
 
     /// Reading validates and returns the value composed from the fields (may throw EAbort); 0
     /// while designing or reading. The empty marker (1872-12-31) while the control is empty.
@@ -207,7 +226,8 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     void ShowValue();
     /// Month 1-12, day 1 to the last of the month the year and month fields name (31 while
     /// they name none), hour 0-23 or 0-11 on the 12-hour clock, minute and second 0-59, each
-    /// wrapping; the year as YearStepRange gives it for the era item shown.
+    /// wrapping; the year as YearStepRange gives it for the era item shown. A step that would
+    /// form a value outside the range gives nothing: the field stops at the range's end.
     std::optional<std::string> SteppedText(int field, int delta) const override;
 
     /// Fills every shown field from a text that ParseDateText reads (a paste of a whole value):
@@ -266,9 +286,16 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     /// The era drop-down and the year, month and day texts of a day in the era it is in.
     void WriteDateFields(const CivilDate& date, const EraOfDay& era);
 
+    // The day of a value for the range while the style shows no time.
+    bool RangeByDay() const;
+    // SteppedText within the field's own range only.
+    std::optional<std::string> SteppedFieldText(int field, int delta) const;
+
     TDateTime FDateTime = 0;
     TDateTime FDate = 0;
     TwaDateEditErrors FErrorKinds;
+    DateRange FRange;
+    TwaRangePolicy FRangePolicy = rpReport;
     bool FEditAmpm = false;
 
     int FYear = 0, FMonth = 0, FDay = 0, FGengoYear = 0, FHour = 0, FMinute = 0, FSecond = 0;

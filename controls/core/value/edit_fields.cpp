@@ -88,7 +88,7 @@ void CopyFieldSelections(const EditFields& from, InMemoryEditFields& to, int cou
 void ReportFault(EditFields& fields, bool displayError, const std::string& caption,
                  const std::string& message, std::optional<int> field) {
     const std::weak_ptr<const void> alive = fields.Lifetime();
-    if (displayError)
+    if (!fields.ShowFault(message, field) && displayError)
         ShowInformationBox(caption, message);
     if (!alive.expired())
         fields.FocusField(field);

@@ -92,9 +92,52 @@ void ShihanEditValue::SetGengo(bool value) {
         ValidateInput();
 }
 
+bool ShihanEditValue::InRange(TDateTime first, TDateTime last) const {
+    if (!FRange.Limited())
+        return true;
+    const auto from = DecodeDate(first);
+    const auto to = DecodeDate(last);
+    return from && to && FRange.MeetsDays(*from, *to);
+}
+
+std::optional<std::pair<TDateTime, TDateTime>> ShihanEditValue::PeriodBounds(
+    TDateTime value) const {
+    const auto date = DecodeDate(value);
+    if (!date)
+        return std::nullopt;
+    const PeriodOfMonth period = PeriodOf(FEditStyle, date->year, date->month);
+    const auto start = YearStart(FEditStyle, period.year);
+    if (!start || period.index < 0)
+        return std::nullopt;
+    const int n = MonthsPerPeriod(FEditStyle);
+    const auto first = IncMonth(*start, period.index * n);
+    const auto last = IncMonth(*start - 1, (period.index + 1) * n);
+    if (!first || !last)
+        return std::nullopt;
+    return std::pair(*first, *last);
+}
+
 void ShihanEditValue::SetDate(TDateTime value) {
     if (reading_)
         return;
+    if (built_ && !designing_ && FRange.Limited()) {
+        const auto bounds = PeriodBounds(value);
+        if (bounds && !InRange(bounds->first, bounds->second)) {
+            switch (FRangePolicy) {
+                case rpReport:
+                    ReportError(FRange.Message(), std::nullopt);
+                case rpClamp:
+                    value = FRange.Nearest(value);
+                    break;
+                case rpClear:
+                    SetEditEmpty();
+                    return;
+                case rpRestore:
+                case rpRefuse:
+                    return;
+            }
+        }
+    }
     if (!built_) {
         FDate = value;
         return;
@@ -119,6 +162,8 @@ void ShihanEditValue::SetDate(TDateTime value) {
 std::optional<ShihanEditValue::Probed> ShihanEditValue::Probe() const {
     return Probing<ShihanEditValue>(MakeShihanEditFields(), [this](ShihanEditValue& probe) {
         probe.FEditStyle = FEditStyle;
+        probe.FRange = FRange;
+        probe.FRangePolicy = FRangePolicy;
         probe.BeginDate = BeginDate;
         probe.FDate = FDate;
         const TDateTime first = probe.DateValue(1);
@@ -132,6 +177,8 @@ std::unique_ptr<ShihanEditValue::Copy> ShihanEditValue::SilentCopy() const {
     CopyFieldSelections(fields_, copy->fields, fieldCount_);
     CopyStateTo(copy->value);
     copy->value.FEditStyle = FEditStyle;
+    copy->value.FRange = FRange;
+    copy->value.FRangePolicy = FRangePolicy;
     copy->value.BeginDate = BeginDate;
     copy->value.FDate = FDate;
     return copy;
@@ -286,6 +333,13 @@ void ShihanEditValue::ValidateInput() {
     const int k = PeriodIndex();
     if (k >= 0 && !IncMonth(BeginDate - 1, (k + 1) * MonthsPerPeriod(FEditStyle)))
         ReportError(ShownText(kYearError), ShihanField::YearEdit);
+    if (FRangePolicy == rpReport && k >= 0 && FRange.Limited()) {
+        const int n = MonthsPerPeriod(FEditStyle);
+        const auto first = IncMonth(BeginDate, k * n);
+        const auto last = IncMonth(BeginDate - 1, (k + 1) * n);
+        if (first && last && !InRange(*first, *last))
+            ReportError(FRange.Message(), ShihanField::YearEdit);
+    }
 
     ShowValue();
 }
@@ -338,7 +392,22 @@ int ShihanEditValue::PeriodIndex() const {
 std::optional<std::string> ShihanEditValue::SteppedText(int field, int delta) const {
     if (field != FieldId(ShihanField::YearEdit))
         return std::nullopt;
-    return SteppedYearText(FieldId(ShihanField::GengoCombo), field, delta);
+    std::optional<std::string> text =
+        SteppedYearText(FieldId(ShihanField::GengoCombo), field, delta);
+    if (!text || !FRange.Limited())
+        return text;
+    // The period the step would form, found on a copy of the fields.
+    const auto formed =
+        Probing<ShihanEditValue>(MakeShihanEditFields(), [&](ShihanEditValue& probe) {
+            probe.FEditStyle = FEditStyle;
+            probe.BeginDate = BeginDate;
+            probe.fields_.SetText(field, *text);
+            const TDateTime first = probe.DateValue(1);
+            return std::pair(first, probe.DateValue(2));
+        });
+    if (formed && !InRange(formed->first, formed->second))
+        return std::nullopt;
+    return text;
 }
 
 }  // namespace wa

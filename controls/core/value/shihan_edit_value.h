@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "date_range.h"
 #include "date_time.h"
 #include "edit_fields.h"
 #include "era_calendar.h"
@@ -81,6 +82,21 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     /// empty, validates and shows the value again in the new form (may throw EAbort).
     void SetGengo(bool value) override;
 
+    /// The range the period keeps to (default none) and what a period outside it does (default
+    /// rpReport): a period is inside when one of its days is. Under rpReport, validation reports
+    /// a period outside with the range's message, the focus on the year field, and a write of a
+    /// date whose period is outside is reported the same way; a write stores the period of the
+    /// nearest end under rpClamp, empties the control under rpClear and is ignored under
+    /// rpRestore and rpRefuse. What typing does under the other policies is the widget's.
+    const DateRange& Range() const { return FRange; }
+    void SetRange(const DateRange& range) { FRange = range; }
+    TwaRangePolicy RangePolicy() const { return FRangePolicy; }
+    void SetRangePolicy(TwaRangePolicy policy) { FRangePolicy = policy; }
+    /// The period from first to last day is inside the range.
+    bool InRange(TDateTime first, TDateTime last) const;
+    /// The first and last day of the period that holds value's day; nullopt when none does.
+    std::optional<std::pair<TDateTime, TDateTime>> PeriodBounds(TDateTime value) const;
+
     /// Date: the value last written, returned without any check.
     TDateTime Date() const { return FDate; }
     /// Ignored while reading. Otherwise stores the value (time of day included), selects its
@@ -148,7 +164,8 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     void ValidateInput() override;
     /// ValidateInput, also while reading.
     void ValidateForRead() override { ValidateInput(); }
-    /// The year field only, as YearStepRange gives its range for the era item shown.
+    /// The year field only, as YearStepRange gives its range for the era item shown; a step that
+    /// would form a period outside the range gives nothing.
     std::optional<std::string> SteppedText(int field, int delta) const override;
     /// Writes the stored value into the fields; false when it is before the base date (nothing
     /// written) or its era cannot be shown.
@@ -174,6 +191,8 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     TDateTime BeginDate = kEmptyMarker;
     TDateTime FDate = kEmptyMarker;
     TwaShihanEditStyle FEditStyle = NendoShihanki;
+    DateRange FRange;
+    TwaRangePolicy FRangePolicy = rpReport;
     std::string FGengoStr;
     int FGengoYear = 0;
     std::string FGengoYearStr;
