@@ -128,14 +128,35 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// CalendarButtonChanged().
     Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton NOTIFY
                    CalendarButtonChanged)
+    /// \property TodayKeys
+    /// \brief Ctrl+; writes today's date and Ctrl+: the current time. The property is read by
+    /// TodayKeys(), written by SetTodayKeys(), notified by TodayKeysChanged().
     Q_PROPERTY(bool TodayKeys READ TodayKeys WRITE SetTodayKeys NOTIFY TodayKeysChanged)
+    /// \property ShowWeekday
+    /// \brief A caption after the day shows the weekday, （日） … （土）. The property is read by
+    /// ShowWeekday(), written by SetShowWeekday(), notified by ShowWeekdayChanged().
     Q_PROPERTY(bool ShowWeekday READ ShowWeekday WRITE SetShowWeekday NOTIFY ShowWeekdayChanged)
+    /// \property MinDate
+    /// \brief The earliest value the control takes, as a serial. The property is read by
+    /// MinDate(), written by SetMinDate(), notified by RangeChanged().
     Q_PROPERTY(double MinDate READ MinDate WRITE SetMinDate NOTIFY RangeChanged)
+    /// \property MaxDate
+    /// \brief The latest value the control takes, as a serial. The property is read by
+    /// MaxDate(), written by SetMaxDate(), notified by RangeChanged().
     Q_PROPERTY(double MaxDate READ MaxDate WRITE SetMaxDate NOTIFY RangeChanged)
+    /// \property minimumDateTime
+    /// \brief MinDate in local time. The property is read by minimumDateTime(), written by
+    /// setMinimumDateTime(), notified by RangeChanged().
     Q_PROPERTY(
         QDateTime minimumDateTime READ minimumDateTime WRITE setMinimumDateTime NOTIFY RangeChanged)
+    /// \property maximumDateTime
+    /// \brief MaxDate in local time. The property is read by maximumDateTime(), written by
+    /// setMaximumDateTime(), notified by RangeChanged().
     Q_PROPERTY(
         QDateTime maximumDateTime READ maximumDateTime WRITE setMaximumDateTime NOTIFY RangeChanged)
+    /// \property RangePolicy
+    /// \brief What a value outside MinDate … MaxDate does. The property is read by
+    /// RangePolicy(), written by SetRangePolicy(), notified by RangePolicyChanged().
     Q_PROPERTY(
         TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY RangePolicyChanged)
 

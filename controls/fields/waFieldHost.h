@@ -396,6 +396,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     ///@}
     /// Qt's name of SetThemeColors.
     void setThemeColors(bool value) { SetThemeColors(value); }
+    /// Qt's name of SetInlineErrors.
     void setInlineErrors(bool value) { SetInlineErrors(value); }
 
   signals:
@@ -476,7 +477,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// none the first shown and enabled of the candidates, if it can take the focus, and sets
     /// Focused.
     void FocusField(std::optional<int> field) override;
-    // Marks the field while InlineErrors is on.
+    /// Marks the field while InlineErrors is on (a red frame, the message as its tooltip and
+    /// accessible description); false, so that the box opens, while it is off.
     bool ShowFault(const std::string& message, std::optional<int> field) override;
 
     /// Runs op, a call of the control's interface that may rewrite its fields: a handler that

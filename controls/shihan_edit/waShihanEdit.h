@@ -137,8 +137,17 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// \brief The same days as QDate, over the same rules; invalid while the control is empty.
     /// The property is read by lastDateValue(), notified by periodChanged(), read-only.
     Q_PROPERTY(QDate lastDateValue READ lastDateValue NOTIFY periodChanged)
+    /// \property minimumDate
+    /// \brief The first day a period may reach into. The property is read by minimumDate(),
+    /// written by setMinimumDate(), notified by RangeChanged().
     Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY RangeChanged)
+    /// \property maximumDate
+    /// \brief The last day a period may reach into. The property is read by maximumDate(),
+    /// written by setMaximumDate(), notified by RangeChanged().
     Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY RangeChanged)
+    /// \property RangePolicy
+    /// \brief What a period outside the range does. The property is read by RangePolicy(),
+    /// written by SetRangePolicy(), notified by RangePolicyChanged().
     Q_PROPERTY(
         TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY RangePolicyChanged)
 

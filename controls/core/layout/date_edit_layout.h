@@ -89,7 +89,7 @@ struct DateEditLayout {
     /// The calendar button, a square of the row height right after the day caption; nullopt
     /// when it is not shown.
     std::optional<Bounds> calendarButton;
-    // The weekday caption, a row high; nullopt when it is not shown.
+    /// The weekday caption, a row high; nullopt when it is not shown.
     std::optional<Bounds> weekday;
 };
 

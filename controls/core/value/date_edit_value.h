@@ -154,8 +154,11 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     /// rpClamp, empties the control under rpClear and is ignored under rpRestore and rpRefuse.
     /// What typing does under the other policies is the widget's.
     const DateRange& Range() const { return FRange; }
+    /// Sets the range (see Range).
     void SetRange(const DateRange& range) { FRange = range; }
+    /// What a value outside the range does (see Range).
     TwaRangePolicy RangePolicy() const { return FRangePolicy; }
+    /// Sets what a value outside the range does (see Range).
     void SetRangePolicy(TwaRangePolicy policy) { FRangePolicy = policy; }
     /// value is inside the range as the shown fields compose it.
     bool InRange(TDateTime value) const;

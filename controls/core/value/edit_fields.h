@@ -50,8 +50,8 @@ class WA_CORE_EXPORT EditFields {
     /// Moves the focus to field, or with none to the control's first focusable field; the
     /// control decides what can take it (visible, enabled, control shown and enabled).
     virtual void FocusField(std::optional<int> field) = 0;
-    // Shows a fault at field (none: the control's first focusable field) in place of the
-    // message box; true when it did, so that no box opens. None here.
+    /// Shows a fault at field (none: the control's first focusable field) in place of the
+    /// message box; true when it did, so that no box opens. None here.
     virtual bool ShowFault(const std::string& /*message*/, std::optional<int> /*field*/) {
         return false;
     }

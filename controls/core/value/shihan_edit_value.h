@@ -89,8 +89,11 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     /// nearest end under rpClamp, empties the control under rpClear and is ignored under
     /// rpRestore and rpRefuse. What typing does under the other policies is the widget's.
     const DateRange& Range() const { return FRange; }
+    /// Sets the range (see Range).
     void SetRange(const DateRange& range) { FRange = range; }
+    /// What a value outside the range does (see Range).
     TwaRangePolicy RangePolicy() const { return FRangePolicy; }
+    /// Sets what a value outside the range does (see Range).
     void SetRangePolicy(TwaRangePolicy policy) { FRangePolicy = policy; }
     /// The period from first to last day is inside the range.
     bool InRange(TDateTime first, TDateTime last) const;
