@@ -18,6 +18,7 @@
 #include "form_components.h"
 #include "message_box.h"
 #include "panel.h"
+#include "panel_room.h"
 #include "radio_group.h"
 #include "speed_button.h"
 #include "status_bar.h"
@@ -183,6 +184,8 @@ void TForm1::CreateComponents() {
     FontDialog1 = wa::MakeFontDialog(this);
 
     wa::AnchorFormParts(Panel3, SpeedButton6, Panel7, StatusBar1);
+    // The control grows with the weekday, the calendar button, the time fields and its font.
+    wa::KeepRoomForControl(Panel3, waDateEdit1);
 }
 
 // The control's stored settings, applied as a form applies them while it is being read: the
