@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <algorithm>
@@ -20,7 +21,8 @@ namespace {
 // Watches the control's resizes and sizes the window for it.
 class PanelRoom : public QObject {
   public:
-    PanelRoom(Panel* panel, QWidget* control) : QObject(panel), panel_(panel), control_(control) {
+    PanelRoom(Panel* panel, QWidget* control, QWidget* corner)
+        : QObject(panel), panel_(panel), control_(control), corner_(corner) {
         control->installEventFilter(this);
     }
 
@@ -42,13 +44,10 @@ class PanelRoom : public QObject {
 
     void Fit() {
         QWidget* window = panel_->window();
-        if (!control_ || window == panel_)
+        if (!control_ || !corner_ || window == panel_)
             return;
-        const QSize need(2 * control_->x() + control_->width(),
-                         2 * control_->y() + control_->height());
         const Base base = base_.value_or(Base{window->size(), panel_->size()});
-        const QSize growth(std::max(0, need.width() - base.panel.width()),
-                           std::max(0, need.height() - base.panel.height()));
+        const QSize growth = Need(base.panel) - base.panel;
         if (growth.isNull()) {
             if (base_)
                 window->resize(base_->window);
@@ -59,16 +58,41 @@ class PanelRoom : public QObject {
         window->resize(base.window + growth);
     }
 
+    // The panel's size that holds the control with its margins, at least designed, and keeps
+    // the corner component off the control: where it would cover it, the panel grows further
+    // in width or in height, whichever is less.
+    QSize Need(QSize designed) const {
+        const QRect control = control_->geometry();
+        const QRect margined = control.adjusted(0, 0, control.x(), control.y());
+        QSize need(std::max(designed.width(), margined.right() + 1),
+                   std::max(designed.height(), margined.bottom() + 1));
+        // The corner keeps its distances to the panel's right and bottom edges.
+        const int fromRight = panel_->width() - corner_->x();
+        const int fromBottom = panel_->height() - corner_->y();
+        const QRect corner(need.width() - fromRight, need.height() - fromBottom, corner_->width(),
+                           corner_->height());
+        if (corner.intersects(margined)) {
+            const int wider = margined.right() + 1 + fromRight - need.width();
+            const int taller = margined.bottom() + 1 + fromBottom - need.height();
+            if (wider <= taller)
+                need.rwidth() += wider;
+            else
+                need.rheight() += taller;
+        }
+        return need;
+    }
+
     QPointer<Panel> panel_;
     QPointer<QWidget> control_;
+    QPointer<QWidget> corner_;
     std::optional<Base> base_;
 };
 
 }  // namespace
 
-void KeepRoomForControl(Panel* panel, QWidget* control) {
-    if (control->parentWidget() == panel)
-        new PanelRoom(panel, control);
+void KeepRoomForControl(Panel* panel, QWidget* control, QWidget* corner) {
+    if (control->parentWidget() == panel && corner->parentWidget() == panel)
+        new PanelRoom(panel, control, corner);
 }
 
 }  // namespace wa

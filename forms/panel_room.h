@@ -12,11 +12,13 @@ namespace wa {
 class Panel;
 
 // Keeps control whole on panel, with the distance it has to the panel's left and top edges kept
-// to the right and bottom edges too. Whenever the control becomes wider or taller than that,
-// the panel's window grows by what is missing; the panel must follow the window's edges (its
-// anchors), and what it holds anchored to its own edges moves with them. When the control needs
-// less again, the window gives back what it grew, down to the size it had before it grew. A
-// control that is no child of panel is left alone; call once the form is laid out.
-void KeepRoomForControl(Panel* panel, QWidget* control);
+// to the right and bottom edges too, and out from under corner, a component anchored to the
+// panel's right and bottom edges. Whenever the control needs more room than that, the panel's
+// window grows by what is missing (beside or above the corner, whichever is less, where the
+// corner would cover the control); the panel must follow the window's edges (its anchors). When
+// the control needs less again, the window gives back what it grew, down to the size it had
+// before it grew. A control or corner that is no child of panel leaves it alone; call once the
+// form is laid out.
+void KeepRoomForControl(Panel* panel, QWidget* control, QWidget* corner);
 
 }  // namespace wa

@@ -185,7 +185,7 @@ void TForm1::CreateComponents() {
 
     wa::AnchorFormParts(Panel3, SpeedButton6, Panel7, StatusBar1);
     // The control grows with the weekday, the calendar button, the time fields and its font.
-    wa::KeepRoomForControl(Panel3, waDateEdit1);
+    wa::KeepRoomForControl(Panel3, waDateEdit1, SpeedButton6);
 }
 
 // The control's stored settings, applied as a form applies them while it is being read: the

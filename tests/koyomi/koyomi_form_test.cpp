@@ -5,6 +5,7 @@
 // states, every switch, the label boxes, the three readout buttons and their texts, the error
 // paths through the silent abort, the focus-keeping buttons, the font dialog and the anchors.
 #include <QApplication>
+#include <QFontDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -60,6 +61,8 @@ class KoyomiFormTest : public QObject {
     void rangeSwitchLimitsTheDates();
     void weekdayAndCalendarFitThePanel_data();
     void weekdayAndCalendarFitThePanel();
+    void windowGrowsForTheControl_data();
+    void windowGrowsForTheControl();
     void eraDropDownSwitchCarriesEraDisplay();
     void radioItemsChooseTheStyle_data();
     void radioItemsChooseTheStyle();
@@ -335,6 +338,82 @@ void KoyomiFormTest::weekdayAndCalendarFitThePanel() {
     const QRect inside = form->Panel3->rect().adjusted(1, 1, -1, -1);
     QVERIFY2(inside.contains(edit->geometry()), qPrintable(QString::number(edit->width())));
     QVERIFY(!edit->geometry().intersects(form->SpeedButton6->geometry()));
+}
+
+// Where the control outgrows its panel, the window grows by what is missing: the control lies
+// inside the panel with the same margin on every side, the font button stays in the panel's
+// corner and the switch panel and status bar at the bottom. Each row then undoes one cause of
+// the growth, and the window and its parts are back where they were designed.
+void KoyomiFormTest::windowGrowsForTheControl_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("twoRows");
+    QTest::addColumn<bool>("largeFont");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("seconds, back by the style") << 3 << false << false << "style";
+    QTest::newRow("seconds, back by the weekday") << 3 << false << false << "ShowWeekdaySwitch";
+    QTest::newRow("minutes, back by the calendar") << 4 << false << false << "CalendarButtonSwitch";
+    QTest::newRow("two rows in a large font, back by the font") << 3 << true << true << "font";
+}
+
+void KoyomiFormTest::windowGrowsForTheControl() {
+    QFETCH(int, item);
+    QFETCH(bool, twoRows);
+    QFETCH(bool, largeFont);
+    QFETCH(QString, back);
+    const QSize designedWindow = form->size();
+    const QRect designedPanel = form->Panel3->geometry();
+    const QRect designedButton = form->SpeedButton6->geometry();
+    const QRect designedSwitches = form->Panel7->geometry();
+    const QRect controlPlace = edit->geometry();
+    const QFont designedFont = edit->font();
+
+    form->SpeedButton1->click();
+    forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(Q("ShowWeekdaySwitch")));
+    forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(Q("CalendarButtonSwitch")));
+    form->RadioGroup1->Item(item)->click();
+    if (form->CheckBox7->isChecked() != twoRows)
+        forms_test::ClickSwitch(form->CheckBox7);
+    if (largeFont) {
+        QFont large(QStringLiteral("IPAGothic"));
+        large.setPointSize(36);
+        forms_test::AnswerFontDialog(this, forms_test::FontAnswer::ConfirmChosen, large);
+        QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
+    }
+    // The control with the margin it has at the left and top kept at the right and bottom.
+    const QRect margined = edit->geometry().adjusted(0, 0, controlPlace.x(), controlPlace.y());
+    QTRY_VERIFY(form->size() != designedWindow);
+    const QSize growth = form->size() - designedWindow;
+    QTRY_COMPARE(form->Panel3->geometry(),
+                 QRect(designedPanel.topLeft(), designedPanel.size() + growth));
+    QVERIFY2(form->Panel3->rect().contains(margined),
+             qPrintable(QStringLiteral("%1 x %2").arg(edit->width()).arg(edit->height())));
+    if (twoRows) {
+        QVERIFY(growth.height() > 0);
+    } else {
+        // One row grows the panel in width only, by just what the control lacks.
+        QCOMPARE(growth.height(), 0);
+        QCOMPARE(form->Panel3->width(), margined.right() + 1);
+    }
+    QCOMPARE(edit->pos(), controlPlace.topLeft());
+    QCOMPARE(form->SpeedButton6->geometry(),
+             designedButton.translated(growth.width(), growth.height()));
+    QVERIFY(!margined.intersects(form->SpeedButton6->geometry()));
+    QCOMPARE(form->Panel7->geometry(), designedSwitches.translated(0, growth.height()));
+    QCOMPARE(form->StatusBar1->geometry().bottom(), form->height() - 1);
+
+    if (back == QLatin1String("style")) {
+        form->RadioGroup1->Item(0)->click();
+    } else if (back == QLatin1String("font")) {
+        forms_test::AnswerFontDialog(this, forms_test::FontAnswer::ConfirmChosen, designedFont);
+        QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
+    } else {
+        forms_test::ClickSwitch(form->findChild<wa::CheckBox*>(back));
+    }
+    QTRY_COMPARE(form->size(), designedWindow);
+    QTRY_COMPARE(form->Panel3->geometry(), designedPanel);
+    QCOMPARE(form->SpeedButton6->geometry(), designedButton);
+    QCOMPARE(form->Panel7->geometry(), designedSwitches);
+    QVERIFY(form->Panel3->rect().adjusted(1, 1, -1, -1).contains(edit->geometry()));
 }
 
 void KoyomiFormTest::switchesWriteTheirProperty() {
