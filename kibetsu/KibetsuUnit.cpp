@@ -56,10 +56,10 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"ThemeColors", QT_TRANSLATE_NOOP("ExtensionSwitches", "テーマ配色"),
      "欄・フォーカス・見出し・使用不可の色をアプリケーションのパレット（デスクトップのテーマ）"
      "から取り、パレットが変わると追従します。色を設定した項目はその色のままです。"},
-    {"InlineErrors", "欄内エラー",
+    {"InlineErrors", QT_TRANSLATE_NOOP("ExtensionSwitches", "欄内エラー"),
      "入力の誤りをメッセージボックスでなく、誤りのある欄を赤枠で囲み、"
      "メッセージをその欄のツールチップにして知らせます。"},
-    {"DateRange", "範囲制限",
+    {"DateRange", QT_TRANSLATE_NOOP("ExtensionSwitches", "範囲制限"),
      "平成元年1月8日から令和10年12月31日にかかる期間に限ります。範囲外は確認で知らせ、"
      "元号の一覧は範囲にかかる元号だけ、↑・↓ は端で止まります。",
      &ApplyPeriodRange},

@@ -102,15 +102,16 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"ThemeColors", QT_TRANSLATE_NOOP("ExtensionSwitches", "テーマ配色"),
      "欄・フォーカス・見出し・使用不可の色をアプリケーションのパレット（デスクトップのテーマ）"
      "から取り、パレットが変わると追従します。色を設定した項目はその色のままです。"},
-    {"TodayKeys", "今日キー",
+    {"TodayKeys", QT_TRANSLATE_NOOP("ExtensionSwitches", "今日キー"),
      "Ctrl+; で今日の日付を、Ctrl+: で今の時刻を入れます（もう一方はそのまま）。"
      "カレンダーに「今日」ボタンが付きます。"},
-    {"ShowWeekday", "曜日表示", "日の後ろに、欄の日付の曜日を（日）〜（土）で表示します。"},
-    {"DateRange", "範囲制限",
+    {"ShowWeekday", QT_TRANSLATE_NOOP("ExtensionSwitches", "曜日表示"),
+     "日の後ろに、欄の日付の曜日を（日）〜（土）で表示します。"},
+    {"DateRange", QT_TRANSLATE_NOOP("ExtensionSwitches", "範囲制限"),
      "平成元年1月8日から令和10年12月31日までに限ります。範囲外は入力値チェックで知らせ、"
      "元号の一覧は範囲にかかる元号だけ、カレンダーは範囲外の日を選べず、↑・↓ は端で止まります。",
      &ApplyDateRange},
-    {"InlineErrors", "欄内エラー",
+    {"InlineErrors", QT_TRANSLATE_NOOP("ExtensionSwitches", "欄内エラー"),
      "入力の誤りをメッセージボックスでなく、誤りのある欄を赤枠で囲み、"
      "メッセージをその欄のツールチップにして知らせます。"},
 };

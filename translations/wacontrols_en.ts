@@ -35,6 +35,22 @@
         <source>テーマ配色</source>
         <translation>Theme colours</translation>
     </message>
+    <message>
+        <source>欄内エラー</source>
+        <translation>Errors in place</translation>
+    </message>
+    <message>
+        <source>範囲制限</source>
+        <translation>Date range</translation>
+    </message>
+    <message>
+        <source>今日キー</source>
+        <translation>Today keys</translation>
+    </message>
+    <message>
+        <source>曜日表示</source>
+        <translation>Weekday</translation>
+    </message>
 </context>
 <context>
     <name>WaControls</name>
@@ -169,6 +185,54 @@
     <message>
         <source>期間入力</source>
         <translation>Period entry</translation>
+    </message>
+    <message>
+        <source>（日）</source>
+        <translation>(Sun)</translation>
+    </message>
+    <message>
+        <source>（月）</source>
+        <translation>(Mon)</translation>
+    </message>
+    <message>
+        <source>（火）</source>
+        <translation>(Tue)</translation>
+    </message>
+    <message>
+        <source>（水）</source>
+        <translation>(Wed)</translation>
+    </message>
+    <message>
+        <source>（木）</source>
+        <translation>(Thu)</translation>
+    </message>
+    <message>
+        <source>（金）</source>
+        <translation>(Fri)</translation>
+    </message>
+    <message>
+        <source>（土）</source>
+        <translation>(Sat)</translation>
+    </message>
+    <message>
+        <source>%1から%2までの日付を入力してください．&#x3000;&#x3000;</source>
+        <translation>Enter a date from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1からの日付を入力してください．&#x3000;&#x3000;</source>
+        <translation>Enter a date from %1 on.</translation>
+    </message>
+    <message>
+        <source>%1までの日付を入力してください．&#x3000;&#x3000;</source>
+        <translation>Enter a date up to %1.</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>貼り付けた文字列は日付として読めません</source>
+        <translation>The pasted text cannot be read as a date</translation>
     </message>
 </context>
 </TS>

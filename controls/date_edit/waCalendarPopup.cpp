@@ -19,7 +19,9 @@
 
 #include "month_calendar.h"
 #include "national_holidays.h"
+#include "shown_text.h"
 #include "waColorContrast.h"
+#include "waShownText.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ TwaCalendarPopup::TwaCalendarPopup(QWidget* owner) : QFrame(owner, Qt::Popup) {
     column->addWidget(calendar_);
     today_ = new QToolButton(this);
     today_->setObjectName(QStringLiteral("TodayButton"));
-    today_->setText(QStringLiteral("今日"));
+    today_->setText(TwaShownText(WA_TRANSLATE_NOOP("WaControls", "今日")));
     today_->setFocusPolicy(Qt::NoFocus);
     today_->hide();
     column->addWidget(today_, 0, Qt::AlignHCenter);

@@ -18,6 +18,7 @@
 
 #include "abort.h"
 #include "date_time.h"
+#include "shown_text.h"
 #include "waDateEditLabel.h"
 #include "waFieldAccessible.h"
 #include "waFieldEdit.h"
@@ -29,7 +30,8 @@
 namespace {
 
 // The tooltip of a paste that changed nothing.
-const QString kPasteRefused = QStringLiteral("貼り付けた文字列は日付として読めません");
+constexpr const char* kPasteRefused =
+    WA_TRANSLATE_NOOP("WaControls", "貼り付けた文字列は日付として読めません");
 
 bool InsideComboBox(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
@@ -803,7 +805,8 @@ void TwaFieldHost::PasteInto(QWidget* field) {
     });
     if (!pasted) {
         // Nothing changed: the user is told why at the field, not left guessing.
-        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), kPasteRefused, field);
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
+                           TwaShownText(kPasteRefused), field);
         QApplication::beep();
         return;
     }

@@ -118,6 +118,12 @@ void DateRangeTest::message() {
     QVERIFY(later.Set(At(1873, 1, 1), std::nullopt));
     QCOMPARE(QString::fromStdString(later.Message()),
              u"1873年1月1日(明治6年1月1日)からの日付を入力してください．　　"_s);
+    DateRange earlier;
+    QVERIFY(earlier.Set(std::nullopt, At(2028, 12, 31)));
+    QCOMPARE(QString::fromStdString(earlier.Message()),
+             u"2028年12月31日(令和10年12月31日)までの日付を入力してください．　　"_s);
+    // Without ends nothing is outside, so there is nothing to say.
+    QCOMPARE(DateRange().Message(), std::string());
 }
 
 void DateRangeTest::write_data() {

@@ -5,11 +5,24 @@
 
 #include <chrono>
 
+#include "shown_text.h"
+
 namespace wa {
 
-const std::array<std::string, 7>& WeekdayCaptions() {
-    static const std::array<std::string, 7> captions{"（日）", "（月）", "（火）", "（水）",
-                                                     "（木）", "（金）", "（土）"};
+namespace {
+
+constexpr std::array<const char*, 7> kCaptions{
+    WA_TRANSLATE_NOOP("WaControls", "（日）"), WA_TRANSLATE_NOOP("WaControls", "（月）"),
+    WA_TRANSLATE_NOOP("WaControls", "（火）"), WA_TRANSLATE_NOOP("WaControls", "（水）"),
+    WA_TRANSLATE_NOOP("WaControls", "（木）"), WA_TRANSLATE_NOOP("WaControls", "（金）"),
+    WA_TRANSLATE_NOOP("WaControls", "（土）")};
+
+}  // namespace
+
+std::array<std::string, 7> WeekdayCaptions() {
+    std::array<std::string, 7> captions;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = ShownText(kCaptions[i]);
     return captions;
 }
 
@@ -21,7 +34,7 @@ std::string WeekdayCaption(std::optional<CivilDate> day) {
                                            std::chrono::day(static_cast<unsigned>(day->day))};
     if (!date.ok())
         return {};
-    return WeekdayCaptions()[std::chrono::weekday(std::chrono::sys_days(date)).c_encoding()];
+    return ShownText(kCaptions[std::chrono::weekday(std::chrono::sys_days(date)).c_encoding()]);
 }
 
 }  // namespace wa

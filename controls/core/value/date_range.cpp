@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "era_calendar.h"
+#include "shown_text.h"
 
 namespace wa {
 
@@ -68,12 +69,17 @@ bool DateRange::MeetsDays(CivilDate first, CivilDate last) const {
 }
 
 std::string DateRange::Message() const {
-    std::string text;
+    if (min_ && max_)
+        return ShownText(
+            WA_TRANSLATE_NOOP("WaControls", "%1から%2までの日付を入力してください．　　"),
+            {DayText(*min_), DayText(*max_)});
     if (min_)
-        text += DayText(*min_) + "から";
+        return ShownText(WA_TRANSLATE_NOOP("WaControls", "%1からの日付を入力してください．　　"),
+                         {DayText(*min_)});
     if (max_)
-        text += DayText(*max_) + "まで";
-    return text + "の日付を入力してください．　　";
+        return ShownText(WA_TRANSLATE_NOOP("WaControls", "%1までの日付を入力してください．　　"),
+                         {DayText(*max_)});
+    return {};
 }
 
 }  // namespace wa

@@ -54,7 +54,8 @@ class WA_CORE_EXPORT DateRange {
     bool ContainsDay(CivilDate day) const { return MeetsDays(day, day); }
 
     /// "1989年1月8日(平成1年1月8日)から2028年12月31日(令和10年12月31日)までの日付を入力して
-    /// ください．　　", with only the ends there are.
+    /// ください．　　", with only the ends there are, or its translation (ShownText); empty
+    /// without ends, when nothing is outside.
     std::string Message() const;
 
   private:
