@@ -60,29 +60,17 @@ QWidget* TwaDateEditDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     return control;
 }
 
-void TwaDateEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    auto* control = qobject_cast<TwaDateEdit*>(editor);
-    if (!control) {
-        // Another widget of a QDataWidgetMapper's form.
-        QStyledItemDelegate::setEditorData(editor, index);
-        return;
-    }
-    // A value the control refuses empties it too: nothing of the row before stays.
-    const auto serial = Serial(index.data(Qt::EditRole));
-    if (!serial || !control->SetDateTimeValue(QtDateTime(*serial)))
-        control->SetEditEmpty();
+TwaEraFieldHost* TwaDateEditDelegate::EditorControl(QWidget* editor) const {
+    return qobject_cast<TwaDateEdit*>(editor);
 }
 
-void TwaDateEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                       const QModelIndex& index) const {
-    auto* control = qobject_cast<TwaDateEdit*>(editor);
-    if (!control) {
-        QStyledItemDelegate::setModelData(editor, model, index);
-        return;
-    }
-    // Silently: a commit from the view or a mapper opens no box.
-    if (!control->hasAcceptableInput())
-        return;
+bool TwaDateEditDelegate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
+    return static_cast<TwaDateEdit*>(control)->SetDateTimeValue(QtDateTime(value));
+}
+
+void TwaDateEditDelegate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
+    auto* control = static_cast<TwaDateEdit*>(host);
     const QDateTime value = control->dateTimeValue();
     if (!value.isValid())
         model->setData(index, QVariant(), Qt::EditRole);

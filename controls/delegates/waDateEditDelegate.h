@@ -47,17 +47,6 @@ class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
     /// A TwaDateEdit with the delegate's settings, fitted to the cell.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
-    /// Gives the editor the model's value (its edit role: a QDate, a QDateTime or an ISO 8601
-    /// text); NULL and a value the control refuses empty it. Another editor is served as
-    /// QStyledItemDelegate does.
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    ///@{
-    /// Writes nothing, and reports nothing, while the control's input is not acceptable
-    /// (hasAcceptableInput); the editor's own keys report it. Another editor
-    /// (a QDataWidgetMapper's form shares one delegate) is served as QStyledItemDelegate does.
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override;
-    ///@}
 
   signals:
     /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
@@ -65,6 +54,10 @@ class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
 
   protected:
     TwaEraFieldHost* MakeControl(QWidget* parent) const override;
+    TwaEraFieldHost* EditorControl(QWidget* editor) const override;
+    bool LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const override;
+    void StoreValue(TwaEraFieldHost* control, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
     void TextSettingsChanged() override;
 
   private:

@@ -145,6 +145,31 @@ void TwaEraItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptio
         editor, qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget)), index);
 }
 
+void TwaEraItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    TwaEraFieldHost* control = EditorControl(editor);
+    if (!control) {
+        // Another widget of a QDataWidgetMapper's form.
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    // A value the control refuses empties it too: nothing of the row before stays.
+    const auto serial = Serial(index.data(Qt::EditRole));
+    if (!serial || !LoadValue(control, *serial))
+        control->SetEditEmpty();
+}
+
+void TwaEraItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                      const QModelIndex& index) const {
+    TwaEraFieldHost* control = EditorControl(editor);
+    if (!control) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    // Silently: a commit from the view or a mapper opens no box.
+    if (control->hasAcceptableInput())
+        StoreValue(control, model, index);
+}
+
 void TwaEraItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     TwaEditorRoom::Give(editor);
     QStyledItemDelegate::destroyEditor(editor, index);

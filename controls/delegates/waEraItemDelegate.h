@@ -74,6 +74,15 @@ class WA_CONTROLS_EXPORT TwaEraItemDelegate : public QStyledItemDelegate {
     /// that its header sizes itself (stretched or fitted to contents) is left as it is.
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    /// Gives the editor the model's value (its edit role: a QDate, a QDateTime or an ISO 8601
+    /// text); NULL and a value the control refuses empty it. Another editor (a
+    /// QDataWidgetMapper's form shares one delegate) is served as QStyledItemDelegate does.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    /// Writes the editor's value to the model; writes nothing, and reports nothing, while the
+    /// control's input is not acceptable (hasAcceptableInput), since the editor's own keys
+    /// report it. Another editor is served as QStyledItemDelegate does.
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
     /// Gives the sections widened for editor their size back, then lets Qt destroy it.
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
@@ -107,6 +116,13 @@ class WA_CONTROLS_EXPORT TwaEraItemDelegate : public QStyledItemDelegate {
     void PrepareEditor(TwaEraFieldHost* control, const QStyleOptionViewItem& option,
                        std::vector<QWidget*> fields) const;
     ///@}
+    /// editor as this delegate's own control; null for any other widget.
+    virtual TwaEraFieldHost* EditorControl(QWidget* editor) const = 0;
+    /// Shows value in control, an editor of this delegate; false when the control refuses it.
+    virtual bool LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const = 0;
+    /// Writes the acceptable value of control, an editor of this delegate, to index of model.
+    virtual void StoreValue(TwaEraFieldHost* control, QAbstractItemModel* model,
+                            const QModelIndex& index) const = 0;
     /// A control with the delegate's settings, for measuring; the caller owns it.
     virtual TwaEraFieldHost* MakeControl(QWidget* parent) const = 0;
     ///@{

@@ -63,29 +63,17 @@ QWidget* TwaShihanEditDelegate::createEditor(QWidget* parent, const QStyleOption
     return control;
 }
 
-void TwaShihanEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    auto* control = qobject_cast<TwaShihanEdit*>(editor);
-    if (!control) {
-        // Another widget of a QDataWidgetMapper's form.
-        QStyledItemDelegate::setEditorData(editor, index);
-        return;
-    }
-    // A value the control refuses empties it too: nothing of the row before stays.
-    const auto serial = Serial(index.data(Qt::EditRole));
-    if (!serial || !control->SetDateValue(QtDate(*serial)))
-        control->SetEditEmpty();
+TwaEraFieldHost* TwaShihanEditDelegate::EditorControl(QWidget* editor) const {
+    return qobject_cast<TwaShihanEdit*>(editor);
 }
 
-void TwaShihanEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                         const QModelIndex& index) const {
-    auto* control = qobject_cast<TwaShihanEdit*>(editor);
-    if (!control) {
-        QStyledItemDelegate::setModelData(editor, model, index);
-        return;
-    }
-    // Silently: a commit from the view or a mapper opens no box.
-    if (!control->hasAcceptableInput())
-        return;
+bool TwaShihanEditDelegate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
+    return static_cast<TwaShihanEdit*>(control)->SetDateValue(QtDate(value));
+}
+
+void TwaShihanEditDelegate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* model,
+                                       const QModelIndex& index) const {
+    auto* control = static_cast<TwaShihanEdit*>(host);
     const QDate first = control->firstDateValue();
     const QDate last = control->lastDateValue();
     model->setData(index, first.isValid() ? QVariant(first) : QVariant(), Qt::EditRole);
