@@ -3,8 +3,6 @@
 
 #include "waDateEditDelegate.h"
 
-#include "abort.h"
-
 TwaDateEditDelegate::TwaDateEditDelegate(QObject* parent) : TwaEraItemDelegate(parent) {
     TextSettingsChanged();
 }
@@ -39,10 +37,7 @@ QString TwaDateEditDelegate::displayText(const QVariant& value, const QLocale&) 
 TwaDateEdit* TwaDateEditDelegate::Configured(TwaDateEdit* control) const {
     control->SetEditStyle(style_);
     control->SetYeardigit(static_cast<TwaDateEdit::TwaYeardigitSet>(Yeardigit()));
-    control->SetShowGannen(ShowGannen());
-    // The era switch validates the (empty) fields even unchanged: only a change is written.
-    if (control->Gengo() != Gengo())
-        wa::DropAbort([&] { control->SetGengo(Gengo()); });
+    ApplyEraSettings(control);
     return control;
 }
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "abort.h"
 #include "waCellEditor.h"
 #include "waEditorRoom.h"
 #include "waEraFieldHost.h"
@@ -143,6 +144,13 @@ void TwaEraItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptio
     // the editor out again once the sections have grown.
     TwaEditorRoom::Make(
         editor, qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget)), index);
+}
+
+void TwaEraItemDelegate::ApplyEraSettings(TwaEraFieldHost* control) const {
+    control->SetShowGannen(ShowGannen());
+    // The era switch validates the (empty) fields even unchanged: only a change is written.
+    if (control->Gengo() != Gengo())
+        wa::DropAbort([&] { control->SetGengo(Gengo()); });
 }
 
 void TwaEraItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -123,6 +123,8 @@ class WA_CONTROLS_EXPORT TwaEraItemDelegate : public QStyledItemDelegate {
     /// Writes the acceptable value of control, an editor of this delegate, to index of model.
     virtual void StoreValue(TwaEraFieldHost* control, QAbstractItemModel* model,
                             const QModelIndex& index) const = 0;
+    /// Gives control the delegate's ShowGannen and Gengo.
+    void ApplyEraSettings(TwaEraFieldHost* control) const;
     /// A control with the delegate's settings, for measuring; the caller owns it.
     virtual TwaEraFieldHost* MakeControl(QWidget* parent) const = 0;
     ///@{

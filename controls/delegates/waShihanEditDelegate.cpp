@@ -3,8 +3,6 @@
 
 #include "waShihanEditDelegate.h"
 
-#include "abort.h"
-
 TwaShihanEditDelegate::TwaShihanEditDelegate(QObject* parent) : TwaEraItemDelegate(parent) {
     TextSettingsChanged();
 }
@@ -44,10 +42,7 @@ QString TwaShihanEditDelegate::displayText(const QVariant& value, const QLocale&
 TwaShihanEdit* TwaShihanEditDelegate::Configured(TwaShihanEdit* control) const {
     control->SetEditStyle(style_);
     control->SetYeardigit(static_cast<TwaShihanEdit::TwaYeardigitsSet>(Yeardigit()));
-    control->SetShowGannen(ShowGannen());
-    // The era switch validates the (empty) fields even unchanged: only a change is written.
-    if (control->Gengo() != Gengo())
-        wa::DropAbort([&] { control->SetGengo(Gengo()); });
+    ApplyEraSettings(control);
     return control;
 }
 
