@@ -17,7 +17,6 @@
 #include "today_value.h"
 #include "waCalendarPopup.h"
 #include "waDateKeys.h"
-#include "waEraRangeItems.h"
 #include "waLayoutMetrics.h"
 #include "waPaintedIcon.h"
 #include "waShownText.h"
@@ -228,23 +227,16 @@ bool TwaDateEdit::SetRange(std::optional<wa::TDateTime> minimum,
     wa::DateRange range;
     if (!range.Set(minimum, maximum))
         return false;
-    if (range.Minimum() == value_.Range().Minimum() && range.Maximum() == value_.Range().Maximum())
-        return true;
-    value_.SetRange(range);
-    OfferErasMeeting(FGengoCombo, value_.Range());
-    FieldsChanged();
-    emit RangeChanged();
+    if (StoreRange(range, FGengoCombo))
+        emit RangeChanged();
     return true;
 }
 
 bool TwaDateEdit::SetRangePolicy(TwaRangePolicy value) {
     if (!IsEnumMember(value))
         return false;
-    if (value == RangePolicy())
-        return true;
-    value_.SetRangePolicy(static_cast<wa::TwaRangePolicy>(value));
-    FieldsChanged();
-    emit RangePolicyChanged();
+    if (StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
+        emit RangePolicyChanged();
     return true;
 }
 

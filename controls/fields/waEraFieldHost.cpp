@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "era_calendar.h"
+#include "waEraRangeItems.h"
 
 void TwaEraFieldHost::SetGengo(bool value) {
     // The new form is stored before the validation, which may end in the abort.
@@ -42,4 +43,22 @@ void TwaEraFieldHost::ComboCharacter(TwaFieldCombo* box, QChar c) {
         box->setCurrentIndex(*item);
         emit box->activated(*item);
     }
+}
+
+bool TwaEraFieldHost::StoreRange(const wa::DateRange& range, TwaFieldCombo* eraBox) {
+    const wa::DateRange& held = eraValue_.Range();
+    if (range.Minimum() == held.Minimum() && range.Maximum() == held.Maximum())
+        return false;
+    eraValue_.SetRange(range);
+    OfferErasMeeting(eraBox, range);
+    FieldsChanged();
+    return true;
+}
+
+bool TwaEraFieldHost::StoreRangePolicy(wa::TwaRangePolicy policy) {
+    if (policy == eraValue_.RangePolicy())
+        return false;
+    eraValue_.SetRangePolicy(policy);
+    FieldsChanged();
+    return true;
 }

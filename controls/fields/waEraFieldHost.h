@@ -92,6 +92,12 @@ class WA_CONTROLS_EXPORT TwaEraFieldHost : public TwaFieldHost {
 
     /// With EraInitials on, selects the era of initial c when box is the era drop-down.
     void ComboCharacter(TwaFieldCombo* box, QChar c) override;
+    /// Keeps range as the value's range, offers on eraBox only the eras that meet it and has
+    /// the fields looked at again; false, changing nothing, when it is the range held already.
+    bool StoreRange(const wa::DateRange& range, TwaFieldCombo* eraBox);
+    /// Keeps policy as what a value outside the range does and has the fields looked at again;
+    /// false, changing nothing, when it is the policy held already.
+    bool StoreRangePolicy(wa::TwaRangePolicy policy);
 
   private:
     wa::EraEditValue& eraValue_;

@@ -8,7 +8,6 @@
 #include "era_calendar.h"
 #include "shihan_edit_layout.h"
 #include "shown_text.h"
-#include "waEraRangeItems.h"
 #include "waLayoutMetrics.h"
 #include "waShownText.h"
 
@@ -207,23 +206,16 @@ bool TwaShihanEdit::SetRange(QDate minimum, QDate maximum) {
     };
     if (!range.Set(end(minimum, QDate(1873, 1, 1)), end(maximum, QDate(9999, 12, 31))))
         return false;
-    if (range.Minimum() == value_.Range().Minimum() && range.Maximum() == value_.Range().Maximum())
-        return true;
-    value_.SetRange(range);
-    OfferErasMeeting(FGengoCombo, range);
-    FieldsChanged();
-    emit RangeChanged();
+    if (StoreRange(range, FGengoCombo))
+        emit RangeChanged();
     return true;
 }
 
 bool TwaShihanEdit::SetRangePolicy(TwaRangePolicy value) {
     if (!IsEnumMember(value))
         return false;
-    if (value == RangePolicy())
-        return true;
-    value_.SetRangePolicy(static_cast<wa::TwaRangePolicy>(value));
-    FieldsChanged();
-    emit RangePolicyChanged();
+    if (StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
+        emit RangePolicyChanged();
     return true;
 }
 

@@ -146,20 +146,12 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     /// refused with derChangeGengo.
     void SetGengo(bool value) override;
 
-    /// The range the value keeps to (default none) and what a value outside it does (default
-    /// rpReport). The range compares whole days while the style shows no time, and does not
-    /// apply while it shows no date. Under rpReport, validation reports a value outside with
+    /// The range (Range) compares whole days while the style shows no time, and does not apply
+    /// while it shows no date. Under rpReport, validation reports a value outside with
     /// derOutOfRange and the range's message, the focus on the year field. A write outside
     /// (SetDateTime) is reported the same way under rpReport, stores the nearest end under
     /// rpClamp, empties the control under rpClear and is ignored under rpRestore and rpRefuse.
     /// What typing does under the other policies is the widget's.
-    const DateRange& Range() const { return FRange; }
-    /// Sets the range (see Range).
-    void SetRange(const DateRange& range) { FRange = range; }
-    /// What a value outside the range does (see Range).
-    TwaRangePolicy RangePolicy() const { return FRangePolicy; }
-    /// Sets what a value outside the range does (see Range).
-    void SetRangePolicy(TwaRangePolicy policy) { FRangePolicy = policy; }
     /// value is inside the range as the shown fields compose it.
     bool InRange(TDateTime value) const;
     /// The nearest value inside, as the shown fields compose it.
@@ -297,8 +289,6 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     TDateTime FDateTime = 0;
     TDateTime FDate = 0;
     TwaDateEditErrors FErrorKinds;
-    DateRange FRange;
-    TwaRangePolicy FRangePolicy = rpReport;
     bool FEditAmpm = false;
 
     int FYear = 0, FMonth = 0, FDay = 0, FGengoYear = 0, FHour = 0, FMinute = 0, FSecond = 0;

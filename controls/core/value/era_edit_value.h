@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "abort.h"
+#include "date_range.h"
 #include "date_time.h"
 #include "edit_fields.h"
 #include "era_calendar.h"
@@ -66,6 +67,14 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
     // within the field's range (StepNumberText); it has none in a year field whose range holds
     // no year that can be typed.
 
+    ///@{
+    /// The range the value keeps to (default none) and what a value outside it does (default
+    /// rpReport); each control's value says how it compares its value with the range.
+    const DateRange& Range() const { return FRange; }
+    void SetRange(const DateRange& range) { FRange = range; }
+    TwaRangePolicy RangePolicy() const { return FRangePolicy; }
+    void SetRangePolicy(TwaRangePolicy policy) { FRangePolicy = policy; }
+    ///@}
     ///@{
     /// Both controls number their era drop-down and year field alike.
     static constexpr int kEraField = 0;
@@ -139,13 +148,15 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
     const int fieldCount_;  ///< how many of them the value reads
     bool built_ = false;    ///< see Built
 
-    TDateTime FBaseDate = kBaseDate;        ///< see BaseDate
-    bool FIsEmpty = false;                  ///< the last validation found the control empty
-    bool FGengo = false;                    ///< see Gengo
-    bool FEditGengo = false;                ///< see EditGengo
-    TwaYeardigitSet FYeardigit = yddigit2;  ///< see Yeardigit
-    bool FShowGannen = false;               ///< see ShowGannen
-    std::string FDialogCaption;             ///< see DialogCaption
+    TDateTime FBaseDate = kBaseDate;         ///< see BaseDate
+    bool FIsEmpty = false;                   ///< the last validation found the control empty
+    bool FGengo = false;                     ///< see Gengo
+    bool FEditGengo = false;                 ///< see EditGengo
+    TwaYeardigitSet FYeardigit = yddigit2;   ///< see Yeardigit
+    bool FShowGannen = false;                ///< see ShowGannen
+    std::string FDialogCaption;              ///< see DialogCaption
+    DateRange FRange;                        ///< see Range
+    TwaRangePolicy FRangePolicy = rpReport;  ///< see RangePolicy
 };
 
 }  // namespace wa

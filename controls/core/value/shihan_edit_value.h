@@ -82,19 +82,11 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     /// empty, validates and shows the value again in the new form (may throw EAbort).
     void SetGengo(bool value) override;
 
-    /// The range the period keeps to (default none) and what a period outside it does (default
-    /// rpReport): a period is inside when one of its days is. Under rpReport, validation reports
-    /// a period outside with the range's message, the focus on the year field, and a write of a
-    /// date whose period is outside is reported the same way; a write stores the period of the
+    /// The range (Range): a period is inside when one of its days is. Under rpReport, validation
+    /// reports a period outside with the range's message, the focus on the year field, and a write
+    /// of a date whose period is outside is reported the same way; a write stores the period of the
     /// nearest end under rpClamp, empties the control under rpClear and is ignored under
     /// rpRestore and rpRefuse. What typing does under the other policies is the widget's.
-    const DateRange& Range() const { return FRange; }
-    /// Sets the range (see Range).
-    void SetRange(const DateRange& range) { FRange = range; }
-    /// What a value outside the range does (see Range).
-    TwaRangePolicy RangePolicy() const { return FRangePolicy; }
-    /// Sets what a value outside the range does (see Range).
-    void SetRangePolicy(TwaRangePolicy policy) { FRangePolicy = policy; }
     /// The period from first to last day is inside the range.
     bool InRange(TDateTime first, TDateTime last) const;
     /// The first and last day of the period that holds value's day; nullopt when none does.
@@ -194,8 +186,6 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     TDateTime BeginDate = kEmptyMarker;
     TDateTime FDate = kEmptyMarker;
     TwaShihanEditStyle FEditStyle = NendoShihanki;
-    DateRange FRange;
-    TwaRangePolicy FRangePolicy = rpReport;
     std::string FGengoStr;
     int FGengoYear = 0;
     std::string FGengoYearStr;
