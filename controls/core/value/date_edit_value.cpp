@@ -15,10 +15,6 @@ namespace wa {
 namespace {
 
 // The messages, in Japanese as the controls show them without a translation.
-constexpr const char* kAllEmptyMessage =
-    WA_TRANSLATE_NOOP("WaControls", "入力欄が全て空白です．　　");
-constexpr const char* kBlankFieldMessage =
-    WA_TRANSLATE_NOOP("WaControls", "空白の入力欄があります．　　");
 constexpr const char* kTwelveHourMessage =
     WA_TRANSLATE_NOOP("WaControls", "時刻の入力可能な値は11時59分59秒までです．　　");
 constexpr const char* kTwentyFourHourMessage =

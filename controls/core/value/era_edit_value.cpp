@@ -4,8 +4,14 @@
 #include "era_edit_value.h"
 
 #include "field_step.h"
+#include "shown_text.h"
 
 namespace wa {
+
+const char* const EraEditValue::kAllEmptyMessage =
+    WA_TRANSLATE_NOOP("WaControls", "入力欄が全て空白です．　　");
+const char* const EraEditValue::kBlankFieldMessage =
+    WA_TRANSLATE_NOOP("WaControls", "空白の入力欄があります．　　");
 
 void EraEditValue::StoreEditGengo(bool value) {
     FEditGengo = value;

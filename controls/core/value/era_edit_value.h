@@ -82,6 +82,12 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
     ///@}
 
   protected:
+    ///@{
+    /// The messages of empty fields both controls give, in Japanese as they are shown without a
+    /// translation (see ShownText).
+    static const char* const kAllEmptyMessage;
+    static const char* const kBlankFieldMessage;
+    ///@}
     /// A value over the first fieldCount of fields (not owned).
     EraEditValue(EditFields& fields, int fieldCount) : fields_(fields), fieldCount_(fieldCount) {}
     /// Only the controls' own values are destroyed through their type.

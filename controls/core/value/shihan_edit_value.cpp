@@ -18,10 +18,6 @@ static_assert(FieldId(ShihanField::GengoCombo) == EraEditValue::kEraField &&
 // The messages, in Japanese as the control shows them without a translation.
 constexpr const char* kSetDateError =
     WA_TRANSLATE_NOOP("WaControls", "正しくない日付がセットされました．　　");
-constexpr const char* kAllEmptyError =
-    WA_TRANSLATE_NOOP("WaControls", "入力欄が全て空白です．　　");
-constexpr const char* kBlankFieldError =
-    WA_TRANSLATE_NOOP("WaControls", "空白の入力欄があります．　　");
 constexpr const char* kYearError =
     WA_TRANSLATE_NOOP("WaControls", "処理できない年度または暦年です．　　");
 
@@ -306,7 +302,7 @@ void ShihanEditValue::ValidateInput() {
     if (IsEmpty()) {
         FIsEmpty = true;
         if (!FCanEmpty)
-            ReportError(ShownText(kAllEmptyError), std::nullopt);
+            ReportError(ShownText(kAllEmptyMessage), std::nullopt);
         SetEditEmpty();
         return;
     }
@@ -316,7 +312,7 @@ void ShihanEditValue::ValidateInput() {
         for (ShihanField field :
              {ShihanField::GengoCombo, ShihanField::YearEdit, ShihanField::ShihanCombo}) {
             if (Blank(field))
-                ReportError(ShownText(kBlankFieldError), field);
+                ReportError(ShownText(kBlankFieldMessage), field);
         }
     }
 
