@@ -259,7 +259,7 @@ void DateEditRangeTest::writeFollowsThePolicy() {
     TwaDateEdit& edit = *form.edit;
     Limit(edit);
     edit.SetDateTime(At(2000, 6, 15));
-    // Reported, refused, the value kept, whether by the spec-named writer or Qt's.
+    // Reported, refused, the value kept, whether by the serial writer or by Qt's.
     QVERIFY(!wa::DropAbort([&] { edit.SetDateTime(At(2029, 1, 1)); }));
     QCOMPARE(edit.ErrorKindFlags(), TwaDateEdit::TwaDateEditErrors(TwaDateEdit::derOutOfRange));
     QCOMPARE(sink_->shown.size(), size_t(1));
