@@ -336,11 +336,7 @@ void TwaDateEdit::OpenCalendar() {
     }
     calendar_->setFont(font());
     calendar_->SetTodayButton(FTodayKeys);
-    const auto rangeDay = [](double value) {
-        const auto day = wa::DecodeDate(value);
-        return day ? QDate(day->year, day->month, day->day) : QDate();
-    };
-    calendar_->SetDayRange(rangeDay(MinDate()), rangeDay(MaxDate()));
+    calendar_->SetDayRange(minimumDate(), maximumDate());
     std::optional<wa::CivilDate> day = value_.TypedDate();
     if (!day)
         day = wa::DecodeDate(wa::Now());

@@ -3,12 +3,14 @@
 
 #include "waDateEditDelegate.h"
 
+#include "today_value.h"
+
 TwaDateEditDelegate::TwaDateEditDelegate(QObject* parent) : TwaEraItemDelegate(parent) {
     TextSettingsChanged();
 }
 
 bool TwaDateEditDelegate::SetEditStyle(TwaDateEdit::TwaDateEditStyle value) {
-    if (value < TwaDateEdit::desYearMonthDayHMS || value > TwaDateEdit::desHour)
+    if (!IsEnumMember(value))
         return false;
     if (value != style_) {
         style_ = value;
@@ -22,11 +24,6 @@ void TwaDateEditDelegate::TextSettingsChanged() {
     text_ = std::make_unique<wa::DateValueText>(
         wa::DateTextSettings{static_cast<wa::TwaDateEditStyle>(style_), Gengo(), ShowGannen(),
                              static_cast<wa::TwaYeardigitSet>(Yeardigit())});
-}
-
-bool TwaDateEditDelegate::HasTime() const {
-    return style_ != TwaDateEdit::desYearMonthDay && style_ != TwaDateEdit::desYearMonth &&
-           style_ != TwaDateEdit::desYear;
 }
 
 QString TwaDateEditDelegate::displayText(const QVariant& value, const QLocale&) const {
@@ -69,7 +66,7 @@ void TwaDateEditDelegate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* 
     const QDateTime value = control->dateTimeValue();
     if (!value.isValid())
         model->setData(index, QVariant(), Qt::EditRole);
-    else if (HasTime())
+    else if (wa::StyleShowsTime(static_cast<wa::TwaDateEditStyle>(style_)))
         model->setData(index, value, Qt::EditRole);
     else
         model->setData(index, value.date(), Qt::EditRole);

@@ -62,7 +62,6 @@ class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
 
   private:
     TwaDateEdit* Configured(TwaDateEdit* control) const;
-    bool HasTime() const;
 
     TwaDateEdit::TwaDateEditStyle style_ = TwaDateEdit::desYearMonthDay;
     std::unique_ptr<wa::DateValueText> text_;

@@ -4,7 +4,7 @@
 #include "waEraItemDelegate.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
+#include <QEvent>
 #include <QFontInfo>
 
 #include <memory>

@@ -8,7 +8,7 @@ TwaShihanEditDelegate::TwaShihanEditDelegate(QObject* parent) : TwaEraItemDelega
 }
 
 bool TwaShihanEditDelegate::SetEditStyle(TwaShihanEdit::TwaShihanEditStyle value) {
-    if (value < TwaShihanEdit::NendoShihanki || value > TwaShihanEdit::NenHanki)
+    if (!IsEnumMember(value))
         return false;
     if (value != style_) {
         style_ = value;

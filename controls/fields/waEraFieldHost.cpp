@@ -46,8 +46,7 @@ void TwaEraFieldHost::ComboCharacter(TwaFieldCombo* box, QChar c) {
 }
 
 bool TwaEraFieldHost::StoreRange(const wa::DateRange& range, TwaFieldCombo* eraBox) {
-    const wa::DateRange& held = eraValue_.Range();
-    if (range.Minimum() == held.Minimum() && range.Maximum() == held.Maximum())
+    if (range == eraValue_.Range())
         return false;
     eraValue_.SetRange(range);
     OfferErasMeeting(eraBox, range);

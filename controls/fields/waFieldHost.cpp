@@ -425,13 +425,12 @@ QDateTime TwaFieldHost::QtDateTime(wa::TDateTime value) {
 
 wa::TDateTime TwaFieldHost::Serial(const QDateTime& value) {
     const QDateTime local = value.toLocalTime();
-    // Day 0 of the serials is 1899-12-30.
-    const double day =
-        static_cast<double>(local.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay());
-    return wa::CombineDateTime(day, local.time().msecsSinceStartOfDay() / 86400000.0);
+    return wa::CombineDateTime(SerialDay(local.date()),
+                               local.time().msecsSinceStartOfDay() / 86400000.0);
 }
 
 wa::TDateTime TwaFieldHost::SerialDay(QDate day) {
+    // Day 0 of the serials is 1899-12-30.
     return static_cast<double>(day.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
 }
 

@@ -551,7 +551,6 @@ std::optional<std::string> DateEditValue::SteppedText(int field, int delta) cons
     // The value the step would form, found on a copy of the fields.
     const auto formed = Probing<DateEditValue>(MakeDateEditFields(), [&](DateEditValue& probe) {
         probe.FEditAmpm = FEditAmpm;
-        probe.FRangePolicy = rpClamp;
         probe.fields_.SetText(field, *text);
         probe.ValidateInput();
         return probe.FDateTime;

@@ -38,6 +38,8 @@ class WA_CORE_EXPORT DateRange {
     std::optional<TDateTime> Minimum() const { return min_; }
     /// The latest value inside; nullopt without that end.
     std::optional<TDateTime> Maximum() const { return max_; }
+    /// Both ranges have the same ends.
+    friend bool operator==(const DateRange&, const DateRange&) = default;
     /// The range has an end.
     bool Limited() const { return min_ || max_; }
 
