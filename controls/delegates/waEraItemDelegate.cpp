@@ -13,6 +13,7 @@
 #include "waCellEditor.h"
 #include "waEditorRoom.h"
 #include "waEraFieldHost.h"
+#include "waQtSerial.h"
 
 TwaEraItemDelegate::TwaEraItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
@@ -74,22 +75,15 @@ std::optional<wa::TDateTime> TwaEraItemDelegate::Serial(const QVariant& value) {
     }
     if (value.isNull() || !date.isValid())
         return std::nullopt;
-    // Day 0 of the serials is 1899-12-30.
-    const auto day = static_cast<double>(date.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
-    return wa::CombineDateTime(day, time.msecsSinceStartOfDay() / 86400000.0);
+    return wa::SerialOf(date, time);
 }
 
 QDate TwaEraItemDelegate::QtDate(wa::TDateTime value) {
-    const auto date = wa::DecodeDate(value);
-    return date ? QDate(date->year, date->month, date->day) : QDate();
+    return wa::QtDateOf(value);
 }
 
 QDateTime TwaEraItemDelegate::QtDateTime(wa::TDateTime value) {
-    const auto time = wa::DecodeTime(value);
-    const QDate date = QtDate(value);
-    if (!date.isValid() || !time)
-        return {};
-    return QDateTime(date, QTime(time->hour, time->minute, time->second, time->millisecond));
+    return wa::QtDateTimeOf(value);
 }
 
 void TwaEraItemDelegate::PrepareEditor(TwaEraFieldHost* control, const QStyleOptionViewItem& option,

@@ -25,6 +25,7 @@
 #include "waFieldPalette.h"
 #include "waInlineError.h"
 #include "waMessageBox.h"
+#include "waQtSerial.h"
 #include "waShownText.h"
 
 namespace {
@@ -415,23 +416,16 @@ void TwaFieldHost::SetCommonDefaults() {
 // ---- Qt's date types ----
 
 QDateTime TwaFieldHost::QtDateTime(wa::TDateTime value) {
-    const auto date = wa::DecodeDate(value);
-    const auto time = wa::DecodeTime(value);
-    if (!date || !time)
-        return {};
-    return QDateTime(QDate(date->year, date->month, date->day),
-                     QTime(time->hour, time->minute, time->second, time->millisecond));
+    return wa::QtDateTimeOf(value);
 }
 
 wa::TDateTime TwaFieldHost::Serial(const QDateTime& value) {
     const QDateTime local = value.toLocalTime();
-    return wa::CombineDateTime(SerialDay(local.date()),
-                               local.time().msecsSinceStartOfDay() / 86400000.0);
+    return wa::SerialOf(local.date(), local.time());
 }
 
 wa::TDateTime TwaFieldHost::SerialDay(QDate day) {
-    // Day 0 of the serials is 1899-12-30.
-    return static_cast<double>(day.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+    return wa::SerialOf(day);
 }
 
 // ---- layout ----
