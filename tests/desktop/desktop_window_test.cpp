@@ -46,21 +46,25 @@ QMap<QString, QString> ReadDesktopEntry(const QString& path) {
     return keys;
 }
 
-QString Output(const QString& program, const QStringList& arguments) {
+// What the tool printed; with requireSuccess, empty unless it ended with status 0.
+QString Output(const QString& program, const QStringList& arguments, bool requireSuccess = true) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    if (!process.waitForFinished(10000) || (requireSuccess && process.exitCode() != 0))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The id of the top-level window whose class is windowClass, or empty while there is none.
+// With no window manager the top-level windows are the root's children. A window that goes
+// away while xwininfo reads the list ends it with an error after the lines it has printed,
+// which still count.
 QString FindWindow(const QString& windowClass) {
     static const QRegularExpression line(
         QStringLiteral(R"re(^\s*(0x[0-9a-f]+) .*\("[^"]*" "([^"]*)"\))re"),
         QRegularExpression::MultilineOption);
-    const QString tree =
-        Output(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    const QString tree = Output(QStringLiteral("xwininfo"),
+                                {QStringLiteral("-root"), QStringLiteral("-children")}, false);
     for (auto it = line.globalMatch(tree); it.hasNext();) {
         const auto match = it.next();
         if (match.captured(2) == windowClass)
@@ -161,6 +165,7 @@ void DesktopWindowTest::windowMatchesItsDesktopEntry() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(binary, {});
     QVERIFY(program.waitForStarted());
     struct Stop {
@@ -171,8 +176,14 @@ void DesktopWindowTest::windowMatchesItsDesktopEntry() {
         }
     } stop{program};
 
+    // A loaded two-core machine building packages beside this test can take a while.
     QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = FindWindow(windowClass)).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program.state() != QProcess::Running || !(window = FindWindow(windowClass)).isEmpty(),
+        60000);
+    QVERIFY2(program.state() == QProcess::Running,
+             qPrintable(QStringLiteral("the program ended before its window showed, exit status %1")
+                            .arg(program.exitCode())));
     QList<QImage> icons;
     QTRY_VERIFY_WITH_TIMEOUT(!(icons = WindowIcons(window)).isEmpty(), 10000);
 
