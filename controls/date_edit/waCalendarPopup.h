@@ -24,7 +24,7 @@ class QCalendarWidget;
 class QLabel;
 class QToolButton;
 
-class WA_CONTROLS_EXPORT TwaCalendarPopup : public QFrame {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaCalendarPopup : public QFrame {
     Q_OBJECT
 
   public:

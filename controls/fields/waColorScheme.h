@@ -21,7 +21,7 @@ class TwaFieldSet;
 /// the way a drop-down's items are drawn in them. The colours are the designed ones, or with
 /// ThemeColors the palette's, except those written. The control decides when; this applies them
 /// to the fields.
-class WA_CONTROLS_EXPORT TwaColorScheme {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaColorScheme {
   public:
     ///@{
     /// Each getter answers the colour shown; each writer answers whether that changed. A

@@ -14,7 +14,7 @@
 /// it reaches the writer: the property keeps its value and the write returns false. Only the
 /// properties declared by the controls themselves are checked; strings still name members, and
 /// a flags property is left alone.
-class WA_CONTROLS_EXPORT TwaEnumGuard : public QWidget {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaEnumGuard : public QWidget {
   public:
     using QWidget::QWidget;
     /// The meta-object system's entry point: refuses a write of a value outside an enumeration

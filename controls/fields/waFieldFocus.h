@@ -34,7 +34,7 @@ class TwaFocusTarget {
 /// hears of its own enter and exit through its TwaFocusTarget, and of a field's through what
 /// FieldFocusIn and FieldFocusOut answer. A plain object: a QObject per control would cost more
 /// than everything else here.
-class WA_CONTROLS_EXPORT TwaFieldFocus {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldFocus {
   public:
     ///@{
     /// control holds the fields and is told through target; the part watches for it from

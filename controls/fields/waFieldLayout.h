@@ -19,7 +19,7 @@ class QWidget;
 
 /// How a control applies a layout of the core to its children, keeps the size that layout gave
 /// it, and names what it shows for assistive technology.
-class WA_CONTROLS_EXPORT TwaFieldLayout {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldLayout {
   public:
     /// Marks the layout running; only then does SetSize change the control's size.
     class ResizeScope {

@@ -18,7 +18,7 @@
 /// coloured, and is shared by every field with the same colours: one that kept following the
 /// parent's would be a resolved copy of the parent's palette in each field. The parent tells its
 /// fields when its own palette changes (FieldsFollowParentPalette).
-class WA_CONTROLS_EXPORT TwaFieldColours {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldColours {
   public:
     /// The background colour, in the background role; unset, the parent's.
     void SetBackground(const QColor& color);
@@ -47,11 +47,11 @@ class WA_CONTROLS_EXPORT TwaFieldColours {
 
 ///@{
 /// field is a field child (a TwaFieldColours).
-WA_CONTROLS_EXPORT void SetFieldBackground(QWidget* field, const QColor& color);
-WA_CONTROLS_EXPORT void SetFieldFontColor(QWidget* field, const QColor& color);
+WA_CONTROLS_AUTOTEST_EXPORT void SetFieldBackground(QWidget* field, const QColor& color);
+WA_CONTROLS_AUTOTEST_EXPORT void SetFieldFontColor(QWidget* field, const QColor& color);
 ///@}
 /// Every field child of parent takes the colours of parent's palette again.
-WA_CONTROLS_EXPORT void FieldsFollowParentPalette(const QWidget* parent);
+WA_CONTROLS_AUTOTEST_EXPORT void FieldsFollowParentPalette(const QWidget* parent);
 
 /// \brief A palette equal to \a palette, with the cache key that every equal palette asked for
 /// here shares, in the colour group of \a palette.
@@ -60,7 +60,7 @@ WA_CONTROLS_EXPORT void FieldsFollowParentPalette(const QWidget* parent);
 /// a drop-down's frame and button by it: painted with its own key, every drop-down that was ever
 /// shown would leave pictures behind in the program-wide picture cache. The last 16 colourings
 /// are kept; any palette is accepted.
-WA_CONTROLS_EXPORT QPalette SharedPalette(const QPalette& palette);
+WA_CONTROLS_AUTOTEST_EXPORT QPalette SharedPalette(const QPalette& palette);
 
 inline QColor FieldBackground(const QWidget* field) {
     return field->palette().color(QPalette::Active, QPalette::Base);

@@ -19,7 +19,7 @@ class TwaFieldEdit;
 /// the copy of its text that the value core reads. The control registers a child once; a child
 /// deleted by anyone is gone from here too. Over these children it answers what the value core's
 /// field interface asks and sets what every field shares (tab stops, read-only).
-class WA_CONTROLS_EXPORT TwaFieldSet {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldSet {
   public:
     /// One registered field child.
     struct Field {

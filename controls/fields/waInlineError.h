@@ -14,7 +14,7 @@
 
 #include "waControlsExport.h"
 
-class WA_CONTROLS_EXPORT TwaInlineError : public QObject {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaInlineError : public QObject {
     Q_OBJECT
 
   public:

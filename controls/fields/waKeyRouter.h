@@ -60,7 +60,7 @@ class TwaKeyTarget {
 /// give the keys their meaning in the fields (copy and paste, Enter and Ctrl+Tab moving on, Down
 /// opening a list, Delete clearing a choice, Up and Down stepping a number) are here too, carried
 /// out through the control's TwaKeyTarget.
-class WA_CONTROLS_EXPORT TwaKeyRouter {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaKeyRouter {
   public:
     /// What became of a key in the handlers.
     struct RoutedKey {

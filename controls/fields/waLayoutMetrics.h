@@ -13,7 +13,7 @@
 #include "field_layout.h"
 #include "waControlsExport.h"
 
-class WA_CONTROLS_EXPORT TwaFontLayoutMetrics : public wa::LayoutMetrics {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaFontLayoutMetrics : public wa::LayoutMetrics {
   public:
     explicit TwaFontLayoutMetrics(const QFont& font);
 

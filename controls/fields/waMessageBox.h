@@ -9,11 +9,11 @@
 #include "message_box.h"
 #include "waControlsExport.h"
 
-class WA_CONTROLS_EXPORT TwaMessageBoxSink : public wa::MessageSink {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaMessageBoxSink : public wa::MessageSink {
   public:
     void ShowInformation(const std::string& caption, const std::string& text) override;
 };
 
 // Installs a TwaMessageBoxSink for the rest of the program unless a sink is installed already,
 // so that a test's recording sink stays in place.
-WA_CONTROLS_EXPORT void InstallDefaultMessageSink();
+WA_CONTROLS_AUTOTEST_EXPORT void InstallDefaultMessageSink();

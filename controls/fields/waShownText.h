@@ -13,8 +13,8 @@
 
 // Makes Qt's translation system the core's translator (wa::SetTextTranslator); once, when the
 // first control is built.
-WA_CONTROLS_EXPORT void InstallTextTranslator();
+WA_CONTROLS_AUTOTEST_EXPORT void InstallTextTranslator();
 
 // The text shown for source, a Japanese literal marked with WA_TRANSLATE_NOOP: the one lookup in
 // Qt's translation system, also for the core's texts.
-WA_CONTROLS_EXPORT QString TwaShownText(const char* source);
+WA_CONTROLS_AUTOTEST_EXPORT QString TwaShownText(const char* source);

@@ -11,6 +11,7 @@
 
 #include "date_time.h"
 #include "era_calendar.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -45,6 +46,7 @@ struct DateText {
 // or year must share at least one day with the era. Anything else, or anything more after an
 // accepted part, gives nullopt, as does a text longer than kMaxDateTextLength. eras: newest
 // first, as EraTable holds them.
-std::optional<DateText> ParseDateText(std::string_view text, const std::vector<Era>& eras);
+WA_CORE_AUTOTEST_EXPORT std::optional<DateText> ParseDateText(std::string_view text,
+                                                              const std::vector<Era>& eras);
 
 }  // namespace wa

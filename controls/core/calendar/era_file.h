@@ -51,12 +51,12 @@ struct EraFileError {
 // characters or holding a control, bidirectional control or line separator character (any
 // that EscapedForTerminal escapes), and a first day after
 // kLastEraFirstYear are wrong. The table itself is not limited to kMaxEras.
-WA_CORE_EXPORT std::variant<std::vector<Era>, EraFileError> ApplyEraFile(std::string_view text,
-                                                                         std::vector<Era> system);
+WA_CORE_AUTOTEST_EXPORT std::variant<std::vector<Era>, EraFileError> ApplyEraFile(
+    std::string_view text, std::vector<Era> system);
 
 // The era file in use, as the environment names it; nullopt when none is named and none of the
 // places holds one.
-WA_CORE_EXPORT std::optional<std::string> FindEraFile();
+WA_CORE_AUTOTEST_EXPORT std::optional<std::string> FindEraFile();
 
 // The system table with the era file in use applied. A file that is not a regular file (a FIFO,
 // device, socket or folder), cannot be read, is larger than kMaxEraFileSize or is wrong, or whose
@@ -65,8 +65,8 @@ WA_CORE_EXPORT std::optional<std::string> FindEraFile();
 // is wrong, and the system table comes back unchanged.
 // text for a terminal: every byte that is not well-formed UTF-8, every C0 control and DEL as
 // \xNN, every C1 control, bidirectional control and line or paragraph separator as \uNNNN.
-WA_CORE_EXPORT std::string EscapedForTerminal(std::string_view text);
+WA_CORE_AUTOTEST_EXPORT std::string EscapedForTerminal(std::string_view text);
 
-WA_CORE_EXPORT std::vector<Era> WithEraFile(std::vector<Era> system, std::ostream& errors);
+WA_CORE_AUTOTEST_EXPORT std::vector<Era> WithEraFile(std::vector<Era> system, std::ostream& errors);
 
 }  // namespace wa

@@ -32,15 +32,15 @@ struct Holiday {
 };
 
 // The holidays of a year in date order; empty outside kFirstHolidayYear .. kLastHolidayYear.
-WA_CORE_EXPORT std::vector<Holiday> HolidaysOfYear(int year);
+WA_CORE_AUTOTEST_EXPORT std::vector<Holiday> HolidaysOfYear(int year);
 
 // The name of the holiday on a day, or nullopt for a working day, an invalid date and a day
 // outside the years above.
-WA_CORE_EXPORT std::optional<std::string_view> HolidayName(CivilDate day);
+WA_CORE_AUTOTEST_EXPORT std::optional<std::string_view> HolidayName(CivilDate day);
 
 // The day in March of the vernal equinox (春分日) and in September of the autumnal one (秋分日)
 // of a year from 1900 to 2099; nullopt for other years.
-WA_CORE_EXPORT std::optional<int> VernalEquinoxDay(int year);
-WA_CORE_EXPORT std::optional<int> AutumnalEquinoxDay(int year);
+WA_CORE_AUTOTEST_EXPORT std::optional<int> VernalEquinoxDay(int year);
+WA_CORE_AUTOTEST_EXPORT std::optional<int> AutumnalEquinoxDay(int year);
 
 }  // namespace wa

@@ -13,7 +13,7 @@
 namespace wa {
 
 /// What the platform measures.
-class WA_CORE_EXPORT LayoutMetrics {
+class WA_CORE_AUTOTEST_EXPORT LayoutMetrics {
   public:
     virtual ~LayoutMetrics() = default;
     /// The cell height of the control's font (ascent plus descent), in pixels.

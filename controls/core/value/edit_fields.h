@@ -24,7 +24,7 @@ enum class FieldKind {
 /// ShihanField). An edit has a text; a drop-down has items and an item index (-1 for none), and
 /// its text is the text of the selected item. The widgets implement this over their Qt children;
 /// InMemoryEditFields serves tests and any host without a window.
-class WA_CORE_EXPORT EditFields {
+class WA_CORE_AUTOTEST_EXPORT EditFields {
   public:
     /// Fields with a lifetime of their own.
     EditFields() = default;
@@ -66,7 +66,7 @@ class WA_CORE_EXPORT EditFields {
 
 /// Fields held in memory, for tests, probes on a copy of the fields, and a host without a
 /// window; FocusField only records its calls.
-class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
+class WA_CORE_AUTOTEST_EXPORT InMemoryEditFields : public EditFields {
   public:
     /// One field.
     struct Field {
@@ -100,19 +100,22 @@ class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
 /// Copies what a validation reads of the first count fields (texts, item indices, visibility)
 /// into to, whose kinds must match: a drop-down gets the selected item's text at its index. A
 /// count beyond the fields of to copies them all.
-void CopyFieldState(const EditFields& from, InMemoryEditFields& to, int count);
+WA_CORE_AUTOTEST_EXPORT void CopyFieldState(const EditFields& from, InMemoryEditFields& to,
+                                            int count);
 /// The same for fields to whose drop-downs hold the same items as from's: the items stay, so that
 /// any of them can be selected in to.
-void CopyFieldSelections(const EditFields& from, InMemoryEditFields& to, int count);
+WA_CORE_AUTOTEST_EXPORT void CopyFieldSelections(const EditFields& from, InMemoryEditFields& to,
+                                                 int count);
 
 ///@{
 /// The one way faults travel in both controls: show the message when displayError is set,
 /// move the focus, then end the current action with the silent abort (EAbort). The fields may
 /// be destroyed while the message box is open (the program's events run meanwhile): the focus
 /// then stays where it is and nothing of them is touched; the abort still follows.
-[[noreturn]] WA_CORE_EXPORT void ReportFault(EditFields& fields, bool displayError,
-                                             const std::string& caption, const std::string& message,
-                                             std::optional<int> field);
+[[noreturn]] WA_CORE_AUTOTEST_EXPORT void ReportFault(EditFields& fields, bool displayError,
+                                                      const std::string& caption,
+                                                      const std::string& message,
+                                                      std::optional<int> field);
 ///@}
 
 }  // namespace wa

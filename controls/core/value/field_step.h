@@ -10,6 +10,7 @@
 
 #include "date_time.h"
 #include "era_calendar.h"
+#include "wa_core_export.h"
 
 namespace wa {
 
@@ -29,7 +30,8 @@ struct StepRange {
 // number (empty, or text set by a program) steps to low going up and to high going down when the
 // range wraps, otherwise to empty. A value outside the range goes to the end it is beyond, or
 // the one the step wraps to.
-std::string StepNumberText(std::string_view text, int delta, const StepRange& range);
+WA_CORE_AUTOTEST_EXPORT std::string StepNumberText(std::string_view text, int delta,
+                                                   const StepRange& range);
 
 // The range of a year field with era item itemIndex selected ("西暦" or none for 0): the years
 // the control accepts, from 1873 to 9999, or to EraDisplayLimit while era display (gengo) is on
@@ -37,7 +39,8 @@ std::string StepNumberText(std::string_view text, int delta, const StepRange& ra
 // Western year typed with two digits (yddigit2) steps within the century of now, and an era
 // year is at most as long as the field allows. An empty field starts at the year of now.
 // nullopt when no year of the range can be typed.
-std::optional<StepRange> YearStepRange(int itemIndex, TwaYeardigitSet digits, bool gengo,
-                                       TDateTime now);
+WA_CORE_AUTOTEST_EXPORT std::optional<StepRange> YearStepRange(int itemIndex,
+                                                               TwaYeardigitSet digits, bool gengo,
+                                                               TDateTime now);
 
 }  // namespace wa

@@ -13,7 +13,7 @@ namespace wa {
 /// What a field host asks of the value behind its fields, whatever that value is: the reading and
 /// designer states, whether empty fields are a value, how faults are shown, and the validation,
 /// emptying and stepping of the fields. EraEditValue, the base of both value cores, implements it.
-class WA_CORE_EXPORT FieldValue {
+class WA_CORE_AUTOTEST_EXPORT FieldValue {
   public:
     FieldValue(const FieldValue&) = delete;
     FieldValue& operator=(const FieldValue&) = delete;
