@@ -3,9 +3,10 @@
 # cmake -DKIND=static|shared -DSOURCE_DIR=... -DBUILD_DIR=... -DBUILD_TARGETS=a,b
 #       -DBUILD_TYPE=... -DCXX_COMPILER=... -DCONSUMER_DIR=... -DWORK_DIR=... -DVERSION=...
 #       [-DCXX_FLAGS=... -DLINKER_FLAGS=...] -P install_consumer.cmake
-# With KIND=shared, BUILD_DIR is configured here with shared libraries and no tests. The
-# libraries and the consumers are built with the build's own compiler and linker flags, so that
-# a sanitized build links.
+# BUILD_DIR is configured here with static (KIND=static) or shared libraries, no tests and no
+# internal exports, and kept for the next run. The libraries and the consumers are built with the
+# build's own compiler and linker flags, so that a sanitized build links. JOBS in the environment
+# lowers how many compilers run (default: every core).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
 wa_require_variables(KIND SOURCE_DIR BUILD_DIR BUILD_TARGETS CXX_COMPILER CONSUMER_DIR WORK_DIR
@@ -16,13 +17,22 @@ set(consumer_build ${WORK_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK_DIR})
 
 if(KIND STREQUAL "shared")
-    run("configure of the shared libraries" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR}
-        -DBUILD_SHARED_LIBS=ON -DWA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
-        -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-        "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}")
+    set(shared ON)
+else()
+    set(shared OFF)
 endif()
+run("configure of the ${KIND} libraries" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR}
+    -DBUILD_SHARED_LIBS=${shared} -DWA_BUILD_TESTS=OFF -DWA_INTERNAL_EXPORTS=OFF
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}")
 string(REPLACE "," ";" targets "${BUILD_TARGETS}")
-run("build of the installed libraries" ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel 2
+if(DEFINED ENV{JOBS})
+    set(jobs $ENV{JOBS})
+else()
+    cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+run("build of the installed libraries" ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel ${jobs}
     --target ${targets})
 run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
     --component Development)
@@ -38,7 +48,7 @@ set(all_headers ${WORK_DIR}/all_headers.cpp)
 file(WRITE ${all_headers} "")
 foreach(header IN LISTS headers)
     file(READ ${prefix}/include/WaControls/${header} text)
-    if(text MATCHES "RecordingMessageSink")
+    if(text MATCHES "RecordingMessageSink|InMemoryEditFields")
         message(FATAL_ERROR "the test double in ${header} is installed")
     endif()
     file(APPEND ${all_headers} "#include <WaControls/${header}>\n")
@@ -144,18 +154,22 @@ if(plugins)
 endif()
 
 # The same program without CMake, from the pkg-config file alone; every installed header on
-# its own include path compiles.
+# its own include path compiles, in the C++ standard the file asks for (the compiler's own
+# default is older than the C++20 the headers need).
 set(ENV{PKG_CONFIG_PATH} ${libdir}/pkgconfig)
 run("pkg-config" pkg-config --cflags --libs WaControls)
 string(STRIP "${last_output}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
+if(NOT "-std=c++20" IN_LIST flags)
+    message(FATAL_ERROR "pkg-config --cflags WaControls asks for no -std=c++20: ${flags}")
+endif()
 separate_arguments(build_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
-run("headers compile" ${CXX_COMPILER} -std=c++20 -fPIC -fsyntax-only ${flags} ${all_headers})
+run("headers compile" ${CXX_COMPILER} -fPIC -fsyntax-only ${flags} ${all_headers})
 # The consumer clicks its buttons with QtTest, which the package does not bring.
 run("pkg-config of QtTest" pkg-config --cflags --libs Qt6Test)
 string(STRIP "${last_output}" test_flags)
 separate_arguments(test_flags UNIX_COMMAND "${test_flags}")
-run("pkg-config consumer build" ${CXX_COMPILER} -std=c++20 -fPIC ${build_flags}
+run("pkg-config consumer build" ${CXX_COMPILER} -fPIC ${build_flags}
     ${CONSUMER_DIR}/main.cpp ${flags} ${test_flags} -o ${WORK_DIR}/wa_pkgconfig_consumer)
 set(ENV{LD_LIBRARY_PATH} ${libdir})
 run("pkg-config consumer run" ${WORK_DIR}/wa_pkgconfig_consumer)
