@@ -28,9 +28,9 @@ WA_CONTROLS_AUTOTEST_EXPORT double ContrastRatio(const QColor& a, const QColor& 
 
 /// \brief text, if it reaches bar against each of backgrounds; otherwise black or white,
 /// whichever contrasts more with the background it reads worst on. No backgrounds: text.
-WA_CONTROLS_AUTOTEST_EXPORT QColor ReadableText(const QColor& text,
-                                                std::initializer_list<QColor> backgrounds,
-                                                double bar = kTextContrast);
+WA_CONTROLS_EXPORT QColor ReadableText(const QColor& text,
+                                       std::initializer_list<QColor> backgrounds,
+                                       double bar = kTextContrast);
 /// \brief tint, if it reaches bar against background; otherwise tint mixed with black or with
 /// white (whichever can reach bar, black first on a light background) only as far as it takes.
 WA_CONTROLS_AUTOTEST_EXPORT QColor ReadableTint(const QColor& tint, const QColor& background,

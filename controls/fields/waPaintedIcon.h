@@ -21,6 +21,6 @@ namespace wa {
 using IconDrawing = std::function<void(QPainter& painter, QSize devicePixels)>;
 
 /// \brief The icon that draw paints anew for each size and device pixel ratio asked for.
-WA_CONTROLS_AUTOTEST_EXPORT QIcon PaintedIcon(IconDrawing draw);
+WA_CONTROLS_EXPORT QIcon PaintedIcon(IconDrawing draw);
 
 }  // namespace wa

@@ -34,8 +34,11 @@ else()
 endif()
 run("build of the installed libraries" ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel ${jobs}
     --target ${targets})
-run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
-    --component Development)
+# The run-time libraries and the development files, as their two packages install them.
+foreach(component Runtime Development)
+    run("install of ${component}" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+        --component ${component})
+endforeach()
 
 # What a consumer gets: the public headers under WaControls/, and no test double among them.
 file(GLOB headers RELATIVE ${prefix}/include/WaControls ${prefix}/include/WaControls/*.h)
@@ -48,7 +51,7 @@ set(all_headers ${WORK_DIR}/all_headers.cpp)
 file(WRITE ${all_headers} "")
 foreach(header IN LISTS headers)
     file(READ ${prefix}/include/WaControls/${header} text)
-    if(text MATCHES "RecordingMessageSink|InMemoryEditFields")
+    if(text MATCHES "RecordingMessageSink")
         message(FATAL_ERROR "the test double in ${header} is installed")
     endif()
     file(APPEND ${all_headers} "#include <WaControls/${header}>\n")

@@ -21,11 +21,10 @@ class WA_CORE_AUTOTEST_EXPORT MessageSink {
 };
 
 // Shows the box through the installed sink and returns when it has been closed.
-WA_CORE_AUTOTEST_EXPORT void ShowInformationBox(const std::string& caption,
-                                                const std::string& text);
+WA_CORE_EXPORT void ShowInformationBox(const std::string& caption, const std::string& text);
 // Installs sink (not owned) and returns the previous one; nullptr removes it.
-WA_CORE_AUTOTEST_EXPORT MessageSink* SetMessageSink(MessageSink* sink);
-WA_CORE_AUTOTEST_EXPORT MessageSink* CurrentMessageSink();
+WA_CORE_EXPORT MessageSink* SetMessageSink(MessageSink* sink);
+WA_CORE_EXPORT MessageSink* CurrentMessageSink();
 
 // A sink that records what would have been shown; installs itself for its lifetime.
 class WA_CORE_AUTOTEST_EXPORT RecordingMessageSink : public MessageSink {
