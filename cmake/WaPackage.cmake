@@ -1,26 +1,28 @@
 # SPDX-FileCopyrightText: 2026 The WaControls developers
 # SPDX-License-Identifier: MIT
 # Debian packages (./run package, cpack -G DEB in a build configured with
-# CMAKE_INSTALL_PREFIX=/usr): one with the two programs (the Programs component), one with the
-# library's development files (every other component: headers, libraries, the CMake package,
-# the pkg-config file, and whatever else installs beside them, such as a Designer plugin).
-# Include after every install rule.
+# CMAKE_INSTALL_PREFIX=/usr and shared libraries): one with the two programs (the Programs
+# component), one with the shared libraries the programs and every application of the controls
+# run with (Runtime), and one with the library's development files (every other component:
+# headers, the libraries' .so links, the CMake package, the pkg-config file, and whatever else
+# installs beside them, such as a Designer plugin). Include after every install rule.
 include(GNUInstallDirs)
 
 # The Japanese gothic the programs draw their forms in.
 set(WA_FONT_PACKAGE fonts-vlgothic)
 set(wa_programs_package koyomi-kibetsu)
+# Named after the libraries' SONAME version, as Debian names run-time library packages.
+set(wa_runtime_package libwacontrols${PROJECT_VERSION_MAJOR})
 set(wa_development_package libwacontrols-dev)
 set(wa_contact "WaControls developers <maintainers@wacontrols.org>")
 
 # Each package's copyright notice and changelog, where Debian keeps them.
-foreach(group programs development)
+set(wa_programs_component Programs)
+set(wa_runtime_component Runtime)
+set(wa_development_component Development)
+foreach(group programs runtime development)
     set(package ${wa_${group}_package})
-    if(group STREQUAL "programs")
-        set(component Programs)
-    else()
-        set(component Development)
-    endif()
+    set(component ${wa_${group}_component})
     set(version ${PROJECT_VERSION})
     set(contact ${wa_contact})
     configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in
@@ -40,6 +42,8 @@ foreach(component IN LISTS wa_components)
     string(TOUPPER ${component} upper)
     if(component STREQUAL "Programs")
         set(CPACK_COMPONENT_${upper}_GROUP programs)
+    elseif(component STREQUAL "Runtime")
+        set(CPACK_COMPONENT_${upper}_GROUP runtime)
     else()
         set(CPACK_COMPONENT_${upper}_GROUP development)
     endif()
@@ -59,13 +63,17 @@ set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://wacontrols.org/")
-# Libraries that installed programs and plugins link come from dpkg-shlibdeps.
+# Libraries that installed programs and plugins link come from dpkg-shlibdeps; it finds ours
+# in the build tree, and the dependency on their package is stated below.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/controls)
+set(wa_runtime_dependency "${wa_runtime_package} (= ${PROJECT_VERSION})")
 
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME ${wa_programs_package})
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION utils)
 # Beside the libraries: the font, and Qt's own translations for its dialogs in Japanese.
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "${WA_FONT_PACKAGE}, qt6-translations-l10n")
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS
+    "${wa_runtime_dependency}, ${WA_FONT_PACKAGE}, qt6-translations-l10n")
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION
     "Japanese era date and fiscal quarter entry, tried out on the desktop
 Koyomi shows the era-aware date and time entry control TwaDateEdit: the year
@@ -75,20 +83,31 @@ an age calculation and an input check. Kibetsu shows the period entry
 control TwaShihanEdit: a quarter or half of a fiscal or calendar year, with
 its first and last day. Both programs have a Japanese user interface.")
 
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${wa_runtime_package})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
+    "Japanese era date and fiscal quarter entry controls for Qt 6
+The WaControls library offers two Qt 6 Widgets input controls: TwaDateEdit,
+an era-aware date and time entry with validation, error messages and age
+calculation, and TwaShihanEdit, a fiscal or calendar year quarter and
+half-year entry. This package holds the shared libraries.")
+
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${wa_development_package})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4), libicu-dev")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
+    "${wa_runtime_dependency}, qt6-base-dev (>= 6.4), libicu-dev")
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
     "Japanese era date and fiscal quarter entry controls for Qt 6 (development)
 The WaControls library offers two Qt 6 Widgets input controls: TwaDateEdit,
 an era-aware date and time entry with validation, error messages and age
 calculation, and TwaShihanEdit, a fiscal or calendar year quarter and
-half-year entry. This package holds the headers, the library, the CMake
-package (find_package(WaControls)) and the pkg-config file.")
-# The shared library the Designer plugin and form-loading applications link: the package tells
-# dpkg-shlibdeps what depends on it, and lets the linker cache learn of it.
+half-year entry. This package holds the headers, the links to the libraries,
+the CMake package (find_package(WaControls)), the pkg-config file, the Qt
+Designer plugin and the API reference for Qt Creator and Qt Assistant.")
+# The run-time package tells dpkg-shlibdeps what depends on its libraries, and lets the linker
+# cache learn of them.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-file(WRITE ${CMAKE_BINARY_DIR}/debian-development/triggers "activate-noawait ldconfig\n")
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian-development/triggers)
+file(WRITE ${CMAKE_BINARY_DIR}/debian-runtime/triggers "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian-runtime/triggers)
 
 include(CPack)

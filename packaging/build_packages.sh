@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The WaControls developers
 # SPDX-License-Identifier: MIT
 # Builds the Debian packages in build folder DIR (created when missing): a Release build for
-# /usr with static libraries and Debian's build flags, then CPack. The packages end up in
-# DIR/packages/. Usage: packaging/build_packages.sh DIR [JOBS]
+# /usr with shared libraries (exporting the public classes only) and Debian's build flags, then
+# CPack. The packages end up in DIR/packages/. Usage: packaging/build_packages.sh DIR [JOBS]
 set -euo pipefail
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$1"
@@ -12,7 +12,7 @@ jobs="${2:-$(nproc 2>/dev/null || echo 2)}"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S "$source_dir" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBUILD_SHARED_LIBS=OFF -DWA_BUILD_TESTS=OFF -DWA_BUILD_DOCS=ON \
+    -DBUILD_SHARED_LIBS=ON -DWA_BUILD_TESTS=OFF -DWA_INTERNAL_EXPORTS=OFF -DWA_BUILD_DOCS=ON \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \

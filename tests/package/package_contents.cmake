@@ -14,14 +14,25 @@ function(fail_unless_listed package list)
 endfunction()
 
 set(build ${WORK_DIR}/build)
-run("build of the packages" ${SOURCE_DIR}/packaging/build_packages.sh ${build} 2)
+# JOBS in the environment lowers how many compilers run (default: every core).
+if(DEFINED ENV{JOBS})
+    set(jobs $ENV{JOBS})
+else()
+    cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+run("build of the packages" ${SOURCE_DIR}/packaging/build_packages.sh ${build} ${jobs})
 include(${build}/CPackConfig.cmake)
 
 # Each package holds exactly what the install rules put in its components, and what must be
 # there is.
-set(groups programs development)
+set(groups programs runtime development)
 set(programs_package ${CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME})
+set(runtime_package ${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME})
 set(development_package ${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME})
+string(REGEX MATCH "^[0-9]+" soversion "${VERSION}")
+if(NOT runtime_package STREQUAL "libwacontrols${soversion}")
+    message(FATAL_ERROR "the run-time package is ${runtime_package}, not libwacontrols${soversion}")
+endif()
 foreach(group IN LISTS groups)
     set(package ${${group}_package})
     file(GLOB deb ${CPACK_PACKAGE_DIRECTORY}/${package}_*.deb)
@@ -75,18 +86,27 @@ endforeach()
 fail_unless_listed(${programs_package} "${programs_files}" bin/koyomi bin/kibetsu ${icons}
     share/man/man1/koyomi.1.gz share/man/man1/kibetsu.1.gz
     share/doc/${programs_package}/copyright share/doc/${programs_package}/changelog.gz)
+set(libdir lib/x86_64-linux-gnu)
+fail_unless_listed(${runtime_package} "${runtime_files}"
+    ${libdir}/libWaControls.so.${soversion} ${libdir}/libWaControls.so.${VERSION}
+    ${libdir}/libWaCore.so.${soversion} ${libdir}/libWaCore.so.${VERSION}
+    share/doc/${runtime_package}/copyright share/doc/${runtime_package}/changelog.gz)
+if(runtime_files MATCHES "/include/|/bin/|\\.so(;|$)")
+    message(FATAL_ERROR "${runtime_package} holds more than the run-time libraries: ${runtime_files}")
+endif()
 fail_unless_listed(${development_package} "${development_files}"
     include/WaControls/waDateEdit.h include/WaControls/waShihanEdit.h
     include/WaControls/waControlsExport.h include/WaControls/wa_core_export.h
-    lib/x86_64-linux-gnu/libWaControls.a lib/x86_64-linux-gnu/libWaCore.a
+    ${libdir}/libWaControls.so ${libdir}/libWaCore.so
     lib/x86_64-linux-gnu/cmake/WaControls/WaControlsConfig.cmake
     lib/x86_64-linux-gnu/cmake/WaControls/WaControlsConfigVersion.cmake
     lib/x86_64-linux-gnu/pkgconfig/WaControls.pc
     share/qt6/doc/WaControls.qch share/qt6/doc/WaControls.tags
     share/wacontrols/translations/wacontrols_en.qm
     share/doc/${development_package}/copyright share/doc/${development_package}/changelog.gz)
-if(development_files MATCHES "/bin/|message_box\\.h")
-    message(FATAL_ERROR "${development_package} holds programs or the test double")
+if(development_files MATCHES "/bin/|message_box\\.h|\\.a(;|$)|\\.so\\.")
+    message(FATAL_ERROR "${development_package} holds programs, the test double, a static "
+                        "library or a run-time library")
 endif()
 
 # Both packages are of the project's version, and so is the newest entry of their changelogs; both
@@ -114,17 +134,25 @@ foreach(group IN LISTS groups)
     endif()
 endforeach()
 
-# Dependencies: the run-time libraries, the font and Qt's translations for the programs; the
-# Qt and ICU development packages for the development files.
+# Dependencies: the run-time libraries (ours of this very version), the font and Qt's
+# translations for the programs (ICU comes with ours); Qt's and ICU's libraries for ours; our libraries and the Qt and
+# ICU development packages for the development files.
+set(ours "${runtime_package} \\(= ${VERSION}\\)")
 run("fields of ${programs_package}" dpkg-deb --field ${programs_deb} Depends)
-foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 "libicu[0-9]+" ${FONT_PACKAGE}
+foreach(dependency ${ours} libqt6widgets6 libqt6gui6 libqt6core6 ${FONT_PACKAGE}
         qt6-translations-l10n)
     if(NOT last_output MATCHES "(^|, )${dependency}( |,|\n|$)")
         message(FATAL_ERROR "${programs_package} does not depend on ${dependency}: ${last_output}")
     endif()
 endforeach()
+run("fields of ${runtime_package}" dpkg-deb --field ${runtime_deb} Depends)
+foreach(dependency libqt6widgets6 libqt6core6 "libicu[0-9]+")
+    if(NOT last_output MATCHES "(^|, )${dependency}( |,|\n|$)")
+        message(FATAL_ERROR "${runtime_package} does not depend on ${dependency}: ${last_output}")
+    endif()
+endforeach()
 run("fields of ${development_package}" dpkg-deb --field ${development_deb} Depends)
-foreach(dependency qt6-base-dev libicu-dev)
+foreach(dependency ${ours} qt6-base-dev libicu-dev)
     if(NOT last_output MATCHES "(^|, )${dependency}( |,|\n|$)")
         message(FATAL_ERROR "${development_package} does not depend on ${dependency}: ${last_output}")
     endif()
@@ -134,13 +162,22 @@ endforeach()
 set(unpacked ${WORK_DIR}/unpacked)
 file(REMOVE_RECURSE ${unpacked})
 run("unpacking ${programs_package}" dpkg-deb --extract ${programs_deb} ${unpacked})
+# The programs run with the run-time package's libraries, not copies of their own.
+foreach(program koyomi kibetsu)
+    run("dynamic section of ${program}" readelf -d ${unpacked}/usr/bin/${program})
+    foreach(library libWaControls libWaCore)
+        if(NOT last_output MATCHES "NEEDED[^\n]*\\[${library}\\.so\\.${soversion}\\]")
+            message(FATAL_ERROR "${program} does not run with ${library}.so.${soversion}")
+        endif()
+    endforeach()
+endforeach()
 file(GLOB entries ${unpacked}/usr/share/applications/*.desktop)
 run("desktop-file-validate" desktop-file-validate ${entries})
 run("appstreamcli validate-tree" appstreamcli validate-tree --no-net --pedantic ${unpacked}/usr)
 
 # Lintian: no error; its other findings are shown.
 execute_process(COMMAND lintian --fail-on error --display-info --pedantic
-    ${programs_deb} ${development_deb}
+    ${programs_deb} ${runtime_deb} ${development_deb}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message(STATUS "lintian:\n${output}")
 if(NOT result EQUAL 0)
