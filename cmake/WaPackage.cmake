@@ -12,7 +12,7 @@ include(GNUInstallDirs)
 set(WA_FONT_PACKAGE fonts-vlgothic)
 set(wa_programs_package koyomi-kibetsu)
 # Named after the libraries' SONAME version, as Debian names run-time library packages.
-set(wa_runtime_package libwacontrols${PROJECT_VERSION_MAJOR})
+set(wa_runtime_package libwacontrols${WA_SOVERSION})
 set(wa_development_package libwacontrols-dev)
 set(wa_contact "WaControls developers <maintainers@wacontrols.org>")
 

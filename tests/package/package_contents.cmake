@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The WaControls developers
 # SPDX-License-Identifier: MIT
-# cmake -DSOURCE_DIR=... -DWORK_DIR=... -DFONT_PACKAGE=... -DVERSION=... -P package_contents.cmake
+# cmake -DSOURCE_DIR=... -DWORK_DIR=... -DFONT_PACKAGE=... -DVERSION=... -DSOVERSION=...
+#       -P package_contents.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
-wa_require_variables(SOURCE_DIR WORK_DIR FONT_PACKAGE VERSION)
+wa_require_variables(SOURCE_DIR WORK_DIR FONT_PACKAGE VERSION SOVERSION)
 
 function(fail_unless_listed package list)
     foreach(path IN LISTS ARGN)
@@ -29,7 +30,7 @@ set(groups programs runtime development)
 set(programs_package ${CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME})
 set(runtime_package ${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME})
 set(development_package ${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME})
-string(REGEX MATCH "^[0-9]+" soversion "${VERSION}")
+set(soversion ${SOVERSION})
 if(NOT runtime_package STREQUAL "libwacontrols${soversion}")
     message(FATAL_ERROR "the run-time package is ${runtime_package}, not libwacontrols${soversion}")
 endif()
