@@ -28,16 +28,16 @@ struct IcuEraRule {
 };
 
 /// The rules as the running ICU's data gives them; empty when the data cannot be read.
-WA_CORE_EXPORT std::vector<IcuEraRule> ReadIcuEraRules();
+WA_CORE_AUTOTEST_EXPORT std::vector<IcuEraRule> ReadIcuEraRules();
 
 /// The rules read when the library was built, while the running ICU is the version they were
 /// read from and no other data directory is named (ICU_DATA); nothing otherwise.
-WA_CORE_EXPORT std::optional<std::vector<IcuEraRule>> BuiltIcuEraRules();
+WA_CORE_AUTOTEST_EXPORT std::optional<std::vector<IcuEraRule>> BuiltIcuEraRules();
 
 /// The upper-case ASCII letter of c (half- or full-width, either case) as an era's initial, or 0.
-WA_CORE_EXPORT char EraInitialOf(char16_t c);
+WA_CORE_AUTOTEST_EXPORT char EraInitialOf(char16_t c);
 
 /// The rules to use: BuiltIcuEraRules, or else ReadIcuEraRules.
-WA_CORE_EXPORT std::vector<IcuEraRule> IcuEraRules();
+WA_CORE_AUTOTEST_EXPORT std::vector<IcuEraRule> IcuEraRules();
 
 }  // namespace wa
