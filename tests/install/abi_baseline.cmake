@@ -5,7 +5,9 @@
 # The ABI of the shared LIBRARIES (built with debugging information and without internal
 # exports) as abidw describes it, limited to the types of the installed HEADERS. MODE=write
 # keeps it as BASELINE_DIR/<soname>.abi (./run abi-baseline); MODE=check compares it with that
-# baseline by abidiff and fails on any change. The description names no folder of the machine
+# baseline by abidiff and fails on any change of our functions, variables and the types of the
+# installed headers (abi_suppressions.ini leaves out the other libraries' inline code the
+# libraries carry copies of, which the optimisation decides on). The description names no folder of the machine
 # (SOURCE_DIR and BUILD_DIR become SOURCE and BUILD), so that it is the same wherever it is made.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
@@ -41,7 +43,8 @@ foreach(library IN LISTS LIBRARIES)
         continue()
     endif()
     file(WRITE ${WORK_DIR}/${soname}.abi "${abi}")
-    execute_process(COMMAND abidiff --no-show-locs --headers-dir1 ${headers_dir}
+    execute_process(COMMAND abidiff --no-show-locs --no-unreferenced-symbols
+        --suppressions ${CMAKE_CURRENT_LIST_DIR}/abi_suppressions.ini --headers-dir1 ${headers_dir}
         --headers-dir2 ${headers_dir} ${baseline} ${WORK_DIR}/${soname}.abi
         RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE errors)
     if(result EQUAL 0)
@@ -65,7 +68,7 @@ endforeach()
 if(failures)
     string(REPLACE ";" "\n" failures "${failures}")
     message(FATAL_ERROR "The ABI differs from the baseline in abi/. If the change is meant, "
-        "raise the SOVERSION (the major version of project() in CMakeLists.txt, before 1.0 see "
-        "README) where it breaks what the baseline offered, and write the new baseline with "
-        "./run abi-baseline.\n${failures}")
+        "raise WA_SOVERSION in CMakeLists.txt where it breaks what the baseline offered (README, "
+        "\"The ABI baseline\"), and write the new baseline with ./run abi-baseline.\n"
+        "${failures}")
 endif()
