@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waDateEditLabel.h"
+#include "waDateEditLabel_p.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,9 +11,19 @@
 #include "waBevel.h"
 
 TwaDateEditLabel::TwaDateEditLabel(QWidget* parent)
-    : QWidget(parent), TwaFieldColours(this, QPalette::Window) {
+    : QWidget(parent), d(std::make_unique<TwaDateEditLabelPrivate>(this)) {
     // The caption paints its whole box itself, background first: nothing beneath shows.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TwaDateEditLabel::~TwaDateEditLabel() = default;
+
+QString TwaDateEditLabel::Text() const {
+    return d->text;
+}
+
+QWidget* TwaDateEditLabel::waDate() const {
+    return d->waDate;
 }
 
 QColor TwaDateEditLabel::Color() const {
@@ -20,16 +31,16 @@ QColor TwaDateEditLabel::Color() const {
 }
 
 void TwaDateEditLabel::SetColor(const QColor& value) {
-    SetBackground(value);
+    d->SetBackground(value);
 }
 
 void TwaDateEditLabel::SetText(const QString& value) {
-    text_ = value;
+    d->text = value;
     update();
 }
 
 void TwaDateEditLabel::SetwaDate(QWidget* value) {
-    FwaDate = value;
+    d->waDate = value;
     update();
 }
 
@@ -37,12 +48,12 @@ void TwaDateEditLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect box = rect();
     painter.fillRect(box, palette().window());
-    if (!FwaDate)
+    if (!d->waDate)
         return;
     painter.setFont(font());
     // The flat themed frame: one pixel in the button-shadow colour.
     const QColor frame = palette().color(QPalette::Dark);
     wa::DrawFrameLines(painter, box, devicePixelRatioF(), frame, frame);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text_);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, d->text);
 }

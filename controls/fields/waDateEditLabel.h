@@ -4,17 +4,19 @@
 #pragma once
 
 #include <QColor>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 #include "waControlsExport.h"
-#include "waFieldPalette.h"
+
+class TwaDateEditLabelPrivate;
 
 /// A unit caption behind a field edit: its text centred on one line in a light-gray box with a
 /// flat one-pixel frame. Both controls use it; the period control knows it as
 /// TwaShihanEditLabel.
-class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget, public TwaFieldColours {
+class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget {
     Q_OBJECT
     /// \property Color
     /// \brief The background; default the palette's window colour.
@@ -28,6 +30,8 @@ class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget, public TwaFieldColou
   public:
     /// An empty caption, a child of parent.
     explicit TwaDateEditLabel(QWidget* parent = nullptr);
+    /// Destroys the caption.
+    ~TwaDateEditLabel() override;
 
     ///@{
     /// The background; default the palette's window colour. The controls set RGB 228, 228, 228.
@@ -36,14 +40,14 @@ class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget, public TwaFieldColou
     ///@}
     ///@{
     /// The caption's text. Default empty.
-    QString Text() const { return text_; }
+    QString Text() const;
     void SetText(const QString& value);
     ///@}
 
     ///@{
     /// The control that owns the caption (not owned); while there is none, only the background
     /// is painted. Default none; a control gives each of its captions itself.
-    QWidget* waDate() const { return FwaDate; }
+    QWidget* waDate() const;
     void SetwaDate(QWidget* value);
     ///@}
 
@@ -52,8 +56,8 @@ class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget, public TwaFieldColou
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QPointer<QWidget> FwaDate;
-    QString text_;
+    friend class TwaDateEditLabelPrivate;
+    const std::unique_ptr<TwaDateEditLabelPrivate> d;
 };
 
 using TwaShihanEditLabel = TwaDateEditLabel;

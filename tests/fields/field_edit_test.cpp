@@ -12,6 +12,7 @@
 
 #include <set>
 
+#include "waChildColours.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
 
@@ -81,6 +82,7 @@ void FieldEditTest::keysGoToTheReceiverInstead() {
     QWidget window;
     TwaFieldEdit edit(&window);
     QList<int> seen;
+    edit.SetControlKeys(true);
     // The receiver turns 1 into 7 and swallows 2.
     connect(&edit, &TwaFieldEdit::KeyPressed, &edit, [&](QKeyEvent* event) {
         seen.append(event->key());
