@@ -14,6 +14,7 @@ TwaDateEditLabel::TwaDateEditLabel(QWidget* parent)
     : QWidget(parent), d(std::make_unique<TwaDateEditLabelPrivate>(this)) {
     // The caption paints its whole box itself, background first: nothing beneath shows.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    d->toldColor = Color();
 }
 
 TwaDateEditLabel::~TwaDateEditLabel() = default;
@@ -35,13 +36,19 @@ void TwaDateEditLabel::SetColor(const QColor& value) {
 }
 
 void TwaDateEditLabel::SetText(const QString& value) {
+    if (value == d->text)
+        return;
     d->text = value;
     update();
+    emit textChanged(value);
 }
 
 void TwaDateEditLabel::SetwaDate(QWidget* value) {
+    if (value == d->waDate)
+        return;
     d->waDate = value;
     update();
+    emit waDateChanged(value);
 }
 
 void TwaDateEditLabel::paintEvent(QPaintEvent*) {
@@ -56,4 +63,12 @@ void TwaDateEditLabel::paintEvent(QPaintEvent*) {
     wa::DrawFrameLines(painter, box, devicePixelRatioF(), frame, frame);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, d->text);
+}
+
+void TwaDateEditLabel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Color() != d->toldColor) {
+        d->toldColor = Color();
+        emit colorChanged(d->toldColor);
+    }
 }

@@ -51,9 +51,29 @@ class WA_CONTROLS_EXPORT TwaDateEditLabel : public QWidget {
     void SetwaDate(QWidget* value);
     ///@}
 
+    ///@{
+    /// The settings under Qt's names: color() is Color, text() Text, setWaDate() writes
+    /// waDate; each tells its new value through its …Changed signal.
+    QColor color() const { return Color(); }
+    void setColor(const QColor& value) { SetColor(value); }
+    QString text() const { return Text(); }
+    void setText(const QString& value) { SetText(value); }
+    void setWaDate(QWidget* value) { SetwaDate(value); }
+    ///@}
+
+  signals:
+    /// Color shows another colour: SetColor or a new palette.
+    void colorChanged(const QColor& color);
+    /// Text took a new value; a write of the same value tells nothing.
+    void textChanged(const QString& text);
+    /// waDate took another control (null: none); a write of the same control tells nothing.
+    void waDateChanged(QWidget* waDate);
+
   protected:
     /// Paints the background and, while a control owns the caption, the frame and the text.
     void paintEvent(QPaintEvent* event) override;
+    /// Tells of the colour a new palette shows.
+    void changeEvent(QEvent* event) override;
 
   private:
     friend class TwaDateEditLabelPrivate;

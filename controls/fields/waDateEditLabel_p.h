@@ -21,4 +21,6 @@ class TwaDateEditLabelPrivate : public TwaFieldColours {
 
     QPointer<QWidget> waDate;
     QString text;
+    // The colour colorChanged last told (the palette's at construction).
+    QColor toldColor;
 };

@@ -49,6 +49,7 @@ TwaFieldCombo::TwaFieldCombo(QWidget* parent)
         d->changed = false;
         emit Chosen();
     });
+    d->toldColor = Color();
 }
 
 TwaFieldCombo::~TwaFieldCombo() = default;
@@ -66,7 +67,10 @@ bool TwaFieldCombo::Locked() const {
 }
 
 void TwaFieldCombo::SetLocked(bool value) {
+    if (value == d->locked)
+        return;
     d->locked = value;
+    emit lockedChanged(value);
 }
 
 bool TwaFieldCombo::GuardsWheel() const {
@@ -74,7 +78,10 @@ bool TwaFieldCombo::GuardsWheel() const {
 }
 
 void TwaFieldCombo::SetGuardsWheel(bool value) {
+    if (value == d->guardsWheel)
+        return;
     d->guardsWheel = value;
+    emit guardsWheelChanged(value);
 }
 
 bool TwaFieldCombo::ControlKeys() const {
@@ -82,7 +89,10 @@ bool TwaFieldCombo::ControlKeys() const {
 }
 
 void TwaFieldCombo::SetControlKeys(bool value) {
+    if (value == d->controlKeys)
+        return;
     d->controlKeys = value;
+    emit controlKeysChanged(value);
 }
 
 QColor TwaFieldCombo::Color() const {
@@ -99,6 +109,7 @@ void TwaFieldCombo::SetItemHeight(int value) {
         return;
     d->itemHeight = value;
     RelayList();
+    emit itemHeightChanged(value);
 }
 
 void TwaFieldCombo::RelayList() {
@@ -211,6 +222,10 @@ void TwaFieldCombo::changeEvent(QEvent* event) {
     QComboBox::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         RelayList();
+    if (event->type() == QEvent::PaletteChange && Color() != d->toldColor) {
+        d->toldColor = Color();
+        emit colorChanged(d->toldColor);
+    }
 }
 
 void TwaFieldCombo::paintEvent(QPaintEvent*) {

@@ -98,6 +98,22 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     /// Gives a key to the open list itself, past the ListKeyPressed signal.
     void ForwardToList(QKeyEvent* event);
 
+    ///@{
+    /// The settings under Qt's names: color() is Color, itemHeight() ItemHeight, locked()
+    /// Locked, guardsWheel() GuardsWheel, controlKeys() ControlKeys; each tells its new value
+    /// through its …Changed signal.
+    QColor color() const { return Color(); }
+    void setColor(const QColor& value) { SetColor(value); }
+    int itemHeight() const { return ItemHeight(); }
+    void setItemHeight(int value) { SetItemHeight(value); }
+    bool locked() const { return Locked(); }
+    void setLocked(bool value) { SetLocked(value); }
+    bool guardsWheel() const { return GuardsWheel(); }
+    void setGuardsWheel(bool value) { SetGuardsWheel(value); }
+    bool controlKeys() const { return ControlKeys(); }
+    void setControlKeys(bool value) { SetControlKeys(value); }
+    ///@}
+
     /// Paints item index (or the face) into rect through ItemPainting, on a painter prepared
     /// with this drop-down's font and colours, or the highlight colours.
     void DrawItem(QPainter& painter, int index, const QRect& rect, TwaComboItemState state);
@@ -128,6 +144,16 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     /// The drop-down got or lost the focus, after its own handling of the change.
     void FocusEntered(Qt::FocusReason reason);
     void FocusLeft(Qt::FocusReason reason);
+    ///@}
+    /// Color shows another colour: SetColor or a new palette.
+    void colorChanged(const QColor& color);
+    /// SetItemHeight gave the items another height.
+    void itemHeightChanged(int itemHeight);
+    ///@{
+    /// The setting took a new value; a write of the same value tells nothing.
+    void lockedChanged(bool locked);
+    void guardsWheelChanged(bool guardsWheel);
+    void controlKeysChanged(bool controlKeys);
     ///@}
 
   protected:

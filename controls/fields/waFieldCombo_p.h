@@ -34,6 +34,8 @@ class TwaFieldComboPrivate : public TwaFieldColours {
     bool changed = false;
     // A key event given on to the list itself, not to be told again.
     QKeyEvent* forwarding = nullptr;
+    // The colour colorChanged last told (the palette's at construction).
+    QColor toldColor;
 };
 
 // The widget, or one of its parents, is a combo box.

@@ -86,6 +86,7 @@ TwaFieldEdit::TwaFieldEdit(QWidget* parent)
         d->lastText = text;
         emit Changed();
     });
+    d->toldColor = Color();
 }
 
 TwaFieldEdit::~TwaFieldEdit() = default;
@@ -105,7 +106,10 @@ bool TwaFieldEdit::WholeValueMenu() const {
 }
 
 void TwaFieldEdit::SetWholeValueMenu(bool value) {
+    if (value == d->wholeValueMenu)
+        return;
     d->wholeValueMenu = value;
+    emit wholeValueMenuChanged(value);
 }
 
 bool TwaFieldEdit::ControlKeys() const {
@@ -113,7 +117,10 @@ bool TwaFieldEdit::ControlKeys() const {
 }
 
 void TwaFieldEdit::SetControlKeys(bool value) {
+    if (value == d->controlKeys)
+        return;
     d->controlKeys = value;
+    emit controlKeysChanged(value);
 }
 
 QColor TwaFieldEdit::Color() const {
@@ -133,6 +140,18 @@ void TwaFieldEdit::ShowColor(const QColor& value) {
         return;
     d->shown = shown;
     update();
+    if (Color() != d->toldColor) {
+        d->toldColor = Color();
+        emit colorChanged(d->toldColor);
+    }
+}
+
+void TwaFieldEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Color() != d->toldColor) {
+        d->toldColor = Color();
+        emit colorChanged(d->toldColor);
+    }
 }
 
 void TwaFieldEdit::initStyleOption(QStyleOptionFrame* option) const {

@@ -67,6 +67,18 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     /// in (within the digit rule). False for Escape, which the edit leaves to its parent.
     bool TypeCharacter(QChar c);
 
+    ///@{
+    /// The settings under Qt's names: color() is Color, wholeValueMenu() WholeValueMenu,
+    /// controlKeys() ControlKeys; each tells its new value through its …Changed signal.
+    /// MaxLength keeps its one name: QLineEdit's own maxLength() is another limit.
+    QColor color() const { return Color(); }
+    void setColor(const QColor& value) { SetColor(value); }
+    bool wholeValueMenu() const { return WholeValueMenu(); }
+    void setWholeValueMenu(bool value) { SetWholeValueMenu(value); }
+    bool controlKeys() const { return ControlKeys(); }
+    void setControlKeys(bool value) { SetControlKeys(value); }
+    ///@}
+
   signals:
     /// The text changed, by the user or by program code.
     void Changed();
@@ -86,6 +98,12 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     ///@}
     /// The left button was released over the edit, after the edit's own handling.
     void Clicked();
+    /// Color shows another colour: SetColor, ShowColor or a new palette.
+    void colorChanged(const QColor& color);
+    /// WholeValueMenu took a new value; a write of the same value tells nothing.
+    void wholeValueMenuChanged(bool wholeValueMenu);
+    /// ControlKeys took a new value; a write of the same value tells nothing.
+    void controlKeysChanged(bool controlKeys);
 
   protected:
     ///@{
@@ -94,6 +112,7 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     /// told after the edit's handling, and the context menu's Copy and Paste ask for the whole
     /// value while WholeValueMenu is on.
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void initStyleOption(QStyleOptionFrame* option) const override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

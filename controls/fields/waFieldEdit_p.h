@@ -25,4 +25,6 @@ class TwaFieldEditPrivate : public TwaFieldColours {
     // What ShowColor shows; invalid while the palette's colour shows.
     QColor shown;
     bool painting = false;
+    // The colour colorChanged last told (the palette's at construction).
+    QColor toldColor;
 };
