@@ -261,10 +261,7 @@ bool TwaFieldCombo::event(QEvent* event) {
     const bool result = QComboBox::event(event);
     if (!alive)
         return result;
-    if (type == QEvent::FocusIn)
-        emit FocusEntered(reason);
-    else
-        emit FocusLeft(reason);
+    emit FocusMoved(type == QEvent::FocusIn, reason);
     return result;
 }
 

@@ -140,11 +140,8 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     /// A key press in the open list while ControlKeys is on: the list sees only what is given
     /// to ForwardToList.
     void ListKeyPressed(QKeyEvent* event);
-    ///@{
-    /// The drop-down got or lost the focus, after its own handling of the change.
-    void FocusEntered(Qt::FocusReason reason);
-    void FocusLeft(Qt::FocusReason reason);
-    ///@}
+    /// The drop-down got (entered) or lost the focus, after its own handling of the change.
+    void FocusMoved(bool entered, Qt::FocusReason reason);
     /// Color shows another colour: SetColor or a new palette.
     void colorChanged(const QColor& color);
     /// SetItemHeight gave the items another height.

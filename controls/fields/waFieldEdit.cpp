@@ -184,12 +184,12 @@ bool TwaFieldEdit::event(QEvent* event) {
     const bool result = QLineEdit::event(event);
     if (!alive)
         return result;
-    if (type == QEvent::FocusIn)
-        emit FocusEntered(reason);
-    else if (type == QEvent::FocusOut)
-        emit FocusLeft(reason);
-    else if (click)
-        emit Clicked();
+    if (type == QEvent::MouseButtonRelease) {
+        if (click)
+            emit Clicked();
+    } else {
+        emit FocusMoved(type == QEvent::FocusIn, reason);
+    }
     return result;
 }
 

@@ -91,11 +91,8 @@ class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     ///@}
     /// The context menu is about to be built: a receiver may still set WholeValueMenu.
     void ContextMenuOpening();
-    ///@{
-    /// The edit got or lost the focus, after its own handling of the change.
-    void FocusEntered(Qt::FocusReason reason);
-    void FocusLeft(Qt::FocusReason reason);
-    ///@}
+    /// The edit got (entered) or lost the focus, after its own handling of the change.
+    void FocusMoved(bool entered, Qt::FocusReason reason);
     /// The left button was released over the edit, after the edit's own handling.
     void Clicked();
     /// Color shows another colour: SetColor, ShowColor or a new palette.

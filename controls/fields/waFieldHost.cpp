@@ -335,12 +335,10 @@ TwaFieldCombo* TwaFieldHost::InitCombo(int field, const QString& name, bool colo
             [this, box](QKeyEvent* event) { FieldKey(box, event); });
     connect(box, &TwaFieldCombo::ListKeyPressed, this,
             [this, box](QKeyEvent* event) { ListKey(box, event); });
-    connect(box, &TwaFieldCombo::FocusEntered, this, [this, box](Qt::FocusReason reason) {
-        wa::DropAbort([&] { FieldFocusIn(box, reason); });
-    });
-    connect(box, &TwaFieldCombo::FocusLeft, this, [this, box](Qt::FocusReason reason) {
-        wa::DropAbort([&] { FieldFocusOut(box, reason); });
-    });
+    connect(box, &TwaFieldCombo::FocusMoved, this,
+            [this, box](bool entered, Qt::FocusReason reason) {
+                FieldFocusMoved(box, entered, reason);
+            });
     return box;
 }
 
@@ -355,20 +353,14 @@ TwaFieldEdit* TwaFieldHost::InitFieldEdit(int field, const QString& name) {
     connect(edit, &TwaFieldEdit::Changed, this, [this, edit] { FieldTextChanged(edit); });
     connect(edit, &TwaFieldEdit::KeyPressed, this,
             [this, edit](QKeyEvent* event) { FieldKey(edit, event); });
-    connect(edit, &TwaFieldEdit::FocusEntered, this, [this, edit](Qt::FocusReason reason) {
-        wa::DropAbort([&] { FieldFocusIn(edit, reason); });
-    });
-    connect(edit, &TwaFieldEdit::FocusLeft, this, [this, edit](Qt::FocusReason reason) {
-        wa::DropAbort([&] { FieldFocusOut(edit, reason); });
-    });
+    connect(edit, &TwaFieldEdit::FocusMoved, this,
+            [this, edit](bool entered, Qt::FocusReason reason) {
+                FieldFocusMoved(edit, entered, reason);
+            });
     connect(edit, &TwaFieldEdit::Clicked, this,
             [this, edit] { wa::DropAbort([&] { FieldClick(edit); }); });
     connect(edit, &TwaFieldEdit::ContextMenuOpening, this,
             [this, edit] { PrepareContextMenu(edit); });
-    connect(edit, &TwaFieldEdit::CopyRequested, this,
-            [this, edit] { wa::DropAbort([&] { CopyFrom(edit); }); });
-    connect(edit, &TwaFieldEdit::PasteRequested, this,
-            [this, edit] { wa::DropAbort([&] { PasteInto(edit); }); });
     return edit;
 }
 
@@ -535,7 +527,26 @@ void TwaFieldHost::wheelEvent(QWheelEvent* e) {
 void TwaFieldHost::PrepareContextMenu(TwaFieldEdit* edit) {
     bool whole = false;
     wa::DropAbort([&] { whole = CopiesWholeValue(); });
+    // Connected only while the menu asks for the whole value: a connection costs each field.
+    if (whole && !edit->WholeValueMenu()) {
+        connect(edit, &TwaFieldEdit::CopyRequested, this,
+                [this, edit] { wa::DropAbort([&] { CopyFrom(edit); }); });
+        connect(edit, &TwaFieldEdit::PasteRequested, this,
+                [this, edit] { wa::DropAbort([&] { PasteInto(edit); }); });
+    } else if (!whole && edit->WholeValueMenu()) {
+        disconnect(edit, &TwaFieldEdit::CopyRequested, this, nullptr);
+        disconnect(edit, &TwaFieldEdit::PasteRequested, this, nullptr);
+    }
     edit->SetWholeValueMenu(whole);
+}
+
+void TwaFieldHost::FieldFocusMoved(QWidget* field, bool entered, Qt::FocusReason reason) {
+    wa::DropAbort([&] {
+        if (entered)
+            FieldFocusIn(field, reason);
+        else
+            FieldFocusOut(field, reason);
+    });
 }
 
 bool TwaFieldHost::SwallowsWheel() const {

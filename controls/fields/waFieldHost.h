@@ -708,6 +708,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     void ControlLeft();
     void ExitCheckDue();
     void FinishExit();
+    void FieldFocusMoved(QWidget* field, bool entered, Qt::FocusReason reason);
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
     bool SwallowsWheel() const;
