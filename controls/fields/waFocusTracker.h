@@ -16,11 +16,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "waControlsExport.h"
+
 class QWidget;
 
 // The application's focus moved to Now() (null: to no widget); sent to each control the move
 // concerns, which gives it to its focus part.
-class TwaFocusChangeEvent : public QEvent {
+class WA_CONTROLS_AUTOTEST_EXPORT TwaFocusChangeEvent : public QEvent {
   public:
     explicit TwaFocusChangeEvent(QWidget* now) : QEvent(EventType()), now_(now) {}
     QWidget* Now() const { return now_; }
