@@ -3,6 +3,7 @@
 
 #include "stock_forms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -125,8 +126,10 @@ void FontButton(QWidget* parent, const QRect& place) {
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
+// The status bar, in the application's font rather than the form's.
 void StatusBar(QWidget* form, const QRect& place) {
-    Placed(new QStatusBar(form), "StatusBar1", place);
+    auto* bar = Placed(new QStatusBar(form), "StatusBar1", place);
+    bar->setFont(QApplication::font());
 }
 
 QCheckBox* Switch(QWidget* parent, const char* name, const QRect& place, const char* caption) {

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // The widget tree of a form by kind, to compare a program's form with its twin made of Qt's
-// stock widgets: each widget's kind, name, place and text, depth first. A spin box (Qt's date-time
-// edit too) counts as one widget with its inner line edit; a widget the caller names as a
-// replaced part counts as the stock widgets it stands for, its own children unread; a child that
-// is a window of its own (a drop-down's list) is not read.
+// stock widgets: each widget's kind, name, place, font and text, depth first. A spin box (Qt's
+// date-time edit too) counts as one widget with its inner line edit; a widget the caller names
+// as a replaced part counts as the stock widgets it stands for, its own children unread; a child
+// that is a window of its own (a drop-down's list) is not read.
 #pragma once
 
 #include <QAbstractButton>
@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@ struct Entry {
     QRect place;
     QString text;
     QString tooltip;
+    QString font;
     // One of the stock widgets a replaced part stands for: only its kind and depth are read.
     bool part = false;
 };
@@ -104,6 +106,13 @@ inline QString StockText(const QWidget* w) {
     return {};
 }
 
+// The family and size of a font: "ＭＳ Ｐゴシック 12px", or in points where it has no pixel size.
+inline QString FontText(const QFont& font) {
+    return font.pixelSize() > 0
+               ? QStringLiteral("%1 %2px").arg(font.family()).arg(font.pixelSize())
+               : QStringLiteral("%1 %2pt").arg(font.family()).arg(font.pointSizeF());
+}
+
 class Census {
   public:
     explicit Census(Reading reading = {}) : reading_(std::move(reading)) {}
@@ -119,13 +128,14 @@ class Census {
         if (const QStringList parts = reading_.parts ? reading_.parts(w) : QStringList();
             !parts.isEmpty()) {
             for (const QString& kind : parts)
-                entries.append({depth, kind, w->objectName(), w->geometry(), {}, {}, true});
+                entries.append({depth, kind, w->objectName(), w->geometry(), {}, {}, {}, true});
             return;
         }
         const QString ownKind = reading_.kind ? reading_.kind(w) : QString();
         const QString ownText = reading_.text ? reading_.text(w) : QString();
         entries.append({depth, ownKind.isNull() ? KindOf(w) : ownKind, w->objectName(),
-                        w->geometry(), ownText.isNull() ? StockText(w) : ownText, w->toolTip()});
+                        w->geometry(), ownText.isNull() ? StockText(w) : ownText, w->toolTip(),
+                        FontText(w->font())});
         if (qobject_cast<const QAbstractSpinBox*>(w))
             return;
         for (const QObject* child : w->children()) {
@@ -156,8 +166,8 @@ inline QMap<QString, int> CountByKind(const QList<Entry>& entries) {
 }
 
 // What differs between two trees: the count of each kind, then, entry by entry in tree order,
-// the depth and kind, and where a is no replaced part its name, text, tooltip and (for a named
-// widget; for the window its size) its place. Empty when they agree.
+// the depth and kind, and where a is no replaced part its name, text, tooltip, font and (for a
+// named widget; for the window its size) its place. Empty when they agree.
 inline QStringList Differences(const QList<Entry>& a, const QList<Entry>& b) {
     QStringList found;
     const QMap<QString, int> countsA = CountByKind(a);
@@ -194,6 +204,8 @@ inline QStringList Differences(const QList<Entry>& a, const QList<Entry>& b) {
             found << at + QStringLiteral(": text \"%1\" against \"%2\"").arg(x.text, y.text);
         if (x.tooltip != y.tooltip)
             found << at + QStringLiteral(": another tooltip");
+        if (x.font != y.font)
+            found << at + QStringLiteral(": font %1 against %2").arg(x.font, y.font);
         const bool window = x.kind == QStringLiteral("window");
         if (window ? x.place.size() != y.place.size() : !x.name.isEmpty() && x.place != y.place)
             found << at + QStringLiteral(": at %1 against %2")
@@ -204,12 +216,14 @@ inline QStringList Differences(const QList<Entry>& a, const QList<Entry>& b) {
     return found;
 }
 
-// One line a widget, indented by its depth: kind, name, place, text.
+// One line a widget, indented by its depth: kind, name, place, font, text.
 inline QString Print(const QList<Entry>& entries) {
     QString out;
     for (const Entry& e : entries) {
         out += QString(e.depth * 2, u' ') + e.kind + u' ' + e.name + QStringLiteral(" (") +
                PlaceText(e.place) + u')';
+        if (!e.font.isEmpty())
+            out += QStringLiteral(" [") + e.font + u']';
         if (!e.text.isEmpty())
             out += QStringLiteral(" \"") + e.text + u'"';
         out += u'\n';

@@ -4,6 +4,7 @@
 // The census that compares a program's form with its stock twin: what it reads of a tree and
 // that every kind of change between two trees is reported.
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QObject>
 #include <QSpinBox>
@@ -20,6 +21,9 @@ namespace {
 std::unique_ptr<QWidget> Fixture() {
     auto form = std::make_unique<QWidget>();
     form->resize(200, 100);
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(10);
+    form->setFont(font);
     auto* button = new QToolButton(form.get());
     button->setObjectName(QStringLiteral("Button1"));
     button->setGeometry(1, 1, 10, 10);
@@ -34,7 +38,7 @@ std::unique_ptr<QWidget> Fixture() {
     return form;
 }
 
-enum class Change { None, Move, Text, Rename, Tooltip, Unframe, Extra, Resize };
+enum class Change { None, Move, Text, Rename, Tooltip, Font, Unframe, Extra, Resize };
 
 void Apply(Change change, QWidget& form) {
     auto* button = form.findChild<QToolButton*>(QStringLiteral("Button1"));
@@ -54,6 +58,12 @@ void Apply(Change change, QWidget& form) {
         case Change::Tooltip:
             button->setToolTip(QStringLiteral("tip"));
             break;
+        case Change::Font: {
+            QFont larger = button->font();
+            larger.setPixelSize(12);
+            button->setFont(larger);
+            break;
+        }
         case Change::Unframe:
             panel->setFrameStyle(QFrame::NoFrame);
             break;
@@ -82,11 +92,12 @@ void WidgetCensusTest::readsWhatAFormShows() {
     const auto form = Fixture();
     const QList<census::Entry> tree = census::Census().Read(form.get());
     // The spin box's own line edit and the drop-down's list, a window of its own, are not read.
-    QCOMPARE(census::Print(tree), QStringLiteral("window  (0,0 200x100)\n"
-                                                 "  button Button1 (1,1 10x10) \"A\"\n"
-                                                 "  panel Panel1 (0,0 100x30) \"caption\"\n"
-                                                 "  spin box  (0,0 100x30)\n"
-                                                 "  combo box  (0,0 100x30) \"x|y\"\n"));
+    QCOMPARE(census::Print(tree),
+             QStringLiteral("window  (0,0 200x100) [Sans 10px]\n"
+                            "  button Button1 (1,1 10x10) [Sans 10px] \"A\"\n"
+                            "  panel Panel1 (0,0 100x30) [Sans 10px] \"caption\"\n"
+                            "  spin box  (0,0 100x30) [Sans 10px]\n"
+                            "  combo box  (0,0 100x30) [Sans 10px] \"x|y\"\n"));
 }
 
 void WidgetCensusTest::replacedPartsCountAsTheirStockKinds() {
@@ -101,12 +112,13 @@ void WidgetCensusTest::replacedPartsCountAsTheirStockKinds() {
         return qobject_cast<const QToolButton*>(w) ? QStringLiteral("painted") : QString();
     };
     const QList<census::Entry> tree = census::Census(reading).Read(form.get());
-    QCOMPARE(census::Print(tree), QStringLiteral("window  (0,0 200x100)\n"
-                                                 "  button Button1 (1,1 10x10) \"painted\"\n"
-                                                 "  combo box Panel1 (0,0 100x30)\n"
-                                                 "  label Panel1 (0,0 100x30)\n"
-                                                 "  spin box  (0,0 100x30)\n"
-                                                 "  combo box  (0,0 100x30) \"x|y\"\n"));
+    QCOMPARE(census::Print(tree),
+             QStringLiteral("window  (0,0 200x100) [Sans 10px]\n"
+                            "  button Button1 (1,1 10x10) [Sans 10px] \"painted\"\n"
+                            "  combo box Panel1 (0,0 100x30)\n"
+                            "  label Panel1 (0,0 100x30)\n"
+                            "  spin box  (0,0 100x30) [Sans 10px]\n"
+                            "  combo box  (0,0 100x30) [Sans 10px] \"x|y\"\n"));
     // A part is compared by its kind alone: a twin's parts have names and places of their own.
     QList<census::Entry> twin = tree;
     twin[2].name = twin[3].name = QStringLiteral("EraCombo");
@@ -132,6 +144,9 @@ void WidgetCensusTest::reportsEveryChange_data() {
     QTest::newRow("tooltip") << int(Change::Tooltip)
                              << QStringList{
                                     QStringLiteral("entry 1 (button Button1): another tooltip")};
+    QTest::newRow("font") << int(Change::Font)
+                          << QStringList{QStringLiteral(
+                                 "entry 1 (button Button1): font Sans 10px against Sans 12px")};
     QTest::newRow("other kind") << int(Change::Unframe)
                                 << QStringList{QStringLiteral("label: 0 against 1"),
                                                QStringLiteral("panel: 1 against 0"),
