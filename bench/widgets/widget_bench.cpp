@@ -200,7 +200,6 @@ std::unique_ptr<QWidget> FormOf(const Make& make, int count) {
     form->resize(3200, std::max(1, std::min(kRows, (count + 9) / 10)) * 40);
     for (int i = 0; i < count; ++i)
         make(form.get())->move((i % 10) * 320, (i / 10 % kRows) * 40);
-    QCoreApplication::processEvents();
     return form;
 }
 
@@ -227,7 +226,9 @@ double ShownHeapPerControl(const Make& make, int count) {
     return (shownHeap(make, count) - empty) / count;
 }
 
-// Milliseconds to show and paint a form of count controls built beforehand.
+// Milliseconds to show and paint a form of count controls built beforehand. The events that
+// building it posted are delivered in the time, as the first turn of an event loop delivers
+// them with the show; the building is create-1000's.
 double ShowMilliseconds(const Make& make, int count) {
     auto form = FormOf(make, count);
     const auto start = Clock::now();
@@ -240,10 +241,9 @@ double ShowMilliseconds(const Make& make, int count) {
 // deferred deletions are done.
 double DestroyMilliseconds(const Make& make, int count, bool shown) {
     auto form = FormOf(make, count);
-    if (shown) {
+    if (shown)
         ShowAndPaint(*form);
-        QCoreApplication::processEvents();
-    }
+    QCoreApplication::processEvents();
     const auto start = Clock::now();
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
