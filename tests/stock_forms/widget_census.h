@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // The widget tree of a form by kind, to compare a program's form with its twin made of Qt's
-// stock widgets: each widget's kind, name, place, font and text, depth first. A spin box (Qt's
-// date-time edit too) counts as one widget with its inner line edit; a widget the caller names
-// as a replaced part counts as the stock widgets it stands for, its own children unread; a child
-// that is a window of its own (a drop-down's list) is not read.
+// stock widgets: each widget's kind, name, place, font, text and check state, depth first. A
+// spin box (Qt's date-time edit too) counts as one widget with its inner line edit; a widget the
+// caller names as a replaced part counts as the stock widgets it stands for, its own children
+// unread; a child that is a window of its own (a drop-down's list) is not read.
 #pragma once
 
 #include <QAbstractButton>
@@ -41,6 +41,8 @@ struct Entry {
     QString text;
     QString tooltip;
     QString font;
+    // A button that is checked (a check box, a radio button).
+    bool checked = false;
     // One of the stock widgets a replaced part stands for: only its kind and depth are read.
     bool part = false;
 };
@@ -113,6 +115,11 @@ inline QString FontText(const QFont& font) {
                : QStringLiteral("%1 %2pt").arg(font.family()).arg(font.pointSizeF());
 }
 
+inline bool IsChecked(const QWidget* w) {
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    return button && button->isChecked();
+}
+
 class Census {
   public:
     explicit Census(Reading reading = {}) : reading_(std::move(reading)) {}
@@ -128,14 +135,15 @@ class Census {
         if (const QStringList parts = reading_.parts ? reading_.parts(w) : QStringList();
             !parts.isEmpty()) {
             for (const QString& kind : parts)
-                entries.append({depth, kind, w->objectName(), w->geometry(), {}, {}, {}, true});
+                entries.append(
+                    {depth, kind, w->objectName(), w->geometry(), {}, {}, {}, false, true});
             return;
         }
         const QString ownKind = reading_.kind ? reading_.kind(w) : QString();
         const QString ownText = reading_.text ? reading_.text(w) : QString();
         entries.append({depth, ownKind.isNull() ? KindOf(w) : ownKind, w->objectName(),
                         w->geometry(), ownText.isNull() ? StockText(w) : ownText, w->toolTip(),
-                        FontText(w->font())});
+                        FontText(w->font()), IsChecked(w)});
         if (qobject_cast<const QAbstractSpinBox*>(w))
             return;
         for (const QObject* child : w->children()) {
@@ -166,8 +174,8 @@ inline QMap<QString, int> CountByKind(const QList<Entry>& entries) {
 }
 
 // What differs between two trees: the count of each kind, then, entry by entry in tree order,
-// the depth and kind, and where a is no replaced part its name, text, tooltip, font and (for a
-// named widget; for the window its size) its place. Empty when they agree.
+// the depth and kind, and where a is no replaced part its name, text, tooltip, check state, font
+// and (for a named widget; for the window its size) its place. Empty when they agree.
 inline QStringList Differences(const QList<Entry>& a, const QList<Entry>& b) {
     QStringList found;
     const QMap<QString, int> countsA = CountByKind(a);
@@ -204,6 +212,9 @@ inline QStringList Differences(const QList<Entry>& a, const QList<Entry>& b) {
             found << at + QStringLiteral(": text \"%1\" against \"%2\"").arg(x.text, y.text);
         if (x.tooltip != y.tooltip)
             found << at + QStringLiteral(": another tooltip");
+        if (x.checked != y.checked)
+            found << at + (x.checked ? QStringLiteral(": checked against unchecked")
+                                     : QStringLiteral(": unchecked against checked"));
         if (x.font != y.font)
             found << at + QStringLiteral(": font %1 against %2").arg(x.font, y.font);
         const bool window = x.kind == QStringLiteral("window");
@@ -216,7 +227,8 @@ inline QStringList Differences(const QList<Entry>& a, const QList<Entry>& b) {
     return found;
 }
 
-// One line a widget, indented by its depth: kind, name, place, font, text.
+// One line a widget, indented by its depth: kind, name, place, font, text, and "checked" for a
+// checked button.
 inline QString Print(const QList<Entry>& entries) {
     QString out;
     for (const Entry& e : entries) {
@@ -226,6 +238,8 @@ inline QString Print(const QList<Entry>& entries) {
             out += QStringLiteral(" [") + e.font + u']';
         if (!e.text.isEmpty())
             out += QStringLiteral(" \"") + e.text + u'"';
+        if (e.checked)
+            out += QStringLiteral(" checked");
         out += u'\n';
     }
     return out;

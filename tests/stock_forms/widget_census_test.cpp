@@ -38,7 +38,7 @@ std::unique_ptr<QWidget> Fixture() {
     return form;
 }
 
-enum class Change { None, Move, Text, Rename, Tooltip, Font, Unframe, Extra, Resize };
+enum class Change { None, Move, Text, Rename, Tooltip, Font, Check, Unframe, Extra, Resize };
 
 void Apply(Change change, QWidget& form) {
     auto* button = form.findChild<QToolButton*>(QStringLiteral("Button1"));
@@ -64,6 +64,10 @@ void Apply(Change change, QWidget& form) {
             button->setFont(larger);
             break;
         }
+        case Change::Check:
+            button->setCheckable(true);
+            button->setChecked(true);
+            break;
         case Change::Unframe:
             panel->setFrameStyle(QFrame::NoFrame);
             break;
@@ -147,6 +151,9 @@ void WidgetCensusTest::reportsEveryChange_data() {
     QTest::newRow("font") << int(Change::Font)
                           << QStringList{QStringLiteral(
                                  "entry 1 (button Button1): font Sans 10px against Sans 12px")};
+    QTest::newRow("checked") << int(Change::Check)
+                             << QStringList{QStringLiteral(
+                                    "entry 1 (button Button1): unchecked against checked")};
     QTest::newRow("other kind") << int(Change::Unframe)
                                 << QStringList{QStringLiteral("label: 0 against 1"),
                                                QStringLiteral("panel: 1 against 0"),
