@@ -9,8 +9,6 @@
 #include <QColor>
 #include <QRect>
 
-#include "waControlsExport.h"
-
 class QPainter;
 
 namespace wa {
@@ -19,8 +17,7 @@ namespace wa {
 /// left lines in topLeft, its bottom and right ones in bottomRight. scale is the widget's
 /// device pixel ratio. depth is the number of such frames already drawn inside rect (0: along
 /// its edges, 1: just inside the first one …), so that nested frames touch at every scale.
-WA_CONTROLS_EXPORT void DrawFrameLines(QPainter& painter, const QRect& rect, qreal scale,
-                                       const QColor& topLeft, const QColor& bottomRight,
-                                       int depth = 0);
+void DrawFrameLines(QPainter& painter, const QRect& rect, qreal scale, const QColor& topLeft,
+                    const QColor& bottomRight, int depth = 0);
 
 }  // namespace wa

@@ -11,8 +11,6 @@
 
 #include <functional>
 
-#include "waControlsExport.h"
-
 class QPainter;
 
 namespace wa {
@@ -21,6 +19,6 @@ namespace wa {
 using IconDrawing = std::function<void(QPainter& painter, QSize devicePixels)>;
 
 /// \brief The icon that draw paints anew for each size and device pixel ratio asked for.
-WA_CONTROLS_EXPORT QIcon PaintedIcon(IconDrawing draw);
+QIcon PaintedIcon(IconDrawing draw);
 
 }  // namespace wa

@@ -11,8 +11,6 @@
 
 #include <initializer_list>
 
-#include "waControlsExport.h"
-
 namespace wa {
 
 /// \brief The least contrast of ordinary text against its background.
@@ -22,18 +20,16 @@ inline constexpr double kTextContrast = 4.5;
 inline constexpr double kDisabledTextContrast = 3.0;
 
 /// \brief The relative luminance of colour, 0 (black) to 1 (white); alpha is ignored.
-WA_CONTROLS_AUTOTEST_EXPORT double RelativeLuminance(const QColor& colour);
+double RelativeLuminance(const QColor& colour);
 /// \brief The contrast ratio of two colours, 1 (equal luminance) to 21 (black and white).
-WA_CONTROLS_AUTOTEST_EXPORT double ContrastRatio(const QColor& a, const QColor& b);
+double ContrastRatio(const QColor& a, const QColor& b);
 
 /// \brief text, if it reaches bar against each of backgrounds; otherwise black or white,
 /// whichever contrasts more with the background it reads worst on. No backgrounds: text.
-WA_CONTROLS_EXPORT QColor ReadableText(const QColor& text,
-                                       std::initializer_list<QColor> backgrounds,
-                                       double bar = kTextContrast);
+QColor ReadableText(const QColor& text, std::initializer_list<QColor> backgrounds,
+                    double bar = kTextContrast);
 /// \brief tint, if it reaches bar against background; otherwise tint mixed with black or with
 /// white (whichever can reach bar, black first on a light background) only as far as it takes.
-WA_CONTROLS_AUTOTEST_EXPORT QColor ReadableTint(const QColor& tint, const QColor& background,
-                                                double bar = kTextContrast);
+QColor ReadableTint(const QColor& tint, const QColor& background, double bar = kTextContrast);
 
 }  // namespace wa
