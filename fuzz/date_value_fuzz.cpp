@@ -13,7 +13,7 @@
 #include "date_edit_value.h"
 #include "era_calendar.h"
 #include "fuzz_support.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 
 using namespace wa;
 using wa::fuzz::Aborts;

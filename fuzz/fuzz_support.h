@@ -15,7 +15,7 @@
 
 #include "abort.h"
 #include "edit_fields.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 
 #define WA_FUZZ_CHECK(condition)                                                                   \
     do {                                                                                           \

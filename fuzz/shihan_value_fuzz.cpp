@@ -13,7 +13,7 @@
 
 #include "era_calendar.h"
 #include "fuzz_support.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "shihan_edit_value.h"
 
 using namespace wa;

@@ -15,7 +15,7 @@
 
 #include "date_edit_form.h"
 #include "date_time.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "waCalendarPopup.h"
 
 using namespace Qt::StringLiterals;

@@ -18,7 +18,7 @@
 
 #include "abort.h"
 #include "date_edit_form.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "waCalendarPopup.h"
 
 using namespace Qt::StringLiterals;

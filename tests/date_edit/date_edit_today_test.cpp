@@ -12,7 +12,7 @@
 
 #include "date_edit_form.h"
 #include "date_time.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 
 using namespace Qt::StringLiterals;
 

@@ -20,7 +20,7 @@
 #include "date_time.h"
 #include "era_calendar.h"
 #include "list_rows.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "waMessageBox.h"
 #include "waReadingScope.h"
 

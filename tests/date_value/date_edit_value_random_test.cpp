@@ -13,7 +13,7 @@
 #include <random>
 
 #include "date_edit_fixture.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 
 using namespace wa;
 using namespace wa::test;

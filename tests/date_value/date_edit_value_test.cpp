@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "date_edit_fixture.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 
 using namespace Qt::StringLiterals;
 

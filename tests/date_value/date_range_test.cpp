@@ -11,7 +11,7 @@
 
 #include "date_edit_fixture.h"
 #include "date_range.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 
 using namespace Qt::StringLiterals;
 

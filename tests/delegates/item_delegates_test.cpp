@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "waDateEditDelegate.h"
 #include "waShihanEditDelegate.h"
 

@@ -9,8 +9,8 @@
 
 #include "KibetsuUnit.h"
 #include "era_file_forms.h"
-#include "message_box.h"
 #include "panel.h"
+#include "recording_message_sink.h"
 #include "waShihanEdit.h"
 
 using era_file_test::SelectEra;

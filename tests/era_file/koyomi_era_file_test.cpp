@@ -9,7 +9,7 @@
 
 #include "KoyomiUnit.h"
 #include "era_file_forms.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "status_bar.h"
 #include "waDateEdit.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "waFieldEdit.h"
 #include "waFieldHost.h"
 

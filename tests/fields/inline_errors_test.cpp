@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "waDateEdit.h"
 #include "waShihanEdit.h"
 

@@ -18,9 +18,9 @@
 #include "font_dialog.h"
 #include "form_checks.h"
 #include "forms_test_main.h"
-#include "message_box.h"
 #include "panel.h"
 #include "radio_group.h"
+#include "recording_message_sink.h"
 #include "waShihanEdit.h"
 
 namespace {

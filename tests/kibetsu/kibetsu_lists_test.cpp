@@ -12,7 +12,7 @@
 #include "form_checks.h"
 #include "forms_test_main.h"
 #include "list_checks.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "waShihanEdit.h"
 
 class KibetsuListsTest : public QObject {

@@ -14,8 +14,8 @@
 #include "form_checks.h"
 #include "forms_test_main.h"
 #include "list_checks.h"
-#include "message_box.h"
 #include "radio_group.h"
+#include "recording_message_sink.h"
 #include "waDateEdit.h"
 
 using forms_test::Q;

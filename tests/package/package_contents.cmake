@@ -105,7 +105,7 @@ fail_unless_listed(${development_package} "${development_files}"
     share/qt6/doc/WaControls.qch share/qt6/doc/WaControls.tags
     share/wacontrols/translations/wacontrols_en.qm
     share/doc/${development_package}/copyright share/doc/${development_package}/changelog.gz)
-if(development_files MATCHES "/bin/|message_box\\.h|\\.a(;|$)|\\.so\\.")
+if(development_files MATCHES "/bin/|recording_message_sink\\.h|\\.a(;|$)|\\.so\\.")
     message(FATAL_ERROR "${development_package} holds programs, the test double, a static "
                         "library or a run-time library")
 endif()

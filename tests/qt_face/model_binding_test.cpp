@@ -15,7 +15,7 @@
 
 #include "../date_edit/date_edit_form.h"
 #include "../shihan_edit/shihan_edit_form.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 
 using namespace Qt::StringLiterals;
 

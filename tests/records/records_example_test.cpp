@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "records_window.h"
 
 using namespace Qt::StringLiterals;

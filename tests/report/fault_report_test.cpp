@@ -23,7 +23,7 @@
 
 #include "abort.h"
 #include "date_time.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "waDateEdit.h"
 #include "waMessageBox.h"
 #include "waShihanEdit.h"

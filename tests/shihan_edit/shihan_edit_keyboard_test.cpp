@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "shihan_edit_form.h"
 #include "wheel_turn.h"
 

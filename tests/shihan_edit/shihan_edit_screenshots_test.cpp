@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "date_time.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "shihan_edit_form.h"
 
 using namespace Qt::StringLiterals;

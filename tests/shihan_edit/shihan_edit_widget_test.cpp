@@ -17,7 +17,7 @@
 #include "abort.h"
 #include "date_time.h"
 #include "era_calendar.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "shihan_edit_form.h"
 #include "waReadingScope.h"
 

@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "era_calendar.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "shihan_fixture.h"
 
 using namespace Qt::StringLiterals;

@@ -16,7 +16,7 @@
 #include "../date_edit/date_edit_form.h"
 #include "abort.h"
 #include "date_time.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "waReadingScope.h"
 
 using namespace Qt::StringLiterals;

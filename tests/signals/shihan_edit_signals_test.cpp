@@ -14,7 +14,7 @@
 #include "../shihan_edit/shihan_edit_form.h"
 #include "abort.h"
 #include "date_time.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 
 using namespace shihan_test;
 

@@ -31,9 +31,9 @@
 #include "check_box.h"
 #include "date_time.h"
 #include "forms_test_main.h"
-#include "message_box.h"
 #include "panel.h"
 #include "radio_group.h"
+#include "recording_message_sink.h"
 #include "speed_button.h"
 #include "status_bar.h"
 

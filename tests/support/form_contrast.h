@@ -20,9 +20,9 @@
 #include "contrast_checks.h"
 #include "form_checks.h"
 #include "list_rows.h"
-#include "message_box.h"
 #include "panel.h"
 #include "radio_group.h"
+#include "recording_message_sink.h"
 #include "status_bar.h"
 #include "waFieldCombo.h"
 

@@ -19,7 +19,7 @@
 
 #include "forms_test_main.h"
 #include "list_rows.h"
-#include "message_box.h"
+#include "recording_message_sink.h"
 #include "speed_button.h"
 #include "waFieldCombo.h"
 

@@ -7,6 +7,8 @@
 
 namespace wa {
 
+MessageSink::~MessageSink() = default;
+
 namespace {
 // Read by a value object of any thread that reports a fault.
 std::atomic<MessageSink*> installedSink{nullptr};
@@ -23,16 +25,6 @@ MessageSink* SetMessageSink(MessageSink* sink) {
 
 MessageSink* CurrentMessageSink() {
     return installedSink.load(std::memory_order_acquire);
-}
-
-RecordingMessageSink::RecordingMessageSink() : previous_(SetMessageSink(this)) {}
-
-RecordingMessageSink::~RecordingMessageSink() {
-    SetMessageSink(previous_);
-}
-
-void RecordingMessageSink::ShowInformation(const std::string& caption, const std::string& text) {
-    shown.push_back({caption, text});
 }
 
 }  // namespace wa
