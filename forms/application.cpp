@@ -11,7 +11,6 @@
 #include <QTranslator>
 
 #include "abort.h"
-#include "waMessageBox.h"
 
 namespace wa {
 
@@ -83,7 +82,6 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeStart(argc
     InstallFormFontSubstitutions();
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     InstallQtTranslations(*this);
-    InstallDefaultMessageSink();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -24,9 +24,9 @@ void InstallFormFontSubstitutions();
 QFont FormFont(int pixelHeight);
 
 // The program's QApplication. Construction installs the form font substitutions, a Japanese
-// default locale, Qt's own Japanese translations and, unless one is installed already, the
-// message sink that shows the modal information box. notify() is the last net for the silent
-// abort: an EAbort that reaches it is dropped without a message. Every handler still catches
+// default locale and Qt's own Japanese translations; the controls install the message sink
+// that shows the modal information box when the first is made. notify() is the last net for the
+// silent abort: an EAbort that reaches it is dropped without a message. Every handler still catches
 // the abort itself (wa::DropAbort); the net only keeps a missed one from ending the program.
 class Application : public QApplication {
   public:

@@ -16,4 +16,4 @@ class WA_CONTROLS_AUTOTEST_EXPORT TwaMessageBoxSink : public wa::MessageSink {
 
 // Installs a TwaMessageBoxSink for the rest of the program unless a sink is installed already,
 // so that a test's recording sink stays in place.
-WA_CONTROLS_EXPORT void InstallDefaultMessageSink();
+WA_CONTROLS_AUTOTEST_EXPORT void InstallDefaultMessageSink();
