@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waEraFieldHost.h"
+#include "waEraFieldHost_p.h"
 
 #include <QAbstractItemView>
 
@@ -10,12 +11,47 @@
 #include "era_calendar.h"
 #include "waEraRangeItems.h"
 
+TwaEraFieldHost::TwaEraFieldHost(TwaEraFieldHostPrivate& dd, QWidget* parent)
+    : TwaFieldHost(dd, parent) {}
+
+bool TwaEraFieldHost::Gengo() const {
+    return d_func()->eraValue->Gengo();
+}
+
+void TwaEraFieldHost::setGengo(bool value) {
+    RunQuietly([&] { SetGengo(value); });
+}
+
+bool TwaEraFieldHost::ShowGannen() const {
+    return d_func()->eraValue->ShowGannen();
+}
+
+void TwaEraFieldHost::setShowGannen(bool value) {
+    SetShowGannen(value);
+}
+
+bool TwaEraFieldHost::EraInitials() const {
+    return d_func()->FEraInitials;
+}
+
+void TwaEraFieldHost::SetEraInitials(bool value) {
+    Store(d_func()->FEraInitials, value, &TwaEraFieldHost::EraInitialsChanged);
+}
+
+void TwaEraFieldHost::setEraInitials(bool value) {
+    SetEraInitials(value);
+}
+
+double TwaEraFieldHost::BaseDate() const {
+    return d_func()->eraValue->BaseDate();
+}
+
 void TwaEraFieldHost::SetGengo(bool value) {
     // The new form is stored before the validation, which may end in the abort.
     ChangingSetting([this] { return Gengo(); }, &TwaEraFieldHost::GengoChanged,
                     [&] {
                         FieldsChanged();
-                        eraValue_.SetGengo(value);
+                        d_func()->eraValue->SetGengo(value);
                     });
 }
 
@@ -24,14 +60,14 @@ void TwaEraFieldHost::SetShowGannen(bool value) {
         return;
     // A year field showing era year 1 is written again; "元" reads differently.
     RunSetting([&] {
-        eraValue_.SetShowGannen(value);
+        d_func()->eraValue->SetShowGannen(value);
         FieldsChanged();
     });
     emit ShowGannenChanged();
 }
 
 void TwaEraFieldHost::ComboCharacter(TwaFieldCombo* box, QChar c) {
-    if (ReadOnly() || !FEraInitials || box != FieldWidget(wa::EraEditValue::kEraField))
+    if (ReadOnly() || !d_func()->FEraInitials || box != FieldWidget(wa::EraEditValue::kEraField))
         return;
     const int current = box->ListOpen() ? box->view()->currentIndex().row() : box->currentIndex();
     const std::optional<int> item = wa::EraItemOfInitial(c.unicode(), current);
@@ -45,19 +81,21 @@ void TwaEraFieldHost::ComboCharacter(TwaFieldCombo* box, QChar c) {
     }
 }
 
-bool TwaEraFieldHost::StoreRange(const wa::DateRange& range, TwaFieldCombo* eraBox) {
-    if (range == eraValue_.Range())
+bool TwaEraFieldHostPrivate::StoreRange(const wa::DateRange& range, TwaFieldCombo* eraBox) {
+    Q_Q(TwaEraFieldHost);
+    if (range == eraValue->Range())
         return false;
-    eraValue_.SetRange(range);
+    eraValue->SetRange(range);
     OfferErasMeeting(eraBox, range);
-    FieldsChanged();
+    q->FieldsChanged();
     return true;
 }
 
-bool TwaEraFieldHost::StoreRangePolicy(wa::TwaRangePolicy policy) {
-    if (policy == eraValue_.RangePolicy())
+bool TwaEraFieldHostPrivate::StoreRangePolicy(wa::TwaRangePolicy policy) {
+    Q_Q(TwaEraFieldHost);
+    if (policy == eraValue->RangePolicy())
         return false;
-    eraValue_.SetRangePolicy(policy);
-    FieldsChanged();
+    eraValue->SetRangePolicy(policy);
+    q->FieldsChanged();
     return true;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waFieldHost.h"
+#include "waFieldHost_p.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,8 +45,48 @@ bool InsideComboBox(QWidget* widget) {
 
 }  // namespace
 
-TwaFieldHost::TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::FieldValue& value)
-    : TwaEnumGuard(parent), traits_(traits), valueCore_(value), keys_(*this), focus_(*this, *this) {
+TwaFieldHostPrivate::~TwaFieldHostPrivate() = default;
+
+std::string TwaFieldHostPrivate::Text(int field) const {
+    return Fields().Text(field);
+}
+
+void TwaFieldHostPrivate::SetText(int field, const std::string& text) {
+    Fields().SetText(field, text);
+}
+
+bool TwaFieldHostPrivate::IsVisible(int field) const {
+    return Fields().IsVisible(field);
+}
+
+int TwaFieldHostPrivate::ItemIndex(int field) const {
+    return Fields().ItemIndex(field);
+}
+
+void TwaFieldHostPrivate::SetItemIndex(int field, int index) {
+    Fields().SetItemIndex(field, index);
+}
+
+void TwaFieldHostPrivate::SetItems(int field, const std::vector<std::string>& items) {
+    Fields().SetItems(field, items);
+}
+
+void TwaFieldHostPrivate::FocusField(std::optional<int> field) {
+    Fields().FocusField(field);
+}
+
+bool TwaFieldHostPrivate::ShowFault(const std::string& message, std::optional<int> field) {
+    return Fields().ShowFault(message, field);
+}
+
+TwaFieldHost::TwaFieldHost(TwaFieldHostPrivate& dd, QWidget* parent)
+    : TwaEnumGuard(parent),
+      d_ptr(&dd),
+      traits_(dd.traits),
+      valueCore_(*dd.valueCore),
+      keys_(*this),
+      focus_(*this, *this) {
+    dd.q_ptr = this;
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
     InstallFieldsAccessibility(staticMetaObject.className(), [](QWidget* control) {

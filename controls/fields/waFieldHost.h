@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,7 @@ class QKeyEvent;
 class QPainter;
 class TwaDateEditLabel;
 class TwaFieldEdit;
+class TwaFieldHostPrivate;
 class TwaInlineError;
 
 /// What sets the controls apart in the behaviour the field host gives them, fixed at
@@ -79,6 +81,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
                                         private TwaKeyTarget,
                                         private TwaFocusTarget {
     Q_OBJECT
+    Q_DECLARE_PRIVATE(TwaFieldHost)
     /// \property AutoSelect
     /// \brief Entering a field selects its whole text; otherwise the caret goes to the start.
     /// The property is read by AutoSelect(), written by SetAutoSelect(), notified by
@@ -503,9 +506,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
         wa::DropAbort([&] { RunOperation(op); });
     }
 
-    /// value is the control's value core, a member of the derived control: only its address is
-    /// taken here, it is used from the first parent on.
-    TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::FieldValue& value);
+    /// \brief A control over its private object dd, which the control then owns: dd holds the
+    /// traits and the value core, whose address is taken here and used from the first parent on.
+    TwaFieldHost(TwaFieldHostPrivate& dd, QWidget* parent);
+    /// The control's private object, of the most derived control's private class.
+    const std::unique_ptr<TwaFieldHostPrivate> d_ptr;
 
     /// The derived constructor calls this last: a control given a parent at construction is
     /// built there, otherwise at its first parent change.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waShihanEdit.h"
+#include "waShihanEdit_p.h"
 
 #include <cmath>
 
@@ -25,22 +26,54 @@ std::string ItemText(const TwaFieldCombo& box, int index) {
 
 }  // namespace
 
-TwaShihanEdit::TwaShihanEdit(QWidget* parent)
-    : TwaEraFieldHost(parent, kShihanTraits, value_), value_(*this) {
+// The Qt enumerations number their members as the core's do.
+static_assert(+TwaShihanEdit::NendoShihanki == +wa::NendoShihanki &&
+              +TwaShihanEdit::NenShihanki == +wa::NenShihanki &&
+              +TwaShihanEdit::NendoHanki == +wa::NendoHanki &&
+              +TwaShihanEdit::NenHanki == +wa::NenHanki);
+static_assert(+TwaShihanEdit::rpReport == +wa::rpReport &&
+              +TwaShihanEdit::rpClamp == +wa::rpClamp &&
+              +TwaShihanEdit::rpRestore == +wa::rpRestore &&
+              +TwaShihanEdit::rpClear == +wa::rpClear && +TwaShihanEdit::rpRefuse == +wa::rpRefuse);
+
+TwaShihanEditPrivate::TwaShihanEditPrivate()
+    : TwaEraFieldHostPrivate(kShihanTraits), value_(*this) {
+    valueCore = &value_;
+    eraValue = &value_;
+}
+
+double TwaShihanEditPrivate::DateValue(int index) {
+    return q_func()->RunOperation([&] { return value_.DateValue(index); });
+}
+
+int TwaShihanEditPrivate::Int(int index) {
+    return q_func()->RunOperation([&] { return value_.IntValue(index); });
+}
+
+QString TwaShihanEditPrivate::Str(int index) {
+    return q_func()->RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
+}
+
+TwaShihanEdit::TwaShihanEdit(QWidget* parent) : TwaShihanEdit(*new TwaShihanEditPrivate, parent) {}
+
+TwaShihanEdit::TwaShihanEdit(TwaShihanEditPrivate& dd, QWidget* parent)
+    : TwaEraFieldHost(dd, parent) {
     BuildIfParented();
 }
 
 void TwaShihanEdit::BuildChildren() {
-    FGengoCombo = InitCombo(FieldId(ShihanField::GengoCombo), QStringLiteral("GengoCombo"), true);
+    Q_D(TwaShihanEdit);
+    d->FGengoCombo =
+        InitCombo(FieldId(ShihanField::GengoCombo), QStringLiteral("GengoCombo"), true);
     SetItems(FieldId(ShihanField::GengoCombo), wa::EraSelectionItems());
-    FYearEdit = InitFieldEdit(FieldId(ShihanField::YearEdit), QStringLiteral("YearEdit"));
+    d->FYearEdit = InitFieldEdit(FieldId(ShihanField::YearEdit), QStringLiteral("YearEdit"));
     // The caption's text comes with the style, in the layout.
-    FYearLabel = InitUnitLabel(QStringLiteral("YearLabel"), QString());
-    FShihanCombo =
+    d->FYearLabel = InitUnitLabel(QStringLiteral("YearLabel"), QString());
+    d->FShihanCombo =
         InitCombo(FieldId(ShihanField::ShihanCombo), QStringLiteral("ShihanCombo"), true);
 
     // The short date format, the base date, the empty value and the value defaults.
-    value_.Build();
+    d->value_.Build();
     SetCommonDefaults();
     SetFirstFocusCandidates({FieldId(ShihanField::GengoCombo), FieldId(ShihanField::YearEdit),
                              FieldId(ShihanField::ShihanCombo)});
@@ -48,49 +81,51 @@ void TwaShihanEdit::BuildChildren() {
 }
 
 void TwaShihanEdit::ArrangeFields(bool clear) {
+    Q_D(TwaShihanEdit);
     if (!Built())
         return;
     ResizeScope resizing(*this);
-    const wa::TwaShihanEditStyle style = value_.EditStyle();
+    const wa::TwaShihanEditStyle style = d->value_.EditStyle();
     if (clear) {
-        value_.SetEditEmpty();
+        d->value_.SetEditEmpty();
         std::vector<std::string> entries = wa::ShihanEntries(style);
         for (std::string& entry : entries)
             entry = wa::ShownText(entry.c_str());
         SetItems(FieldId(ShihanField::ShihanCombo), entries);
-        FYearLabel->SetText(TwaShownText(wa::ShihanYearCaption(style).c_str()));
+        d->FYearLabel->SetText(TwaShownText(wa::ShihanYearCaption(style).c_str()));
     }
 
-    QWidget* const children[wa::kShihanChildCount] = {FGengoCombo, FYearEdit, FYearLabel,
-                                                      FShihanCombo};
+    QWidget* const children[wa::kShihanChildCount] = {d->FGengoCombo, d->FYearEdit, d->FYearLabel,
+                                                      d->FShihanCombo};
     wa::ShihanEditLayoutInput input;
-    input.editGengo = value_.EditGengo();
-    input.yeardigit = value_.Yeardigit();
-    input.caption = FYearLabel->Text().toStdString();
-    input.eraEntry = ItemText(*FGengoCombo, 1);
-    input.periodEntry = ItemText(*FShihanCombo, 1);
+    input.editGengo = d->value_.EditGengo();
+    input.yeardigit = d->value_.Yeardigit();
+    input.caption = d->FYearLabel->Text().toStdString();
+    input.eraEntry = ItemText(*d->FGengoCombo, 1);
+    input.periodEntry = ItemText(*d->FShihanCombo, 1);
     ReadBounds(children, input.previous);
     const wa::ShihanEditLayout layout = wa::LayoutShihanEdit(input, TwaFontLayoutMetrics(font()));
 
     PlaceFields(children, layout.children);
-    FYearEdit->SetMaxLength(layout.yearMaxLength);
+    d->FYearEdit->SetMaxLength(layout.yearMaxLength);
     SetLayoutSize(QSize(layout.width, layout.height));
 
     const bool quarters = wa::MonthsPerPeriod(style) == 3;
     const NamedField named[] = {
-        {FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
-        {FYearEdit, FYearLabel->Text()},
-        {FShihanCombo, quarters ? TwaShownText(WA_TRANSLATE_NOOP("WaControls", "四半期"))
-                                : TwaShownText(WA_TRANSLATE_NOOP("WaControls", "半期"))}};
+        {d->FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
+        {d->FYearEdit, d->FYearLabel->Text()},
+        {d->FShihanCombo, quarters ? TwaShownText(WA_TRANSLATE_NOOP("WaControls", "四半期"))
+                                   : TwaShownText(WA_TRANSLATE_NOOP("WaControls", "半期"))}};
     NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "期間入力")));
 }
 
 bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
+    Q_D(TwaShihanEdit);
     if (!IsEnumMember(value))
         return false;
     if (value == EditStyle())
         return true;
-    value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
+    d->value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
     RunSetting([this] { ArrangeFields(true); });
@@ -99,14 +134,15 @@ bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
 }
 
 void TwaShihanEdit::SetEditGengo(bool value) {
+    Q_D(TwaShihanEdit);
     if (value == EditGengo())
         return;
     const bool gengo = Gengo();
-    value_.StoreEditGengo(value);
-    RunSetting([this] {
+    d->value_.StoreEditGengo(value);
+    RunSetting([this, d] {
         ArrangeFields(false);
-        if (!Reading() && !value_.StoredIsEmpty())
-            value_.ShowValue();
+        if (!Reading() && !d->value_.StoredIsEmpty())
+            d->value_.ShowValue();
     });
     emit EditGengoChanged();
     if (Gengo() != gengo)
@@ -114,38 +150,43 @@ void TwaShihanEdit::SetEditGengo(bool value) {
 }
 
 bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
+    Q_D(TwaShihanEdit);
     if (!IsEnumMember(value))
         return false;
     if (value == Yeardigit())
         return true;
-    value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
-    RunSetting([this] {
+    d->value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
+    RunSetting([this, d] {
         ArrangeFields(false);
-        if (!value_.StoredIsEmpty())
-            value_.ShowValue();
+        if (!d->value_.StoredIsEmpty())
+            d->value_.ShowValue();
     });
     emit YeardigitChanged();
     return true;
 }
 
 void TwaShihanEdit::SetDate(double value) {
+    Q_D(TwaShihanEdit);
     // A date without a period is refused before it is stored; NaN equals NaN here.
-    const auto stored = [this] {
+    const auto stored = [this, d] {
         return std::isnan(Date()) ? std::nullopt : std::optional<double>(Date());
     };
-    ChangingSetting(stored, &TwaShihanEdit::DateChanged, [&] { value_.SetDate(value); });
+    ChangingSetting(stored, &TwaShihanEdit::DateChanged, [&] { d->value_.SetDate(value); });
 }
 
 bool TwaShihanEdit::setDate(double value) {
-    if (Built() && !Reading() && !Designing() && !value_.HasPeriod(value))
+    Q_D(TwaShihanEdit);
+    if (Built() && !Reading() && !Designing() && !d->value_.HasPeriod(value))
         return false;
     return RunQuietly([&] { SetDate(value); });
 }
 
 bool TwaShihanEdit::SetDateValue(const QDate& value) {
+    Q_D(TwaShihanEdit);
     const double old = Date();
     const auto written = RunQuietly([&] {
-        return value.isValid() ? value_.WriteExactly(SerialDay(value)) : value_.EmptyExactly();
+        return value.isValid() ? d->value_.WriteExactly(SerialDay(value))
+                               : d->value_.EmptyExactly();
     });
     // NaN equals NaN here, as for SetDate.
     if (!(Date() == old || (std::isnan(Date()) && std::isnan(old))))
@@ -153,25 +194,25 @@ bool TwaShihanEdit::SetDateValue(const QDate& value) {
     return written.value_or(false);
 }
 
-QDate TwaShihanEdit::PeriodDay(int index) {
+QDate TwaShihanEditPrivate::PeriodDay(int index) {
     return ReadQuietly([index](wa::ShihanEditValue& value) {
                const double day = value.DateValue(index);
-               return value.StoredIsEmpty() ? QDate() : QtDateTime(day).date();
+               return value.StoredIsEmpty() ? QDate() : TwaShihanEdit::QtDateTime(day).date();
            })
         .value_or(QDate());
 }
 
-double TwaShihanEdit::QuietDate(int index) {
+double TwaShihanEditPrivate::QuietDate(int index) {
     return ReadQuietly([index](wa::ShihanEditValue& value) { return value.DateValue(index); })
         .value_or(wa::kEmptyMarker);
 }
 
-int TwaShihanEdit::QuietInt(int index) {
+int TwaShihanEditPrivate::QuietInt(int index) {
     return ReadQuietly([index](wa::ShihanEditValue& value) { return value.IntValue(index); })
         .value_or(0);
 }
 
-QString TwaShihanEdit::QuietStr(int index) {
+QString TwaShihanEditPrivate::QuietStr(int index) {
     return ReadQuietly([index](wa::ShihanEditValue& value) {
                return QString::fromStdString(value.StrValue(index));
            })
@@ -179,48 +220,54 @@ QString TwaShihanEdit::QuietStr(int index) {
 }
 
 QDate TwaShihanEdit::minimumDate() const {
-    return QtDateTime(value_.Range().Minimum().value_or(wa::kBaseDate)).date();
+    Q_D(const TwaShihanEdit);
+    return QtDateTime(d->value_.Range().Minimum().value_or(wa::kBaseDate)).date();
 }
 
 QDate TwaShihanEdit::maximumDate() const {
-    return value_.Range().Maximum() ? QtDateTime(*value_.Range().Maximum()).date()
-                                    : QDate(9999, 12, 31);
+    Q_D(const TwaShihanEdit);
+    return d->value_.Range().Maximum() ? QtDateTime(*d->value_.Range().Maximum()).date()
+                                       : QDate(9999, 12, 31);
 }
 
 bool TwaShihanEdit::setMinimumDate(const QDate& value) {
-    return value.isValid() && SetRange(value, maximumDate());
+    Q_D(TwaShihanEdit);
+    return value.isValid() && d->SetRange(value, maximumDate());
 }
 
 bool TwaShihanEdit::setMaximumDate(const QDate& value) {
-    return value.isValid() && SetRange(minimumDate(), value);
+    Q_D(TwaShihanEdit);
+    return value.isValid() && d->SetRange(minimumDate(), value);
 }
 
 bool TwaShihanEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
-    return minimum.isValid() && maximum.isValid() && SetRange(minimum, maximum);
+    Q_D(TwaShihanEdit);
+    return minimum.isValid() && maximum.isValid() && d->SetRange(minimum, maximum);
 }
 
-bool TwaShihanEdit::SetRange(QDate minimum, QDate maximum) {
+bool TwaShihanEditPrivate::SetRange(QDate minimum, QDate maximum) {
     wa::DateRange range;
     const auto end = [](QDate day, QDate unlimited) {
-        return day == unlimited ? std::nullopt : std::optional(SerialDay(day));
+        return day == unlimited ? std::nullopt : std::optional(TwaShihanEdit::SerialDay(day));
     };
     if (!range.Set(end(minimum, QDate(1873, 1, 1)), end(maximum, QDate(9999, 12, 31))))
         return false;
     if (StoreRange(range, FGengoCombo))
-        emit RangeChanged();
+        emit q_func()->RangeChanged();
     return true;
 }
 
 bool TwaShihanEdit::SetRangePolicy(TwaRangePolicy value) {
     if (!IsEnumMember(value))
         return false;
-    if (StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
+    if (d_func()->StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
         emit RangePolicyChanged();
     return true;
 }
 
-void TwaShihanEdit::KeepInRange(wa::TDateTime first) {
-    RunSetting([&] {
+void TwaShihanEditPrivate::KeepInRange(wa::TDateTime first) {
+    Q_Q(TwaShihanEdit);
+    q->RunSetting([&] {
         switch (value_.RangePolicy()) {
             case wa::rpReport:
                 break;
@@ -229,7 +276,7 @@ void TwaShihanEdit::KeepInRange(wa::TDateTime first) {
                 break;
             case wa::rpRestore:
                 if (toldFirst_.isValid())
-                    value_.SetDate(SerialDay(toldFirst_));
+                    value_.SetDate(TwaShihanEdit::SerialDay(toldFirst_));
                 else
                     value_.SetEditEmpty();
                 break;
@@ -238,30 +285,32 @@ void TwaShihanEdit::KeepInRange(wa::TDateTime first) {
                 break;
             case wa::rpRefuse:
                 for (int field = 0; field < 3; ++field) {
-                    if (qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
+                    if (qobject_cast<TwaFieldCombo*>(q->FieldWidget(field)))
                         SetItemIndex(field, keptItems_[field]);
                     else
                         SetText(field, keptTexts_[field]);
                 }
                 break;
         }
-        FieldsChanged();
+        q->FieldsChanged();
     });
 }
 
 void TwaShihanEdit::AnnounceValue() {
-    const auto probed = value_.Probe();
-    const bool outside = probed && !probed->empty && !value_.InRange(probed->first, probed->last);
-    if (outside && !keepingInRange_) {
-        keepingInRange_ = true;
-        KeepInRange(probed->first);
-        keepingInRange_ = false;
+    Q_D(TwaShihanEdit);
+    const auto probed = d->value_.Probe();
+    const bool outside =
+        probed && !probed->empty && !d->value_.InRange(probed->first, probed->last);
+    if (outside && !d->keepingInRange_) {
+        d->keepingInRange_ = true;
+        d->KeepInRange(probed->first);
+        d->keepingInRange_ = false;
         return;
     }
     if (!outside) {
         for (int field = 0; field < 3; ++field) {
-            keptTexts_[field] = Text(field);
-            keptItems_[field] = ItemIndex(field);
+            d->keptTexts_[field] = Text(field);
+            d->keptItems_[field] = ItemIndex(field);
         }
     }
     TellAcceptable(probed.has_value());
@@ -269,9 +318,173 @@ void TwaShihanEdit::AnnounceValue() {
         return;
     const QDate first = probed->empty ? QDate() : QtDateTime(probed->first).date();
     const QDate last = probed->empty ? QDate() : QtDateTime(probed->last).date();
-    if (first == toldFirst_ && last == toldLast_)
+    if (first == d->toldFirst_ && last == d->toldLast_)
         return;
-    toldFirst_ = first;
-    toldLast_ = last;
+    d->toldFirst_ = first;
+    d->toldLast_ = last;
     emit periodChanged(first, last);
+}
+
+bool TwaShihanEdit::InputAcceptable() const {
+    Q_D(const TwaShihanEdit);
+    return d->value_.Probe().has_value();
+}
+
+double TwaShihanEdit::FirstDateProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietDate(1);
+}
+
+double TwaShihanEdit::LastDateProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietDate(2);
+}
+
+int TwaShihanEdit::GengoYearProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietInt(1);
+}
+
+int TwaShihanEdit::YearProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietInt(2);
+}
+
+QString TwaShihanEdit::GengoStrProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietStr(0);
+}
+
+QString TwaShihanEdit::GengoYearStrProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietStr(1);
+}
+
+QString TwaShihanEdit::YearStrProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietStr(2);
+}
+
+QString TwaShihanEdit::ShihanStrProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietStr(3);
+}
+
+TwaShihanEdit::TwaShihanEditStyle TwaShihanEdit::EditStyle() const {
+    Q_D(const TwaShihanEdit);
+    return static_cast<TwaShihanEditStyle>(d->value_.EditStyle());
+}
+
+bool TwaShihanEdit::EditGengo() const {
+    Q_D(const TwaShihanEdit);
+    return d->value_.EditGengo();
+}
+
+TwaShihanEdit::TwaYeardigitsSet TwaShihanEdit::Yeardigit() const {
+    Q_D(const TwaShihanEdit);
+    return static_cast<TwaYeardigitsSet>(d->value_.Yeardigit());
+}
+
+double TwaShihanEdit::Date() const {
+    Q_D(const TwaShihanEdit);
+    return d->value_.Date();
+}
+
+double TwaShihanEdit::FirstDate() {
+    Q_D(TwaShihanEdit);
+    return d->DateValue(1);
+}
+
+double TwaShihanEdit::LastDate() {
+    Q_D(TwaShihanEdit);
+    return d->DateValue(2);
+}
+
+QDate TwaShihanEdit::firstDateValue() {
+    Q_D(TwaShihanEdit);
+    return d->PeriodDay(1);
+}
+
+QDate TwaShihanEdit::lastDateValue() {
+    Q_D(TwaShihanEdit);
+    return d->PeriodDay(2);
+}
+
+int TwaShihanEdit::GengoYear() {
+    Q_D(TwaShihanEdit);
+    return d->Int(1);
+}
+
+int TwaShihanEdit::Year() {
+    Q_D(TwaShihanEdit);
+    return d->Int(2);
+}
+
+QString TwaShihanEdit::GengoStr() {
+    Q_D(TwaShihanEdit);
+    return d->Str(0);
+}
+
+QString TwaShihanEdit::GengoYearStr() {
+    Q_D(TwaShihanEdit);
+    return d->Str(1);
+}
+
+QString TwaShihanEdit::YearStr() {
+    Q_D(TwaShihanEdit);
+    return d->Str(2);
+}
+
+QString TwaShihanEdit::ShihanStr() {
+    Q_D(TwaShihanEdit);
+    return d->Str(3);
+}
+
+TwaFieldCombo* TwaShihanEdit::GengoCombo() const {
+    Q_D(const TwaShihanEdit);
+    return d->FGengoCombo;
+}
+
+TwaFieldCombo* TwaShihanEdit::ShihanCombo() const {
+    Q_D(const TwaShihanEdit);
+    return d->FShihanCombo;
+}
+
+TwaFieldEdit* TwaShihanEdit::YearEdit() const {
+    Q_D(const TwaShihanEdit);
+    return d->FYearEdit;
+}
+
+TwaShihanEditLabel* TwaShihanEdit::YearLabel() const {
+    Q_D(const TwaShihanEdit);
+    return d->FYearLabel;
+}
+
+TwaShihanEdit::TwaRangePolicy TwaShihanEdit::RangePolicy() const {
+    Q_D(const TwaShihanEdit);
+    return static_cast<TwaRangePolicy>(d->value_.RangePolicy());
+}
+
+void TwaShihanEdit::setEditStyle(TwaShihanEditStyle value) {
+    SetEditStyle(value);
+}
+
+void TwaShihanEdit::setEditGengo(bool value) {
+    SetEditGengo(value);
+}
+
+void TwaShihanEdit::setYeardigit(TwaYeardigitsSet value) {
+    SetYeardigit(value);
+}
+
+bool TwaShihanEdit::setFirstDateValue(const QDate& value) {
+    return SetDateValue(value);
+}
+
+bool TwaShihanEdit::setDateValue(const QDate& value) {
+    return SetDateValue(value);
+}
+
+void TwaShihanEdit::setRangePolicy(TwaRangePolicy value) {
+    SetRangePolicy(value);
 }

@@ -5,15 +5,15 @@
 
 #include <QDate>
 #include <QString>
-#include <array>
-#include <string>
 
-#include "shihan_edit_value.h"
+#include "era_calendar.h"
 #include "waControlsExport.h"
 #include "waDateEditLabel.h"
 #include "waEraFieldHost.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
+
+class TwaShihanEditPrivate;
 
 /// The period entry control: an era drop-down, a year field, its caption ("年度" or "年") and a
 /// drop-down for a quarter or half-year, in one row. The value, its validation and its display
@@ -50,6 +50,7 @@
 /// reading or designing.
 class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_OBJECT
+    Q_DECLARE_PRIVATE(TwaShihanEdit)
     /// \property EditStyle
     /// \brief Fiscal or calendar year, quarters or half-years.
     /// The property is read by EditStyle(), written by SetEditStyle(), notified by
@@ -152,12 +153,12 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
         TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY RangePolicyChanged)
 
   public:
-    /// The periods offered (EditStyle), as wa::TwaShihanEditStyle.
+    /// The periods offered (EditStyle), numbered as wa::TwaShihanEditStyle.
     enum TwaShihanEditStyle : int {
-        NendoShihanki = wa::NendoShihanki,  ///< quarters of the fiscal year (the default)
-        NenShihanki = wa::NenShihanki,      ///< quarters of the calendar year
-        NendoHanki = wa::NendoHanki,        ///< halves of the fiscal year
-        NenHanki = wa::NenHanki             ///< halves of the calendar year
+        NendoShihanki = 0,  ///< quarters of the fiscal year (the default)
+        NenShihanki = 1,    ///< quarters of the calendar year
+        NendoHanki = 2,     ///< halves of the fiscal year
+        NenHanki = 3        ///< halves of the calendar year
     };
     Q_ENUM(TwaShihanEditStyle)
     /// Two or four year digits (Yeardigit), as wa::TwaYeardigitSet.
@@ -168,11 +169,11 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_ENUM(TwaYeardigitsSet)
     /// What a period outside the range does (see RangePolicy).
     enum TwaRangePolicy : int {
-        rpReport = wa::rpReport,
-        rpClamp = wa::rpClamp,
-        rpRestore = wa::rpRestore,
-        rpClear = wa::rpClear,
-        rpRefuse = wa::rpRefuse
+        rpReport = 0,
+        rpClamp = 1,
+        rpRestore = 2,
+        rpClear = 3,
+        rpRefuse = 4
     };
     Q_ENUM(TwaRangePolicy)
 
@@ -185,23 +186,21 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// empties the control, refills the period drop-down, sets the caption and re-lays out,
     /// also while reading. A value that is no member of the enumeration is refused: the style
     /// stays, the writer returns false, and so does setProperty.
-    TwaShihanEditStyle EditStyle() const {
-        return static_cast<TwaShihanEditStyle>(value_.EditStyle());
-    }
+    TwaShihanEditStyle EditStyle() const;
     bool SetEditStyle(TwaShihanEditStyle value);
     ///@}
     ///@{
     /// The era drop-down is offered. Default true. False hides it and also turns Gengo off
     /// (without validating); true shows it and leaves Gengo off. A new value re-lays out and,
     /// unless reading or empty, shows the value again.
-    bool EditGengo() const { return value_.EditGengo(); }
+    bool EditGengo() const;
     void SetEditGengo(bool value);
     ///@}
     ///@{
     /// Two or four digits of a Western year. Default yddigit4. A new value re-lays out and,
     /// unless empty, shows the value again. A value that is no member is refused as for
     /// EditStyle.
-    TwaYeardigitsSet Yeardigit() const { return static_cast<TwaYeardigitsSet>(value_.Yeardigit()); }
+    TwaYeardigitsSet Yeardigit() const;
     bool SetYeardigit(TwaYeardigitsSet value);
     ///@}
 
@@ -211,14 +210,14 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// period has no first day (NaN, infinities, a value past 9999-12-31 or before 0001-01-01,
     /// fiscal year 0) reports "正しくない日付がセットされました．　　" and changes nothing: Date
     /// and the fields keep the value written before.
-    double Date() const { return value_.Date(); }
+    double Date() const;
     void SetDate(double value);
     ///@}
     ///@{
     /// The first and last day of the period, after validating. An empty control gives
     /// 1872-09-30 (quarters) or 1872-06-30 (half-years), and 1872-12-30.
-    double FirstDate() { return DateValue(1); }
-    double LastDate() { return DateValue(2); }
+    double FirstDate();
+    double LastDate();
     ///@}
     ///@{
     /// \brief The first and last day of the period as QDate, for Qt (firstDateValue is the
@@ -227,8 +226,8 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// form when they would validate, otherwise the last valid period told by
     /// periodChanged(). Invalid while the control is (or last told it was) empty. Before the
     /// first parent and while designing, the stored period.
-    QDate firstDateValue() { return PeriodDay(1); }
-    QDate lastDateValue() { return PeriodDay(2); }
+    QDate firstDateValue();
+    QDate lastDateValue();
     ///@}
     /// \brief Selects the period of a day, as Date does, for Qt; never throws and never shows
     /// a message box. An invalid QDate (what a null QVariant gives) empties the control when
@@ -241,20 +240,20 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     ///@{
     /// The parts of the value, each validating first; 0 and empty texts while empty. YearStr is
     /// the four-digit Gregorian year also in era form; ShihanStr the selected period's name.
-    int GengoYear() { return Int(1); }
-    int Year() { return Int(2); }
-    QString GengoStr() { return Str(0); }
-    QString GengoYearStr() { return Str(1); }
-    QString YearStr() { return Str(2); }
-    QString ShihanStr() { return Str(3); }
+    int GengoYear();
+    int Year();
+    QString GengoStr();
+    QString GengoYearStr();
+    QString YearStr();
+    QString ShihanStr();
     ///@}
 
     ///@{
     /// The children; null before the first parent.
-    TwaFieldCombo* GengoCombo() const { return FGengoCombo; }
-    TwaFieldCombo* ShihanCombo() const { return FShihanCombo; }
-    TwaFieldEdit* YearEdit() const { return FYearEdit; }
-    TwaShihanEditLabel* YearLabel() const { return FYearLabel; }
+    TwaFieldCombo* GengoCombo() const;
+    TwaFieldCombo* ShihanCombo() const;
+    TwaFieldEdit* YearEdit() const;
+    TwaShihanEditLabel* YearLabel() const;
     ///@}
 
     ///@{
@@ -278,16 +277,16 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// the period of the nearest end; rpRestore the period told before; rpClear empties the
     /// control; rpRefuse undoes the edit and ignores the write. A value that is no member is
     /// refused: the writer returns false.
-    TwaRangePolicy RangePolicy() const { return static_cast<TwaRangePolicy>(value_.RangePolicy()); }
+    TwaRangePolicy RangePolicy() const;
     bool SetRangePolicy(TwaRangePolicy value);
     ///@}
 
     ///@{
     /// The writers under the names Qt's conventions give them (set and the property's
     /// name), which code generated by uic from a form calls.
-    void setEditStyle(TwaShihanEditStyle value) { SetEditStyle(value); }
-    void setEditGengo(bool value) { SetEditGengo(value); }
-    void setYeardigit(TwaYeardigitsSet value) { SetYeardigit(value); }
+    void setEditStyle(TwaShihanEditStyle value);
+    void setEditGengo(bool value);
+    void setYeardigit(TwaYeardigitsSet value);
     ///@}
     /// The writer of the property Date: as SetDate, but a day without a period is refused, the
     /// value and the fields staying, with no message box and no focus move (false); nothing
@@ -296,9 +295,9 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     ///@{
     /// SetDateValue under Qt's names: the writer of the USER property firstDateValue, and
     /// setDateValue as the date-time control has it.
-    bool setFirstDateValue(const QDate& value) { return SetDateValue(value); }
-    bool setDateValue(const QDate& value) { return SetDateValue(value); }
-    void setRangePolicy(TwaRangePolicy value) { SetRangePolicy(value); }
+    bool setFirstDateValue(const QDate& value);
+    bool setDateValue(const QDate& value);
+    void setRangePolicy(TwaRangePolicy value);
     ///@}
 
   signals:
@@ -320,65 +319,25 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     void periodChanged(const QDate& first, const QDate& last);
 
   protected:
+    /// A control over its private object dd (see TwaFieldHost).
+    TwaShihanEdit(TwaShihanEditPrivate& dd, QWidget* parent);
+
     void BuildChildren() override;
     void ArrangeFields(bool clear) override;
     void AnnounceValue() override;
-    bool InputAcceptable() const override { return value_.Probe().has_value(); }
+    bool InputAcceptable() const override;
 
   private:
     ///@{
     /// The readers of the value properties for the meta-object system: as their namesakes, but
     /// quiet (see firstDateValue).
-    double FirstDateProperty() { return QuietDate(1); }
-    double LastDateProperty() { return QuietDate(2); }
-    int GengoYearProperty() { return QuietInt(1); }
-    int YearProperty() { return QuietInt(2); }
-    QString GengoStrProperty() { return QuietStr(0); }
-    QString GengoYearStrProperty() { return QuietStr(1); }
-    QString YearStrProperty() { return QuietStr(2); }
-    QString ShihanStrProperty() { return QuietStr(3); }
-    double QuietDate(int index);
-    int QuietInt(int index);
-    QString QuietStr(int index);
-    ///@}
-    ///@{
-    /// read run by wa::ShihanEditValue::ReadQuietly with the last period told to fall back on.
-    template <class Read>
-    auto ReadQuietly(Read read)
-        -> std::optional<decltype(read(std::declval<wa::ShihanEditValue&>()))> {
-        const wa::TDateTime told = toldFirst_.isValid() ? SerialDay(toldFirst_) : wa::kEmptyMarker;
-        const auto answer = RunQuietly([&] { return value_.ReadQuietly(told, read); });
-        return answer ? *answer : std::nullopt;
-    }
-    double DateValue(int index) {
-        return RunOperation([&] { return value_.DateValue(index); });
-    }
-    QDate PeriodDay(int index);
-    int Int(int index) {
-        return RunOperation([&] { return value_.IntValue(index); });
-    }
-    QString Str(int index) {
-        return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
-    }
-    ///@}
-
-    bool SetRange(QDate minimum, QDate maximum);
-    // The fields form a period outside the range: what RangePolicy says.
-    void KeepInRange(wa::TDateTime first);
-
-    wa::ShihanEditValue value_;
-    // The field texts and items as they last formed no period outside the range (rpRefuse),
-    // and a policy at work.
-    std::array<std::string, 3> keptTexts_;
-    std::array<int, 3> keptItems_{};
-    bool keepingInRange_ = false;
-    TwaFieldCombo* FGengoCombo = nullptr;
-    TwaFieldCombo* FShihanCombo = nullptr;
-    TwaFieldEdit* FYearEdit = nullptr;
-    TwaShihanEditLabel* FYearLabel = nullptr;
-    ///@{
-    /// The period the signal last told; both invalid while empty.
-    QDate toldFirst_;
-    QDate toldLast_;
+    double FirstDateProperty();
+    double LastDateProperty();
+    int GengoYearProperty();
+    int YearProperty();
+    QString GengoStrProperty();
+    QString GengoYearStrProperty();
+    QString YearStrProperty();
+    QString ShihanStrProperty();
     ///@}
 };

@@ -13,6 +13,7 @@
 #include "message_box.h"
 #include "waFieldEdit.h"
 #include "waFieldHost.h"
+#include "waFieldHost_p.h"
 
 namespace {
 
@@ -43,11 +44,16 @@ class DigitValue final : public wa::FieldValue {
     wa::EditFields& fields_;
 };
 
+// The control's private object holds its value core, as the controls' own do.
+class DigitControlPrivate final : public TwaFieldHostPrivate {
+  public:
+    DigitControlPrivate() : value(*this) { valueCore = &value; }
+    DigitValue value;
+};
+
 class DigitControl final : public TwaFieldHost {
   public:
-    explicit DigitControl(QWidget* parent) : TwaFieldHost(parent, {}, value_), value_(*this) {
-        BuildIfParented();
-    }
+    explicit DigitControl(QWidget* parent) : DigitControl(*new DigitControlPrivate, parent) {}
 
     TwaFieldEdit* Edit() const { return edit_; }
     int announced = 0;
@@ -72,7 +78,12 @@ class DigitControl final : public TwaFieldHost {
     void AnnounceValue() override { ++announced; }
 
   private:
-    DigitValue value_;
+    DigitControl(DigitControlPrivate& dd, QWidget* parent)
+        : TwaFieldHost(dd, parent), value_(dd.value) {
+        BuildIfParented();
+    }
+
+    DigitValue& value_;
     TwaFieldEdit* edit_ = nullptr;
 };
 
