@@ -33,6 +33,21 @@ struct ExtensionSwitch {
     void (*apply)(QObject* control, bool on) = nullptr;
 };
 
+// The rows both programs' controls share, with the same caption and tooltip.
+inline constexpr ExtensionSwitch kEraInitialsSwitch = {
+    "EraInitials", QT_TRANSLATE_NOOP("ExtensionSwitches", "元号頭文字"),
+    "元号の欄で頭文字のキーを押すとその元号を選びます：M 明治、T 大正、S 昭和、H 平成、"
+    "R 令和、W または「西」で西暦（大文字・小文字とも）。一覧を開いているときは選択が移り、"
+    "Enter で決まります。元号ファイルで加えた元号はローマ字名の頭文字で選べます。"};
+inline constexpr ExtensionSwitch kThemeColorsSwitch = {
+    "ThemeColors", QT_TRANSLATE_NOOP("ExtensionSwitches", "テーマ配色"),
+    "欄・フォーカス・見出し・使用不可の色をアプリケーションのパレット（デスクトップのテーマ）"
+    "から取り、パレットが変わると追従します。色を設定した項目はその色のままです。"};
+inline constexpr ExtensionSwitch kInlineErrorsSwitch = {
+    "InlineErrors", QT_TRANSLATE_NOOP("ExtensionSwitches", "欄内エラー"),
+    "入力の誤りをメッセージボックスでなく、誤りのある欄を赤枠で囲み、"
+    "メッセージをその欄のツールチップにして知らせます。"};
+
 class ExtensionSwitches : public QGroupBox {
     Q_OBJECT
 

@@ -43,22 +43,15 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"ShowGannen", QT_TRANSLATE_NOOP("ExtensionSwitches", "元年表示"),
      "元号の1年を「元」と表示します（令和元年度）。年の欄の「元」は1と読み、"
      "数字を入力すると「元」と置き換わります。西暦の年は変わりません。"},
-    {"EraInitials", QT_TRANSLATE_NOOP("ExtensionSwitches", "元号頭文字"),
-     "元号の欄で頭文字のキーを押すとその元号を選びます：M 明治、T 大正、S 昭和、H 平成、"
-     "R 令和、W または「西」で西暦（大文字・小文字とも）。一覧を開いているときは選択が移り、"
-     "Enter で決まります。元号ファイルで加えた元号はローマ字名の頭文字で選べます。"},
+    wa::kEraInitialsSwitch,
     {"SpinKeys", QT_TRANSLATE_NOOP("ExtensionSwitches", "矢印増減"),
      "年の欄で ↑・↓ キーを押すと1ずつ増減し、入力できる範囲の端で止まります。"
      "元号と期間の欄では ↑・↓ は今までどおりです。"},
     {"ReadOnly", QT_TRANSLATE_NOOP("ExtensionSwitches", "読取専用"),
      "値を表示し、フォーカス・選択・コピーはできますが、キー入力・ホイール・一覧では"
      "変わりません（一覧は開きません）。ボタンからの設定と期間の表示は使えます。"},
-    {"ThemeColors", QT_TRANSLATE_NOOP("ExtensionSwitches", "テーマ配色"),
-     "欄・フォーカス・見出し・使用不可の色をアプリケーションのパレット（デスクトップのテーマ）"
-     "から取り、パレットが変わると追従します。色を設定した項目はその色のままです。"},
-    {"InlineErrors", QT_TRANSLATE_NOOP("ExtensionSwitches", "欄内エラー"),
-     "入力の誤りをメッセージボックスでなく、誤りのある欄を赤枠で囲み、"
-     "メッセージをその欄のツールチップにして知らせます。"},
+    wa::kThemeColorsSwitch,
+    wa::kInlineErrorsSwitch,
     {"DateRange", QT_TRANSLATE_NOOP("ExtensionSwitches", "範囲制限"),
      "平成元年1月8日から令和10年12月31日にかかる期間に限ります。範囲外は確認で知らせ、"
      "元号の一覧は範囲にかかる元号だけ、↑・↓ は端で止まります。",

@@ -78,10 +78,7 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"ShowGannen", QT_TRANSLATE_NOOP("ExtensionSwitches", "元年表示"),
      "元号の1年を「元」と表示します（平成元年）。年の欄の「元」は1と読み、"
      "数字を入力すると「元」と置き換わります。西暦の年は変わりません。"},
-    {"EraInitials", QT_TRANSLATE_NOOP("ExtensionSwitches", "元号頭文字"),
-     "元号の欄で頭文字のキーを押すとその元号を選びます：M 明治、T 大正、S 昭和、H 平成、"
-     "R 令和、W または「西」で西暦（大文字・小文字とも）。一覧を開いているときは選択が移り、"
-     "Enter で決まります。元号ファイルで加えた元号はローマ字名の頭文字で選べます。"},
+    wa::kEraInitialsSwitch,
     {"CalendarButton", QT_TRANSLATE_NOOP("ExtensionSwitches", "カレンダー"),
      "日の後ろのボタンで月のカレンダーを開きます（日曜と祝日は赤、土曜は青）。"
      "矢印キーで日、Page Up・Page Down で月を移り、Enter かクリックで元号・年・月・日の欄に"
@@ -99,9 +96,7 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
     {"ReadOnly", QT_TRANSLATE_NOOP("ExtensionSwitches", "読取専用"),
      "値を表示し、フォーカス・選択・コピーはできますが、キー入力・貼り付け・ホイール・"
      "一覧では変わりません（一覧は開きません）。ボタンからの設定と入力値チェックは使えます。"},
-    {"ThemeColors", QT_TRANSLATE_NOOP("ExtensionSwitches", "テーマ配色"),
-     "欄・フォーカス・見出し・使用不可の色をアプリケーションのパレット（デスクトップのテーマ）"
-     "から取り、パレットが変わると追従します。色を設定した項目はその色のままです。"},
+    wa::kThemeColorsSwitch,
     {"TodayKeys", QT_TRANSLATE_NOOP("ExtensionSwitches", "今日キー"),
      "Ctrl+; で今日の日付を、Ctrl+: で今の時刻を入れます（もう一方はそのまま）。"
      "カレンダーに「今日」ボタンが付きます。"},
@@ -111,9 +106,7 @@ constexpr wa::ExtensionSwitch kExtensionSwitches[] = {
      "平成元年1月8日から令和10年12月31日までに限ります。範囲外は入力値チェックで知らせ、"
      "元号の一覧は範囲にかかる元号だけ、カレンダーは範囲外の日を選べず、↑・↓ は端で止まります。",
      &ApplyDateRange},
-    {"InlineErrors", QT_TRANSLATE_NOOP("ExtensionSwitches", "欄内エラー"),
-     "入力の誤りをメッセージボックスでなく、誤りのある欄を赤枠で囲み、"
-     "メッセージをその欄のツールチップにして知らせます。"},
+    wa::kInlineErrorsSwitch,
 };
 
 using wa::Placed;

@@ -119,20 +119,9 @@ void DateEditValue::SetDateTime(TDateTime value) {
         ReportError(ShownText(kSetDateTimeMessage), std::nullopt);
     }
     if (!designing_ && !InRange(*stored)) {
-        switch (FRangePolicy) {
-            case rpReport:
-                FErrorKinds = {derOutOfRange};
-                ReportError(FRange.Message(), std::nullopt);
-            case rpClamp:
-                stored = NearestInRange(*stored);
-                break;
-            case rpClear:
-                SetEditEmpty();
-                return;
-            case rpRestore:
-            case rpRefuse:
-                return;
-        }
+        stored = KeptToRange(NearestInRange(*stored));
+        if (!stored)
+            return;
     }
     FDateTime = *stored;
     FDate = *stored;
@@ -246,11 +235,9 @@ void DateEditValue::ValidateForRead() {
 
 int DateEditValue::IntValue(int index) {
     ValidateForRead();
+    if (const auto era = EraIntValue(index))
+        return *era;
     switch (index) {
-        case 1:
-            return FGengoYear;
-        case 2:
-            return FYear;
         case 3:
             return FMonth;
         case 4:
@@ -268,13 +255,9 @@ int DateEditValue::IntValue(int index) {
 
 std::string DateEditValue::StrValue(int index) {
     ValidateForRead();
+    if (auto era = EraStrValue(index))
+        return std::move(*era);
     switch (index) {
-        case 0:
-            return FGengoStr;
-        case 1:
-            return FGengoYearStr;
-        case 2:
-            return FYearStr;
         case 3:
             return FMonthStr;
         case 4:
@@ -426,6 +409,11 @@ bool DateEditValue::InRange(TDateTime value) const {
         return FRange.Contains(value);
     const auto day = DecodeDate(value);
     return day && FRange.ContainsDay(*day);
+}
+
+void DateEditValue::ReportOutOfRange() {
+    FErrorKinds = {derOutOfRange};
+    ReportError(FRange.Message(), std::nullopt);
 }
 
 TDateTime DateEditValue::NearestInRange(TDateTime value) const {

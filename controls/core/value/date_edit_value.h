@@ -154,6 +154,8 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
 
     /// Clears the value, its parts, both drop-downs and the six edits; ErrorKinds stays.
     void SetEditEmpty() override;
+    /// Reports a value outside Range (and, for the date, derOutOfRange); throws EAbort.
+    [[noreturn]] void ReportOutOfRange() override;
     /// Reads the fields, checks them and composes the value, then shows it; a fault is recorded
     /// in ErrorKinds and reported (ReportError), the fields and the value staying as they were.
     void ValidateInput() override;
@@ -235,9 +237,8 @@ class WA_CORE_EXPORT DateEditValue : public EraEditValue {
     TwaDateEditErrors FErrorKinds;
     bool FEditAmpm = false;
 
-    int FYear = 0, FMonth = 0, FDay = 0, FGengoYear = 0, FHour = 0, FMinute = 0, FSecond = 0;
-    std::string FGengoStr, FGengoYearStr, FYearStr, FMonthStr, FDayStr, FHourStr, FMinuteStr,
-        FSecondStr, FAmpmStr;
+    int FMonth = 0, FDay = 0, FHour = 0, FMinute = 0, FSecond = 0;
+    std::string FMonthStr, FDayStr, FHourStr, FMinuteStr, FSecondStr, FAmpmStr;
 };
 
 /// A value over fields of its own in memory, for the quiet reads and writes.

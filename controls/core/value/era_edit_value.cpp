@@ -104,4 +104,44 @@ void EraEditValue::CopyStateTo(EraEditValue& probe) const {
     probe.FDialogCaption = FDialogCaption;
 }
 
+std::optional<TDateTime> EraEditValue::KeptToRange(TDateTime nearest) {
+    switch (FRangePolicy) {
+        case rpClamp:
+            return nearest;
+        case rpClear:
+            SetEditEmpty();
+            break;
+        case rpRestore:
+        case rpRefuse:
+            break;
+        case rpReport:
+            ReportOutOfRange();
+    }
+    return std::nullopt;
+}
+
+std::optional<int> EraEditValue::EraIntValue(int index) const {
+    switch (index) {
+        case 1:
+            return FGengoYear;
+        case 2:
+            return FYear;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> EraEditValue::EraStrValue(int index) const {
+    switch (index) {
+        case 0:
+            return FGengoStr;
+        case 1:
+            return FGengoYearStr;
+        case 2:
+            return FYearStr;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace wa

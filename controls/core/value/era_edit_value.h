@@ -133,6 +133,22 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
         }
     }
 
+    /// What a value found outside Range comes to under RangePolicy: the value to store
+    /// (nearest under rpClamp), or nothing where none is stored (rpClear has emptied the
+    /// control; rpRestore and rpRefuse keep the value before). rpReport reports
+    /// (ReportOutOfRange) and so ends in EAbort.
+    std::optional<TDateTime> KeptToRange(TDateTime nearest);
+    /// Reports a value outside Range with Range's message, as each control reports; throws
+    /// EAbort.
+    [[noreturn]] virtual void ReportOutOfRange() = 0;
+    ///@{
+    /// The parts of a read both controls give alike: IntValue's 1 (the era year) and 2 (the
+    /// year), StrValue's 0 (the era name), 1 (the era-year text) and 2 (the year text); nothing
+    /// for another index.
+    std::optional<int> EraIntValue(int index) const;
+    std::optional<std::string> EraStrValue(int index) const;
+    ///@}
+
     /// Runs read (a function of value) on value in the quiet state: its result, or nothing when
     /// it ends in a report.
     template <class Value, class Read>
@@ -163,6 +179,14 @@ class WA_CORE_EXPORT EraEditValue : public FieldValue {
     std::string FDialogCaption;              ///< see DialogCaption
     DateRange FRange;                        ///< see Range
     TwaRangePolicy FRangePolicy = rpReport;  ///< see RangePolicy
+    ///@{
+    /// The era and year parts of the last validation (see EraIntValue and EraStrValue).
+    std::string FGengoStr;
+    int FGengoYear = 0;
+    std::string FGengoYearStr;
+    int FYear = 0;
+    std::string FYearStr;
+    ///@}
 };
 
 }  // namespace wa

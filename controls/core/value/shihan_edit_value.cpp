@@ -119,19 +119,10 @@ void ShihanEditValue::SetDate(TDateTime value) {
     if (built_ && !designing_ && FRange.Limited()) {
         const auto bounds = PeriodBounds(value);
         if (bounds && !InRange(bounds->first, bounds->second)) {
-            switch (FRangePolicy) {
-                case rpReport:
-                    ReportError(FRange.Message(), std::nullopt);
-                case rpClamp:
-                    value = FRange.Nearest(value);
-                    break;
-                case rpClear:
-                    SetEditEmpty();
-                    return;
-                case rpRestore:
-                case rpRefuse:
-                    return;
-            }
+            const auto kept = KeptToRange(FRange.Nearest(value));
+            if (!kept)
+                return;
+            value = *kept;
         }
     }
     if (!built_) {
@@ -239,31 +230,17 @@ TDateTime ShihanEditValue::DateValue(int index) {
 int ShihanEditValue::IntValue(int index) {
     if (!designing_)
         ValidateInput();
-    switch (index) {
-        case 1:
-            return FGengoYear;
-        case 2:
-            return FYear;
-        default:
-            return 0;
-    }
+    return EraIntValue(index).value_or(0);
 }
 
 std::string ShihanEditValue::StrValue(int index) {
     if (!designing_)
         ValidateInput();
-    switch (index) {
-        case 0:
-            return FGengoStr;
-        case 1:
-            return FGengoYearStr;
-        case 2:
-            return FYearStr;
-        case 3:
-            return built_ ? fields_.Text(FieldId(ShihanField::ShihanCombo)) : std::string();
-        default:
-            return {};
-    }
+    if (auto era = EraStrValue(index))
+        return std::move(*era);
+    if (index == 3 && built_)
+        return fields_.Text(FieldId(ShihanField::ShihanCombo));
+    return {};
 }
 
 std::string ShihanEditValue::ValueText() {
@@ -276,6 +253,10 @@ std::string ShihanEditValue::ValueText() {
         FGengo && FYear <= EraDisplayLimit().lastYear && EraSlotOfName(FGengoStr).has_value();
     return (eraForm ? FGengoStr + FGengoYearStr : FYearStr) + ShihanYearCaption(FEditStyle) + " " +
            fields_.Text(FieldId(ShihanField::ShihanCombo));
+}
+
+void ShihanEditValue::ReportOutOfRange() {
+    ReportError(FRange.Message(), std::nullopt);
 }
 
 void ShihanEditValue::SetEditEmpty() {

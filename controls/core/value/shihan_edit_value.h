@@ -154,6 +154,8 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
 
     /// Clears the value and the fields; Date is kept.
     void SetEditEmpty() override;
+    /// Reports a value outside Range (and, for the date, derOutOfRange); throws EAbort.
+    [[noreturn]] void ReportOutOfRange() override;
     /// Reads, checks and converts the fields, stores the value and shows it again; a fault is
     /// reported through ReportError (throws EAbort).
     void ValidateInput() override;
@@ -186,11 +188,6 @@ class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
     TDateTime BeginDate = kEmptyMarker;
     TDateTime FDate = kEmptyMarker;
     TwaShihanEditStyle FEditStyle = NendoShihanki;
-    std::string FGengoStr;
-    int FGengoYear = 0;
-    std::string FGengoYearStr;
-    int FYear = 0;
-    std::string FYearStr;
 };
 
 /// A value over fields of its own in memory, for the quiet reads and writes.
