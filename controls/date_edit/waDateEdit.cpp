@@ -201,7 +201,7 @@ void TwaDateEdit::SetCalendarButton(bool value) {
         return;
     d->FCalendarButton = value;
     RunSetting([this] { ArrangeFields(false); });
-    emit CalendarButtonChanged();
+    emit calendarButtonChanged(CalendarButton());
 }
 
 void TwaDateEdit::SetShowWeekday(bool value) {
@@ -210,7 +210,7 @@ void TwaDateEdit::SetShowWeekday(bool value) {
         return;
     d->FShowWeekday = value;
     RunSetting([this] { ArrangeFields(false); });
-    emit ShowWeekdayChanged();
+    emit showWeekdayChanged(ShowWeekday());
 }
 
 namespace {
@@ -272,7 +272,7 @@ bool TwaDateEditPrivate::SetRange(std::optional<wa::TDateTime> minimum,
     if (!range.Set(minimum, maximum))
         return false;
     if (StoreRange(range, FGengoCombo))
-        emit q_func()->RangeChanged();
+        emit q_func()->rangeChanged(q_func()->minimumDateTime(), q_func()->maximumDateTime());
     return true;
 }
 
@@ -280,7 +280,7 @@ bool TwaDateEdit::SetRangePolicy(TwaRangePolicy value) {
     if (!IsEnumMember(value))
         return false;
     if (d_func()->StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
-        emit RangePolicyChanged();
+        emit rangePolicyChanged(RangePolicy());
     return true;
 }
 
@@ -354,7 +354,7 @@ void TwaDateEditPrivate::PlaceCalendarButton(const std::optional<wa::Bounds>& bo
         calendarButton_->setToolTip(TwaShownText(WA_TRANSLATE_NOOP("WaControls", "カレンダー")));
         QObject::connect(calendarButton_, &QToolButton::clicked, q, [this] { OpenCalendar(); });
         // A read-only control's calendar does not open: its button says so.
-        QObject::connect(q, &TwaFieldHost::ReadOnlyChanged, calendarButton_,
+        QObject::connect(q, &TwaFieldHost::readOnlyChanged, calendarButton_,
                          [this, q] { calendarButton_->setEnabled(!q->ReadOnly()); });
         calendarButton_->setEnabled(!q->ReadOnly());
     }
@@ -414,7 +414,7 @@ void TwaDateEditPrivate::CalendarPicked(QDate day) {
 
 void TwaDateEdit::SetTodayKeys(bool value) {
     Q_D(TwaDateEdit);
-    Store(d->FTodayKeys, value, &TwaDateEdit::TodayKeysChanged);
+    Store(d->FTodayKeys, value, &TwaDateEdit::todayKeysChanged);
 }
 
 bool TwaDateEdit::ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) {
@@ -464,7 +464,7 @@ bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
     d->FEditStyle = value;
     if (!Reading())
         RunSetting([this] { ArrangeFields(true); });
-    emit EditStyleChanged();
+    emit editStyleChanged(EditStyle());
     return true;
 }
 
@@ -479,9 +479,9 @@ void TwaDateEdit::SetEditGengo(bool value) {
         if (!Reading())
             d->value_.ShowValue();
     });
-    emit EditGengoChanged();
+    emit editGengoChanged(EditGengo());
     if (Gengo() != gengo)
-        emit GengoChanged();
+        emit gengoChanged(Gengo());
 }
 
 void TwaDateEdit::SetEditAmpm(bool value) {
@@ -494,16 +494,16 @@ void TwaDateEdit::SetEditAmpm(bool value) {
         if (!Reading())
             d->value_.ShowValue();
     });
-    emit EditAmpmChanged();
+    emit editAmpmChanged(EditAmpm());
 }
 
 void TwaDateEditPrivate::SetLabel(int index, const QString& value) {
     TwaDateEditLabel* captions[] = {FYearLabel, FMonthLabel,  FDayLabel,
                                     FHourLabel, FMinuteLabel, FSecondLabel};
-    static constexpr void (TwaDateEdit::*kChanged[])() = {
-        &TwaDateEdit::LabelYearChanged,   &TwaDateEdit::LabelMonthChanged,
-        &TwaDateEdit::LabelDayChanged,    &TwaDateEdit::LabelHourChanged,
-        &TwaDateEdit::LabelMinuteChanged, &TwaDateEdit::LabelSecondChanged};
+    static constexpr void (TwaDateEdit::*kChanged[])(const QString&) = {
+        &TwaDateEdit::labelYearChanged,   &TwaDateEdit::labelMonthChanged,
+        &TwaDateEdit::labelDayChanged,    &TwaDateEdit::labelHourChanged,
+        &TwaDateEdit::labelMinuteChanged, &TwaDateEdit::labelSecondChanged};
     const bool changed = value != FLabel[index];
     if (captions[index])
         captions[index]->SetText(value);
@@ -511,7 +511,7 @@ void TwaDateEditPrivate::SetLabel(int index, const QString& value) {
     Q_Q(TwaDateEdit);
     q->RunSetting([q] { q->ArrangeFields(false); });
     if (changed)
-        emit(q->*kChanged[index])();
+        emit(q->*kChanged[index])(value);
 }
 
 void TwaDateEdit::SetSpaceWidth(int value) {
@@ -521,7 +521,7 @@ void TwaDateEdit::SetSpaceWidth(int value) {
         return;
     d->FSpaceWidth = value;
     RunSetting([this] { ArrangeFields(false); });
-    emit SpaceWidthChanged();
+    emit spaceWidthChanged(SpaceWidth());
 }
 
 bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
@@ -535,7 +535,7 @@ bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
         ArrangeFields(false);
         d->value_.ShowValue();
     });
-    emit YeardigitChanged();
+    emit yeardigitChanged(Yeardigit());
     return true;
 }
 
@@ -544,7 +544,7 @@ void TwaDateEdit::SetDialogCaption(const QString& value) {
     if (value == DialogCaption())
         return;
     d->value_.SetDialogCaption(value.toStdString());
-    emit DialogCaptionChanged();
+    emit dialogCaptionChanged(DialogCaption());
 }
 
 QDateTime TwaDateEdit::dateTimeValue() {
@@ -557,7 +557,7 @@ QDateTime TwaDateEdit::dateTimeValue() {
         .value_or(QDateTime());
 }
 
-bool TwaDateEdit::SetDateTimeValue(const QDateTime& value) {
+bool TwaDateEdit::setDateTimeValue(const QDateTime& value) {
     Q_D(TwaDateEdit);
     const auto written = RunQuietly([&] {
         return value.isValid() ? d->value_.WriteExactly(Serial(value)) : d->value_.EmptyExactly();
@@ -565,7 +565,7 @@ bool TwaDateEdit::SetDateTimeValue(const QDateTime& value) {
     return written.value_or(false);
 }
 
-bool TwaDateEdit::SetDateValue(const QDate& value) {
+bool TwaDateEdit::setDateValue(const QDate& value) {
     Q_D(TwaDateEdit);
     const auto written = RunQuietly([&] {
         return value.isValid() ? d->value_.WriteExactly(SerialDay(value))
@@ -835,7 +835,7 @@ bool TwaDateEdit::PasteDate() const {
 
 void TwaDateEdit::SetPasteDate(bool value) {
     Q_D(TwaDateEdit);
-    Store(d->FPasteDate, value, &TwaDateEdit::PasteDateChanged);
+    Store(d->FPasteDate, value, &TwaDateEdit::pasteDateChanged);
 }
 
 bool TwaDateEdit::CalendarButton() const {
@@ -1075,8 +1075,8 @@ int TwaDateEdit::RowHeight() const {
     return d->SingleHeight;
 }
 
-void TwaDateEdit::setEditStyle(TwaDateEditStyle value) {
-    SetEditStyle(value);
+bool TwaDateEdit::setEditStyle(TwaDateEditStyle value) {
+    return SetEditStyle(value);
 }
 
 void TwaDateEdit::setEditGengo(bool value) {
@@ -1115,8 +1115,8 @@ void TwaDateEdit::setSpaceWidth(int value) {
     SetSpaceWidth(value);
 }
 
-void TwaDateEdit::setYeardigit(TwaYeardigitSet value) {
-    SetYeardigit(value);
+bool TwaDateEdit::setYeardigit(TwaYeardigitSet value) {
+    return SetYeardigit(value);
 }
 
 void TwaDateEdit::setDialogCaption(const QString& value) {
@@ -1139,8 +1139,8 @@ void TwaDateEdit::setShowWeekday(bool value) {
     SetShowWeekday(value);
 }
 
-void TwaDateEdit::setRangePolicy(TwaRangePolicy value) {
-    SetRangePolicy(value);
+bool TwaDateEdit::setRangePolicy(TwaRangePolicy value) {
+    return SetRangePolicy(value);
 }
 
 bool TwaDateEdit::setDateTime(double value) {
@@ -1151,10 +1151,70 @@ bool TwaDateEdit::setDate(double value) {
     return setDateTime(value);
 }
 
-bool TwaDateEdit::setDateTimeValue(const QDateTime& value) {
-    return SetDateTimeValue(value);
+TwaDateEdit::TwaDateEditStyle TwaDateEdit::editStyle() const {
+    return EditStyle();
 }
 
-bool TwaDateEdit::setDateValue(const QDate& value) {
-    return SetDateValue(value);
+bool TwaDateEdit::editGengo() const {
+    return EditGengo();
+}
+
+bool TwaDateEdit::editAmpm() const {
+    return EditAmpm();
+}
+
+QString TwaDateEdit::labelYear() const {
+    return LabelYear();
+}
+
+QString TwaDateEdit::labelMonth() const {
+    return LabelMonth();
+}
+
+QString TwaDateEdit::labelDay() const {
+    return LabelDay();
+}
+
+QString TwaDateEdit::labelHour() const {
+    return LabelHour();
+}
+
+QString TwaDateEdit::labelMinute() const {
+    return LabelMinute();
+}
+
+QString TwaDateEdit::labelSecond() const {
+    return LabelSecond();
+}
+
+int TwaDateEdit::spaceWidth() const {
+    return SpaceWidth();
+}
+
+TwaDateEdit::TwaYeardigitSet TwaDateEdit::yeardigit() const {
+    return Yeardigit();
+}
+
+QString TwaDateEdit::dialogCaption() const {
+    return DialogCaption();
+}
+
+bool TwaDateEdit::pasteDate() const {
+    return PasteDate();
+}
+
+bool TwaDateEdit::calendarButton() const {
+    return CalendarButton();
+}
+
+bool TwaDateEdit::todayKeys() const {
+    return TodayKeys();
+}
+
+bool TwaDateEdit::showWeekday() const {
+    return ShowWeekday();
+}
+
+TwaDateEdit::TwaRangePolicy TwaDateEdit::rangePolicy() const {
+    return RangePolicy();
 }

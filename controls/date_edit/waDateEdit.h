@@ -43,7 +43,7 @@ class TwaDateEditPrivate;
 /// stays where it is. The writers under Qt's names (setDateTime, setGengo …) do the same.
 ///
 /// The Qt face beside these: dateTimeValue() and dateValue() read the same value as QDateTime
-/// and QDate, SetDateTimeValue() and SetDateValue() write it, all under the rules of the
+/// and QDate, setDateTimeValue() and setDateValue() write it, all under the rules of the
 /// meta-object system above. dateTimeChanged() and dateChanged() tell when the
 /// value that a read of DateTime would return changes, by a write or by the user's editing: an
 /// edit counts as soon as the fields form a value that would validate, found without any
@@ -57,105 +57,105 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// \property EditStyle
     /// \brief The fields shown.
     /// The property is read by EditStyle(), written by SetEditStyle(), notified by
-    /// EditStyleChanged().
-    Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
+    /// editStyleChanged().
+    Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY editStyleChanged)
     /// \property EditGengo
     /// \brief The era drop-down is in use.
     /// The property is read by EditGengo(), written by SetEditGengo(), notified by
-    /// EditGengoChanged().
-    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)
+    /// editGengoChanged().
+    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY editGengoChanged)
     /// \property EditAmpm
     /// \brief The AM/PM drop-down and the 12-hour clock are in use.
-    /// The property is read by EditAmpm(), written by SetEditAmpm(), notified by EditAmpmChanged().
-    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm NOTIFY EditAmpmChanged)
+    /// The property is read by EditAmpm(), written by SetEditAmpm(), notified by editAmpmChanged().
+    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm NOTIFY editAmpmChanged)
     /// \property LabelYear
     /// \brief The unit captions.
     /// The property is read by LabelYear(), written by SetLabelYear(), notified by
-    /// LabelYearChanged().
-    Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear NOTIFY LabelYearChanged)
+    /// labelYearChanged().
+    Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear NOTIFY labelYearChanged)
     /// \property LabelMonth
     /// \brief The unit captions.
     /// The property is read by LabelMonth(), written by SetLabelMonth(), notified by
-    /// LabelMonthChanged().
-    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth NOTIFY LabelMonthChanged)
+    /// labelMonthChanged().
+    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth NOTIFY labelMonthChanged)
     /// \property LabelDay
     /// \brief The unit captions.
-    /// The property is read by LabelDay(), written by SetLabelDay(), notified by LabelDayChanged().
-    Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay NOTIFY LabelDayChanged)
+    /// The property is read by LabelDay(), written by SetLabelDay(), notified by labelDayChanged().
+    Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay NOTIFY labelDayChanged)
     /// \property LabelHour
     /// \brief The unit captions.
     /// The property is read by LabelHour(), written by SetLabelHour(), notified by
-    /// LabelHourChanged().
-    Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour NOTIFY LabelHourChanged)
+    /// labelHourChanged().
+    Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour NOTIFY labelHourChanged)
     /// \property LabelMinute
     /// \brief The unit captions.
     /// The property is read by LabelMinute(), written by SetLabelMinute(), notified by
-    /// LabelMinuteChanged().
-    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute NOTIFY LabelMinuteChanged)
+    /// labelMinuteChanged().
+    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute NOTIFY labelMinuteChanged)
     /// \property LabelSecond
     /// \brief The unit captions.
     /// The property is read by LabelSecond(), written by SetLabelSecond(), notified by
-    /// LabelSecondChanged().
-    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond NOTIFY LabelSecondChanged)
+    /// labelSecondChanged().
+    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond NOTIFY labelSecondChanged)
     /// \property SpaceWidth
     /// \brief In the styles with date and time: zero or more is the gap in pixels between the two
     /// parts; a negative value puts the time on a second row, that far below. The property is read
-    /// by SpaceWidth(), written by SetSpaceWidth(), notified by SpaceWidthChanged().
-    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth NOTIFY SpaceWidthChanged)
+    /// by SpaceWidth(), written by SetSpaceWidth(), notified by spaceWidthChanged().
+    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth NOTIFY spaceWidthChanged)
     /// \property Yeardigit
     /// \brief Two or four year digits.
     /// The property is read by Yeardigit(), written by SetYeardigit(), notified by
-    /// YeardigitChanged().
-    Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
+    /// yeardigitChanged().
+    Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY yeardigitChanged)
     /// \property DialogCaption
     /// \brief The caption of the message box.
     /// The property is read by DialogCaption(), written by SetDialogCaption(), notified by
-    /// DialogCaptionChanged().
+    /// dialogCaptionChanged().
     Q_PROPERTY(
-        QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY DialogCaptionChanged)
+        QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY dialogCaptionChanged)
     /// \property PasteDate
     /// \brief The clipboard holds whole values.
     /// The property is read by PasteDate(), written by SetPasteDate(), notified by
-    /// PasteDateChanged().
-    Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate NOTIFY PasteDateChanged)
+    /// pasteDateChanged().
+    Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate NOTIFY pasteDateChanged)
     /// \property CalendarButton
     /// \brief A small button (objectName "CalendarButton") after the day caption opens a month
     /// calendar below the control on the day the fields name (today when they name none). The
     /// property is read by CalendarButton(), written by SetCalendarButton(), notified by
-    /// CalendarButtonChanged().
+    /// calendarButtonChanged().
     Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton NOTIFY
-                   CalendarButtonChanged)
+                   calendarButtonChanged)
     /// \property TodayKeys
     /// \brief Ctrl+; writes today's date and Ctrl+: the current time. The property is read by
-    /// TodayKeys(), written by SetTodayKeys(), notified by TodayKeysChanged().
-    Q_PROPERTY(bool TodayKeys READ TodayKeys WRITE SetTodayKeys NOTIFY TodayKeysChanged)
+    /// TodayKeys(), written by SetTodayKeys(), notified by todayKeysChanged().
+    Q_PROPERTY(bool TodayKeys READ TodayKeys WRITE SetTodayKeys NOTIFY todayKeysChanged)
     /// \property ShowWeekday
     /// \brief A caption after the day shows the weekday, （日） … （土）. The property is read by
-    /// ShowWeekday(), written by SetShowWeekday(), notified by ShowWeekdayChanged().
-    Q_PROPERTY(bool ShowWeekday READ ShowWeekday WRITE SetShowWeekday NOTIFY ShowWeekdayChanged)
+    /// ShowWeekday(), written by SetShowWeekday(), notified by showWeekdayChanged().
+    Q_PROPERTY(bool ShowWeekday READ ShowWeekday WRITE SetShowWeekday NOTIFY showWeekdayChanged)
     /// \property MinDate
     /// \brief The earliest value the control takes, as a serial. The property is read by
-    /// MinDate(), written by SetMinDate(), notified by RangeChanged().
-    Q_PROPERTY(double MinDate READ MinDate WRITE SetMinDate NOTIFY RangeChanged)
+    /// MinDate(), written by SetMinDate(), notified by rangeChanged().
+    Q_PROPERTY(double MinDate READ MinDate WRITE SetMinDate NOTIFY rangeChanged)
     /// \property MaxDate
     /// \brief The latest value the control takes, as a serial. The property is read by
-    /// MaxDate(), written by SetMaxDate(), notified by RangeChanged().
-    Q_PROPERTY(double MaxDate READ MaxDate WRITE SetMaxDate NOTIFY RangeChanged)
+    /// MaxDate(), written by SetMaxDate(), notified by rangeChanged().
+    Q_PROPERTY(double MaxDate READ MaxDate WRITE SetMaxDate NOTIFY rangeChanged)
     /// \property minimumDateTime
     /// \brief MinDate in local time. The property is read by minimumDateTime(), written by
-    /// setMinimumDateTime(), notified by RangeChanged().
+    /// setMinimumDateTime(), notified by rangeChanged().
     Q_PROPERTY(
-        QDateTime minimumDateTime READ minimumDateTime WRITE setMinimumDateTime NOTIFY RangeChanged)
+        QDateTime minimumDateTime READ minimumDateTime WRITE setMinimumDateTime NOTIFY rangeChanged)
     /// \property maximumDateTime
     /// \brief MaxDate in local time. The property is read by maximumDateTime(), written by
-    /// setMaximumDateTime(), notified by RangeChanged().
+    /// setMaximumDateTime(), notified by rangeChanged().
     Q_PROPERTY(
-        QDateTime maximumDateTime READ maximumDateTime WRITE setMaximumDateTime NOTIFY RangeChanged)
+        QDateTime maximumDateTime READ maximumDateTime WRITE setMaximumDateTime NOTIFY rangeChanged)
     /// \property RangePolicy
     /// \brief What a value outside MinDate … MaxDate does. The property is read by
-    /// RangePolicy(), written by SetRangePolicy(), notified by RangePolicyChanged().
+    /// RangePolicy(), written by SetRangePolicy(), notified by rangePolicyChanged().
     Q_PROPERTY(
-        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY RangePolicyChanged)
+        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY rangePolicyChanged)
 
     /// \property DateTime
     /// \brief DateTime() for the meta-object system, read quietly as dateTimeValue() is: never
@@ -316,14 +316,14 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// \property dateTimeValue
     /// \brief The same value as a local date and time, read and written over the same rules (the
     /// read validates, the write may report; both may end in wa::EAbort). The property is read by
-    /// dateTimeValue(), written by SetDateTimeValue(), notified by dateTimeChanged(), the control's
+    /// dateTimeValue(), written by setDateTimeValue(), notified by dateTimeChanged(), the control's
     /// USER property.
-    Q_PROPERTY(QDateTime dateTimeValue READ dateTimeValue WRITE SetDateTimeValue NOTIFY
+    Q_PROPERTY(QDateTime dateTimeValue READ dateTimeValue WRITE setDateTimeValue NOTIFY
                    dateTimeChanged USER true)
     /// \property dateValue
     /// \brief The day of dateTimeValue(), under the same rules; invalid while empty.
-    /// The property is read by dateValue(), written by SetDateValue(), notified by dateChanged().
-    Q_PROPERTY(QDate dateValue READ dateValue WRITE SetDateValue NOTIFY dateChanged)
+    /// The property is read by dateValue(), written by setDateValue(), notified by dateChanged().
+    Q_PROPERTY(QDate dateValue READ dateValue WRITE setDateValue NOTIFY dateChanged)
 
   public:
     /// The fields shown (EditStyle), numbered as wa::TwaDateEditStyle.
@@ -561,13 +561,13 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// (derBeforeBaseDate, derSetDateTimeError, derChangeGengo, derAllEmpty) and the answer is
     /// false. (setProperty still answers true: Qt does not pass a writer's answer on.) Ignored
     /// while reading.
-    bool SetDateTimeValue(const QDateTime& value);
+    bool setDateTimeValue(const QDateTime& value);
     /// \brief The day of dateTimeValue(), under the same rules; invalid while empty.
     QDate dateValue();
-    /// \brief Writes a day as SetDateTimeValue() writes it, the time fields at 0時0分0秒; an
+    /// \brief Writes a day as setDateTimeValue() writes it, the time fields at 0時0分0秒; an
     /// invalid QDate empties the control when CanEmpty allows it. The writer of the property
     /// dateValue.
-    bool SetDateValue(const QDate& value);
+    bool setDateValue(const QDate& value);
 
     ///@{
     /// The children; null before the first parent.
@@ -626,7 +626,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     ///@{
     /// The writers under the names Qt's conventions give them (set and the property's
     /// name), which code generated by uic from a form calls.
-    void setEditStyle(TwaDateEditStyle value);
+    bool setEditStyle(TwaDateEditStyle value);
     void setEditGengo(bool value);
     void setEditAmpm(bool value);
     void setLabelYear(const QString& value);
@@ -636,13 +636,13 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void setLabelMinute(const QString& value);
     void setLabelSecond(const QString& value);
     void setSpaceWidth(int value);
-    void setYeardigit(TwaYeardigitSet value);
+    bool setYeardigit(TwaYeardigitSet value);
     void setDialogCaption(const QString& value);
     void setPasteDate(bool value);
     void setCalendarButton(bool value);
     void setTodayKeys(bool value);
     void setShowWeekday(bool value);
-    void setRangePolicy(TwaRangePolicy value);
+    bool setRangePolicy(TwaRangePolicy value);
     ///@}
     ///@{
     /// The writers of the properties DateTime and Date: as SetDateTime, but a value that cannot
@@ -651,49 +651,65 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     bool setDateTime(double value);
     bool setDate(double value);
     ///@}
+
     ///@{
-    /// SetDateTimeValue and SetDateValue under Qt's names.
-    bool setDateTimeValue(const QDateTime& value);
-    bool setDateValue(const QDate& value);
+    /// The readers under Qt's names, as the properties' own readers answer.
+    TwaDateEditStyle editStyle() const;
+    bool editGengo() const;
+    bool editAmpm() const;
+    QString labelYear() const;
+    QString labelMonth() const;
+    QString labelDay() const;
+    QString labelHour() const;
+    QString labelMinute() const;
+    QString labelSecond() const;
+    int spaceWidth() const;
+    TwaYeardigitSet yeardigit() const;
+    QString dialogCaption() const;
+    bool pasteDate() const;
+    bool calendarButton() const;
+    bool todayKeys() const;
+    bool showWeekday() const;
+    TwaRangePolicy rangePolicy() const;
     ///@}
 
   signals:
     /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
-    void EditStyleChanged();
+    void editStyleChanged(TwaDateEditStyle value);
     /// Emitted when EditGengo takes a new value; a write of the same value emits nothing.
-    void EditGengoChanged();
+    void editGengoChanged(bool value);
     /// Emitted when EditAmpm takes a new value; a write of the same value emits nothing.
-    void EditAmpmChanged();
+    void editAmpmChanged(bool value);
     /// Emitted when LabelYear takes a new value; a write of the same value emits nothing.
-    void LabelYearChanged();
+    void labelYearChanged(const QString& value);
     /// Emitted when LabelMonth takes a new value; a write of the same value emits nothing.
-    void LabelMonthChanged();
+    void labelMonthChanged(const QString& value);
     /// Emitted when LabelDay takes a new value; a write of the same value emits nothing.
-    void LabelDayChanged();
+    void labelDayChanged(const QString& value);
     /// Emitted when LabelHour takes a new value; a write of the same value emits nothing.
-    void LabelHourChanged();
+    void labelHourChanged(const QString& value);
     /// Emitted when LabelMinute takes a new value; a write of the same value emits nothing.
-    void LabelMinuteChanged();
+    void labelMinuteChanged(const QString& value);
     /// Emitted when LabelSecond takes a new value; a write of the same value emits nothing.
-    void LabelSecondChanged();
+    void labelSecondChanged(const QString& value);
     /// Emitted when SpaceWidth takes a new value; a write of the same value emits nothing.
-    void SpaceWidthChanged();
+    void spaceWidthChanged(int value);
     /// Emitted when Yeardigit takes a new value; a write of the same value emits nothing.
-    void YeardigitChanged();
+    void yeardigitChanged(TwaYeardigitSet value);
     /// Emitted when DialogCaption takes a new value; a write of the same value emits nothing.
-    void DialogCaptionChanged();
+    void dialogCaptionChanged(const QString& value);
     /// Emitted when PasteDate takes a new value; a write of the same value emits nothing.
-    void PasteDateChanged();
+    void pasteDateChanged(bool value);
     /// Emitted when CalendarButton takes a new value; a write of the same value emits nothing.
-    void CalendarButtonChanged();
+    void calendarButtonChanged(bool value);
     /// Emitted when TodayKeys takes a new value.
-    void TodayKeysChanged();
+    void todayKeysChanged(bool value);
     /// Emitted when ShowWeekday takes a new value.
-    void ShowWeekdayChanged();
+    void showWeekdayChanged(bool value);
     /// Emitted when MinDate or MaxDate takes a new value.
-    void RangeChanged();
+    void rangeChanged(const QDateTime& minimum, const QDateTime& maximum);
     /// Emitted when RangePolicy takes a new value.
-    void RangePolicyChanged();
+    void rangePolicyChanged(TwaRangePolicy value);
     /// Emitted when ErrorKinds takes a new value; a write of the same value emits nothing.
     void ErrorKindsChanged();
     /// The value a read of DateTime would return has changed, by a write or by the user's

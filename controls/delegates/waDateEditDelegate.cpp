@@ -15,8 +15,8 @@ TwaDateEdit::TwaDateEditStyle TwaDateEditDelegate::EditStyle() const {
     return d_func()->style_;
 }
 
-void TwaDateEditDelegate::setEditStyle(TwaDateEdit::TwaDateEditStyle value) {
-    SetEditStyle(value);
+bool TwaDateEditDelegate::setEditStyle(TwaDateEdit::TwaDateEditStyle value) {
+    return SetEditStyle(value);
 }
 
 bool TwaDateEditDelegate::SetEditStyle(TwaDateEdit::TwaDateEditStyle value) {
@@ -26,7 +26,7 @@ bool TwaDateEditDelegate::SetEditStyle(TwaDateEdit::TwaDateEditStyle value) {
     if (value != d->style_) {
         d->style_ = value;
         d->SettingsChanged();
-        emit EditStyleChanged();
+        emit editStyleChanged(EditStyle());
     }
     return true;
 }
@@ -70,7 +70,7 @@ TwaEraFieldHost* TwaDateEditDelegatePrivate::EditorControl(QWidget* editor) cons
 }
 
 bool TwaDateEditDelegatePrivate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
-    return static_cast<TwaDateEdit*>(control)->SetDateTimeValue(QtDateTime(value));
+    return static_cast<TwaDateEdit*>(control)->setDateTimeValue(QtDateTime(value));
 }
 
 void TwaDateEditDelegatePrivate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* model,
@@ -83,4 +83,8 @@ void TwaDateEditDelegatePrivate::StoreValue(TwaEraFieldHost* host, QAbstractItem
         model->setData(index, value, Qt::EditRole);
     else
         model->setData(index, value.date(), Qt::EditRole);
+}
+
+TwaDateEdit::TwaDateEditStyle TwaDateEditDelegate::editStyle() const {
+    return EditStyle();
 }

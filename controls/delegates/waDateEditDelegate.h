@@ -25,9 +25,9 @@ class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
     /// \property EditStyle
     /// \brief The fields of the editor and the parts of the shown text.
     /// The property is read by EditStyle(), written by SetEditStyle(), notified by
-    /// EditStyleChanged().
+    /// editStyleChanged().
     Q_PROPERTY(TwaDateEdit::TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY
-                   EditStyleChanged)
+                   editStyleChanged)
 
   public:
     /// A delegate with every default, owned by parent (usually the view).
@@ -39,7 +39,7 @@ class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
     /// stays and the writer returns false.
     TwaDateEdit::TwaDateEditStyle EditStyle() const;
     bool SetEditStyle(TwaDateEdit::TwaDateEditStyle value);
-    void setEditStyle(TwaDateEdit::TwaDateEditStyle value);
+    bool setEditStyle(TwaDateEdit::TwaDateEditStyle value);
     ///@}
 
     /// The control's text of the value; empty for NULL and for what the control would refuse.
@@ -48,7 +48,12 @@ class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
+    ///@{
+    /// The readers under Qt's names, as the properties' own readers answer.
+    TwaDateEdit::TwaDateEditStyle editStyle() const;
+    ///@}
+
   signals:
     /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
-    void EditStyleChanged();
+    void editStyleChanged(TwaDateEdit::TwaDateEditStyle value);
 };

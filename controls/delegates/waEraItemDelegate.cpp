@@ -45,8 +45,8 @@ int TwaEraItemDelegate::Yeardigit() const {
     return d_func()->yeardigit_;
 }
 
-void TwaEraItemDelegate::setYeardigit(int value) {
-    SetYeardigit(value);
+bool TwaEraItemDelegate::setYeardigit(int value) {
+    return SetYeardigit(value);
 }
 
 void TwaEraItemDelegate::SetGengo(bool value) {
@@ -55,7 +55,7 @@ void TwaEraItemDelegate::SetGengo(bool value) {
         return;
     d->gengo_ = value;
     d->SettingsChanged();
-    emit GengoChanged();
+    emit gengoChanged(Gengo());
 }
 
 void TwaEraItemDelegate::SetShowGannen(bool value) {
@@ -64,7 +64,7 @@ void TwaEraItemDelegate::SetShowGannen(bool value) {
         return;
     d->showGannen_ = value;
     d->SettingsChanged();
-    emit ShowGannenChanged();
+    emit showGannenChanged(ShowGannen());
 }
 
 bool TwaEraItemDelegate::SetYeardigit(int value) {
@@ -74,7 +74,7 @@ bool TwaEraItemDelegate::SetYeardigit(int value) {
     if (value != d->yeardigit_) {
         d->yeardigit_ = value;
         d->SettingsChanged();
-        emit YeardigitChanged();
+        emit yeardigitChanged(Yeardigit());
     }
     return true;
 }
@@ -214,4 +214,16 @@ void TwaEraItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
 void TwaEraItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     TwaEditorRoom::Give(editor);
     QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+bool TwaEraItemDelegate::gengo() const {
+    return Gengo();
+}
+
+bool TwaEraItemDelegate::showGannen() const {
+    return ShowGannen();
+}
+
+int TwaEraItemDelegate::yeardigit() const {
+    return Yeardigit();
 }

@@ -13,16 +13,16 @@ TwaShihanEdit::TwaShihanEditStyle TwaShihanEditDelegate::EditStyle() const {
     return d_func()->style_;
 }
 
-void TwaShihanEditDelegate::setEditStyle(TwaShihanEdit::TwaShihanEditStyle value) {
-    SetEditStyle(value);
+bool TwaShihanEditDelegate::setEditStyle(TwaShihanEdit::TwaShihanEditStyle value) {
+    return SetEditStyle(value);
 }
 
 int TwaShihanEditDelegate::LastDateRole() const {
     return d_func()->lastDateRole_;
 }
 
-void TwaShihanEditDelegate::setLastDateRole(int role) {
-    SetLastDateRole(role);
+bool TwaShihanEditDelegate::setLastDateRole(int role) {
+    return SetLastDateRole(role);
 }
 
 bool TwaShihanEditDelegate::SetEditStyle(TwaShihanEdit::TwaShihanEditStyle value) {
@@ -32,7 +32,7 @@ bool TwaShihanEditDelegate::SetEditStyle(TwaShihanEdit::TwaShihanEditStyle value
     if (value != d->style_) {
         d->style_ = value;
         d->SettingsChanged();
-        emit EditStyleChanged();
+        emit editStyleChanged(EditStyle());
     }
     return true;
 }
@@ -43,7 +43,7 @@ bool TwaShihanEditDelegate::SetLastDateRole(int role) {
         return false;
     if (role != d->lastDateRole_) {
         d->lastDateRole_ = role;
-        emit LastDateRoleChanged();
+        emit lastDateRoleChanged(role);
     }
     return true;
 }
@@ -85,7 +85,7 @@ TwaEraFieldHost* TwaShihanEditDelegatePrivate::EditorControl(QWidget* editor) co
 }
 
 bool TwaShihanEditDelegatePrivate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
-    return static_cast<TwaShihanEdit*>(control)->SetDateValue(QtDate(value));
+    return static_cast<TwaShihanEdit*>(control)->setFirstDateValue(QtDate(value));
 }
 
 void TwaShihanEditDelegatePrivate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* model,
@@ -96,4 +96,12 @@ void TwaShihanEditDelegatePrivate::StoreValue(TwaEraFieldHost* host, QAbstractIt
     model->setData(index, first.isValid() ? QVariant(first) : QVariant(), Qt::EditRole);
     if (lastDateRole_ != Qt::EditRole)
         model->setData(index, last.isValid() ? QVariant(last) : QVariant(), lastDateRole_);
+}
+
+TwaShihanEdit::TwaShihanEditStyle TwaShihanEditDelegate::editStyle() const {
+    return EditStyle();
+}
+
+int TwaShihanEditDelegate::lastDateRole() const {
+    return LastDateRole();
 }

@@ -23,14 +23,14 @@ class WA_CONTROLS_EXPORT TwaShihanEditDelegate : public TwaEraItemDelegate {
     /// \property EditStyle
     /// \brief Fiscal or calendar years, quarters or half-years.
     /// The property is read by EditStyle(), written by SetEditStyle(), notified by
-    /// EditStyleChanged().
+    /// editStyleChanged().
     Q_PROPERTY(TwaShihanEdit::TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY
-                   EditStyleChanged)
+                   editStyleChanged)
     /// \property LastDateRole
     /// \brief The role the period's last day is written on.
     /// The property is read by LastDateRole(), written by SetLastDateRole(), notified by
-    /// LastDateRoleChanged().
-    Q_PROPERTY(int LastDateRole READ LastDateRole WRITE SetLastDateRole NOTIFY LastDateRoleChanged)
+    /// lastDateRoleChanged().
+    Q_PROPERTY(int LastDateRole READ LastDateRole WRITE SetLastDateRole NOTIFY lastDateRoleChanged)
 
   public:
     /// A delegate with every default, owned by parent (usually the view).
@@ -42,7 +42,7 @@ class WA_CONTROLS_EXPORT TwaShihanEditDelegate : public TwaEraItemDelegate {
     /// false.
     TwaShihanEdit::TwaShihanEditStyle EditStyle() const;
     bool SetEditStyle(TwaShihanEdit::TwaShihanEditStyle value);
-    void setEditStyle(TwaShihanEdit::TwaShihanEditStyle value);
+    bool setEditStyle(TwaShihanEdit::TwaShihanEditStyle value);
     ///@}
     ///@{
     /// \brief The role the period's last day is written on. Default Qt::UserRole. A role
@@ -50,7 +50,7 @@ class WA_CONTROLS_EXPORT TwaShihanEditDelegate : public TwaEraItemDelegate {
     /// is refused (false returned, the role kept).
     int LastDateRole() const;
     bool SetLastDateRole(int role);
-    void setLastDateRole(int role);
+    bool setLastDateRole(int role);
     ///@}
 
     /// The control's text of the period of the value's day ("令和6年度 第２四半期"); empty for
@@ -60,9 +60,15 @@ class WA_CONTROLS_EXPORT TwaShihanEditDelegate : public TwaEraItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
+    ///@{
+    /// The readers under Qt's names, as the properties' own readers answer.
+    TwaShihanEdit::TwaShihanEditStyle editStyle() const;
+    int lastDateRole() const;
+    ///@}
+
   signals:
     /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
-    void EditStyleChanged();
+    void editStyleChanged(TwaShihanEdit::TwaShihanEditStyle value);
     /// Emitted when LastDateRole takes a new value; a write of the same value emits nothing.
-    void LastDateRoleChanged();
+    void lastDateRoleChanged(int value);
 };

@@ -35,7 +35,7 @@ bool TwaEraFieldHost::EraInitials() const {
 }
 
 void TwaEraFieldHost::SetEraInitials(bool value) {
-    Store(d_func()->FEraInitials, value, &TwaEraFieldHost::EraInitialsChanged);
+    Store(d_func()->FEraInitials, value, &TwaEraFieldHost::eraInitialsChanged);
 }
 
 void TwaEraFieldHost::setEraInitials(bool value) {
@@ -48,7 +48,7 @@ double TwaEraFieldHost::BaseDate() const {
 
 void TwaEraFieldHost::SetGengo(bool value) {
     // The new form is stored before the validation, which may end in the abort.
-    ChangingSetting([this] { return Gengo(); }, &TwaEraFieldHost::GengoChanged,
+    ChangingSetting([this] { return Gengo(); }, [this] { emit gengoChanged(Gengo()); },
                     [&] {
                         FieldsChanged();
                         d_func()->eraValue->SetGengo(value);
@@ -63,7 +63,7 @@ void TwaEraFieldHost::SetShowGannen(bool value) {
         d_func()->eraValue->SetShowGannen(value);
         FieldsChanged();
     });
-    emit ShowGannenChanged();
+    emit showGannenChanged(ShowGannen());
 }
 
 void TwaEraFieldHost::ComboCharacter(TwaFieldCombo* box, QChar c) {
@@ -98,4 +98,16 @@ bool TwaEraFieldHostPrivate::StoreRangePolicy(wa::TwaRangePolicy policy) {
     eraValue->SetRangePolicy(policy);
     q->FieldsChanged();
     return true;
+}
+
+bool TwaEraFieldHost::gengo() const {
+    return Gengo();
+}
+
+bool TwaEraFieldHost::showGannen() const {
+    return ShowGannen();
+}
+
+bool TwaEraFieldHost::eraInitials() const {
+    return EraInitials();
 }

@@ -16,20 +16,20 @@ class WA_CONTROLS_EXPORT TwaEraFieldHost : public TwaFieldHost {
     Q_DECLARE_PRIVATE(TwaEraFieldHost)
     /// \property Gengo
     /// \brief Show the year as an era year.
-    /// The property is read by Gengo(), written by setGengo(), notified by GengoChanged().
-    Q_PROPERTY(bool Gengo READ Gengo WRITE setGengo NOTIFY GengoChanged)
+    /// The property is read by Gengo(), written by setGengo(), notified by gengoChanged().
+    Q_PROPERTY(bool Gengo READ Gengo WRITE setGengo NOTIFY gengoChanged)
     /// \property ShowGannen
     /// \brief Era year 1 is shown as "元" in the year field (平成元年, 令和元年度) and in
     /// GengoYearStr, and a year field holding "元" reads as 1; the user still types digits, the
     /// first of which takes the place of a "元" in the field. The property is read by ShowGannen(),
-    /// written by SetShowGannen(), notified by ShowGannenChanged().
-    Q_PROPERTY(bool ShowGannen READ ShowGannen WRITE SetShowGannen NOTIFY ShowGannenChanged)
+    /// written by SetShowGannen(), notified by showGannenChanged().
+    Q_PROPERTY(bool ShowGannen READ ShowGannen WRITE SetShowGannen NOTIFY showGannenChanged)
     /// \property EraInitials
     /// \brief Typing an era's initial on the era drop-down, closed or open, selects that era (see
     /// wa::EraItemOfInitial): M 明治, T 大正, S 昭和, H 平成, R 令和, W or 西 for 西暦, in either
     /// case. The property is read by EraInitials(), written by SetEraInitials(), notified by
-    /// EraInitialsChanged().
-    Q_PROPERTY(bool EraInitials READ EraInitials WRITE SetEraInitials NOTIFY EraInitialsChanged)
+    /// eraInitialsChanged().
+    Q_PROPERTY(bool EraInitials READ EraInitials WRITE SetEraInitials NOTIFY eraInitialsChanged)
     /// \property BaseDate
     /// \brief 1873-01-01, the earliest date the control handles.
     /// The property is read by BaseDate(), read-only.
@@ -74,13 +74,20 @@ class WA_CONTROLS_EXPORT TwaEraFieldHost : public TwaFieldHost {
     void setEraInitials(bool value);
     ///@}
 
+    ///@{
+    /// The readers under Qt's names, as the properties' own readers answer.
+    bool gengo() const;
+    bool showGannen() const;
+    bool eraInitials() const;
+    ///@}
+
   signals:
     /// Emitted when Gengo takes a new value; a write of the same value emits nothing.
-    void GengoChanged();
+    void gengoChanged(bool value);
     /// Emitted when ShowGannen takes a new value; a write of the same value emits nothing.
-    void ShowGannenChanged();
+    void showGannenChanged(bool value);
     /// Emitted when EraInitials takes a new value; a write of the same value emits nothing.
-    void EraInitialsChanged();
+    void eraInitialsChanged(bool value);
 
   protected:
     /// A control over its private object dd (see TwaFieldHost), whose eraValue is its value

@@ -115,21 +115,21 @@ void TwaFieldHost::SetDisableColor(const QColor& value) {
     if (!colors_.SetDisableColor(value))
         return;
     ApplyEnabledColors();
-    emit DisableColorChanged();
+    emit disableColorChanged(DisableColor());
 }
 
 void TwaFieldHost::SetDisableFontColor(const QColor& value) {
     if (!colors_.SetDisableFontColor(value))
         return;
     ApplyEnabledColors();
-    emit DisableFontColorChanged();
+    emit disableFontColorChanged(DisableFontColor());
 }
 
 void TwaFieldHost::SetColor(const QColor& value) {
     if (!colors_.SetColor(value))
         return;
     ApplyEnabledColors();
-    emit ColorChanged();
+    emit colorChanged(Color());
 }
 
 void TwaFieldHost::SetTabStop(bool value) {
@@ -138,7 +138,7 @@ void TwaFieldHost::SetTabStop(bool value) {
     setFocusPolicy(Qt::NoFocus);
     fields_.SetTabStops(value);
     if (changed)
-        emit TabStopChanged();
+        emit tabStopChanged(TabStop());
 }
 
 void TwaFieldHost::SetCanEmpty(bool value) {
@@ -148,14 +148,14 @@ void TwaFieldHost::SetCanEmpty(bool value) {
     valueCore_.SetCanEmpty(value);
     FieldsChanged();
     Announce();
-    emit CanEmptyChanged();
+    emit canEmptyChanged(CanEmpty());
 }
 
 void TwaFieldHost::SetDisplayError(bool value) {
     const bool old = DisplayError();
     valueCore_.SetDisplayError(value);
     if (DisplayError() != old)
-        emit DisplayErrorChanged();
+        emit displayErrorChanged(DisplayError());
 }
 
 void TwaFieldHost::SetReadOnly(bool value) {
@@ -165,7 +165,7 @@ void TwaFieldHost::SetReadOnly(bool value) {
     if (!changed)
         return;
     ApplyEnabledColors();
-    emit ReadOnlyChanged();
+    emit readOnlyChanged(ReadOnly());
 }
 
 template <class Change>
@@ -176,13 +176,13 @@ void TwaFieldHost::ChangeColours(Change change) {
     const QColor disabledText = DisableFontColor();
     change();
     if (Color() != color)
-        emit ColorChanged();
+        emit colorChanged(Color());
     if (FocusedColor() != focused)
-        emit FocusedColorChanged();
+        emit focusedColorChanged(FocusedColor());
     if (DisableColor() != disabled)
-        emit DisableColorChanged();
+        emit disableColorChanged(DisableColor());
     if (DisableFontColor() != disabledText)
-        emit DisableFontColorChanged();
+        emit disableFontColorChanged(DisableFontColor());
 }
 
 void TwaFieldHost::SetThemeColors(bool value) {
@@ -198,7 +198,7 @@ void TwaFieldHost::SetThemeColors(bool value) {
             ApplyCaptionColours();
         }
     });
-    emit ThemeColorsChanged();
+    emit themeColorsChanged(ThemeColors());
 }
 
 void TwaFieldHost::SetEditEmpty() {
@@ -321,7 +321,7 @@ void TwaFieldHost::SetInlineErrors(bool value) {
     FInlineErrors = value;
     if (!value)
         ClearInlineError();
-    emit InlineErrorsChanged();
+    emit inlineErrorsChanged(InlineErrors());
 }
 
 QString TwaFieldHost::ErrorMessage() const {
@@ -886,4 +886,64 @@ void TwaFieldHost::ComboDropDown(TwaFieldCombo* Sender) {
 void TwaFieldHost::ComboDrawItem(TwaFieldCombo* Sender, QPainter& Canvas, int Index, QRect Rect,
                                  TwaComboItemState State) {
     colors_.DrawItem(*Sender, Canvas, Index, Rect, State, FAutoSelect);
+}
+
+bool TwaFieldHost::autoSelect() const {
+    return AutoSelect();
+}
+
+QColor TwaFieldHost::disableColor() const {
+    return DisableColor();
+}
+
+QColor TwaFieldHost::disableFontColor() const {
+    return DisableFontColor();
+}
+
+bool TwaFieldHost::dropDownKey() const {
+    return DropDownKey();
+}
+
+bool TwaFieldHost::enterNext() const {
+    return EnterNext();
+}
+
+bool TwaFieldHost::exitCheck() const {
+    return ExitCheck();
+}
+
+QColor TwaFieldHost::focusedColor() const {
+    return FocusedColor();
+}
+
+bool TwaFieldHost::tabStop() const {
+    return TabStop();
+}
+
+QColor TwaFieldHost::color() const {
+    return Color();
+}
+
+bool TwaFieldHost::canEmpty() const {
+    return CanEmpty();
+}
+
+bool TwaFieldHost::displayError() const {
+    return DisplayError();
+}
+
+bool TwaFieldHost::spinKeys() const {
+    return SpinKeys();
+}
+
+bool TwaFieldHost::readOnly() const {
+    return ReadOnly();
+}
+
+bool TwaFieldHost::themeColors() const {
+    return ThemeColors();
+}
+
+bool TwaFieldHost::inlineErrors() const {
+    return InlineErrors();
 }

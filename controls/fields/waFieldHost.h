@@ -85,49 +85,49 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// \property AutoSelect
     /// \brief Entering a field selects its whole text; otherwise the caret goes to the start.
     /// The property is read by AutoSelect(), written by SetAutoSelect(), notified by
-    /// AutoSelectChanged().
-    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY AutoSelectChanged)
+    /// autoSelectChanged().
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY autoSelectChanged)
     /// \property DisableColor
     /// \brief Field background and text colour while the control is disabled.
     /// The property is read by DisableColor(), written by SetDisableColor(), notified by
-    /// DisableColorChanged().
+    /// disableColorChanged().
     Q_PROPERTY(
-        QColor DisableColor READ DisableColor WRITE SetDisableColor NOTIFY DisableColorChanged)
+        QColor DisableColor READ DisableColor WRITE SetDisableColor NOTIFY disableColorChanged)
     /// \property DisableFontColor
     /// \brief Field background and text colour while the control is disabled.
     /// The property is read by DisableFontColor(), written by SetDisableFontColor(), notified by
-    /// DisableFontColorChanged().
+    /// disableFontColorChanged().
     Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor NOTIFY
-                   DisableFontColorChanged)
+                   disableFontColorChanged)
     /// \property DropDownKey
     /// \brief Down opens a closed drop-down's list.
     /// The property is read by DropDownKey(), written by SetDropDownKey(), notified by
-    /// DropDownKeyChanged().
-    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey NOTIFY DropDownKeyChanged)
+    /// dropDownKeyChanged().
+    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey NOTIFY dropDownKeyChanged)
     /// \property EnterNext
     /// \brief Enter moves to the next tab stop, Shift+Enter to the previous one.
     /// The property is read by EnterNext(), written by SetEnterNext(), notified by
-    /// EnterNextChanged().
-    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext NOTIFY EnterNextChanged)
+    /// enterNextChanged().
+    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext NOTIFY enterNextChanged)
     /// \property ExitCheck
     /// \brief Leaving the control validates it; a fault puts the focus back.
     /// The property is read by ExitCheck(), written by SetExitCheck(), notified by
-    /// ExitCheckChanged().
-    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck NOTIFY ExitCheckChanged)
+    /// exitCheckChanged().
+    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck NOTIFY exitCheckChanged)
     /// \property FocusedColor
     /// \brief Background of the field that has the focus.
     /// The property is read by FocusedColor(), written by SetFocusedColor(), notified by
-    /// FocusedColorChanged().
+    /// focusedColorChanged().
     Q_PROPERTY(
-        QColor FocusedColor READ FocusedColor WRITE SetFocusedColor NOTIFY FocusedColorChanged)
+        QColor FocusedColor READ FocusedColor WRITE SetFocusedColor NOTIFY focusedColorChanged)
     /// \property TabStop
     /// \brief Whether Tab reaches the fields; the control's own widget is never a tab stop.
-    /// The property is read by TabStop(), written by SetTabStop(), notified by TabStopChanged().
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY TabStopChanged)
+    /// The property is read by TabStop(), written by SetTabStop(), notified by tabStopChanged().
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY tabStopChanged)
     /// \property Color
     /// \brief Background of the fields while enabled; the control's own background follows its
-    /// parent. The property is read by Color(), written by SetColor(), notified by ColorChanged().
-    Q_PROPERTY(QColor Color READ Color WRITE SetColor NOTIFY ColorChanged)
+    /// parent. The property is read by Color(), written by SetColor(), notified by colorChanged().
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor NOTIFY colorChanged)
     /// \property Focused
     /// \brief A field has, or is being given, the focus.
     /// The property is read by Focused(), notified by FocusedChanged(), read-only.
@@ -135,36 +135,36 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// \property CanEmpty
     /// \brief All fields may be left empty: a validation that finds every field empty leaves the
     /// control empty instead of reporting it. The property is read by CanEmpty(), written by
-    /// SetCanEmpty(), notified by CanEmptyChanged().
-    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty NOTIFY CanEmptyChanged)
+    /// SetCanEmpty(), notified by canEmptyChanged().
+    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty NOTIFY canEmptyChanged)
     /// \property DisplayError
     /// \brief Faults are shown in a message box before the focus moves.
     /// The property is read by DisplayError(), written by SetDisplayError(), notified by
-    /// DisplayErrorChanged().
-    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY DisplayErrorChanged)
+    /// displayErrorChanged().
+    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY displayErrorChanged)
     /// \property SpinKeys
     /// \brief Up and Down in a focused numeric field step its number by one within the field's
     /// range (wa::FieldValue::SteppedText; in the controls with eras the month, day, hour, minute
     /// and second wrap round, the year stops at the years the control accepts), select the new text
     /// and fire OnChange once when it changed; OnKeyDown sees the key first. The property is read
-    /// by SpinKeys(), written by SetSpinKeys(), notified by SpinKeysChanged().
-    Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY SpinKeysChanged)
+    /// by SpinKeys(), written by SetSpinKeys(), notified by spinKeysChanged().
+    Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY spinKeysChanged)
     /// \property ReadOnly
     /// \brief The fields show the value and can be focused, selected and copied, but no key, paste,
     /// wheel turn or drop-down list changes anything (the lists do not open); the edits look as
     /// Qt's read-only line edits do, in Color, not the disabled colours. The property is read by
-    /// ReadOnly(), written by SetReadOnly(), notified by ReadOnlyChanged().
-    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
+    /// ReadOnly(), written by SetReadOnly(), notified by readOnlyChanged().
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY readOnlyChanged)
     /// \property ThemeColors
     /// \brief The fields take their colours from the control's palette and follow it.
     /// The property is read by ThemeColors(), written by SetThemeColors(), notified by
-    /// ThemeColorsChanged().
-    Q_PROPERTY(bool ThemeColors READ ThemeColors WRITE SetThemeColors NOTIFY ThemeColorsChanged)
+    /// themeColorsChanged().
+    Q_PROPERTY(bool ThemeColors READ ThemeColors WRITE SetThemeColors NOTIFY themeColorsChanged)
     /// \property InlineErrors
     /// \brief Faults are shown at the field instead of in a message box.
     /// The property is read by InlineErrors(), written by SetInlineErrors(), notified by
-    /// InlineErrorsChanged().
-    Q_PROPERTY(bool InlineErrors READ InlineErrors WRITE SetInlineErrors NOTIFY InlineErrorsChanged)
+    /// inlineErrorsChanged().
+    Q_PROPERTY(bool InlineErrors READ InlineErrors WRITE SetInlineErrors NOTIFY inlineErrorsChanged)
     /// \property IsEmpty
     /// \brief Every field shows an empty text, hidden fields included.
     /// The property is read by IsEmpty(), notified by IsEmptyChanged(), read-only.
@@ -199,7 +199,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// Entering a field selects its whole text; otherwise the caret goes to the start. Default
     /// true.
     bool AutoSelect() const { return FAutoSelect; }
-    void SetAutoSelect(bool value) { Store(FAutoSelect, value, &TwaFieldHost::AutoSelectChanged); }
+    void SetAutoSelect(bool value) { Store(FAutoSelect, value, &TwaFieldHost::autoSelectChanged); }
     ///@}
     ///@{
     /// Field background and text colour while the control is disabled. Defaults gray
@@ -213,13 +213,13 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// Down opens a closed drop-down's list. Default true.
     bool DropDownKey() const { return FDropDownKey; }
     void SetDropDownKey(bool value) {
-        Store(FDropDownKey, value, &TwaFieldHost::DropDownKeyChanged);
+        Store(FDropDownKey, value, &TwaFieldHost::dropDownKeyChanged);
     }
     ///@}
     ///@{
     /// Enter moves to the next tab stop, Shift+Enter to the previous one. Default true.
     bool EnterNext() const { return FEnterNext; }
-    void SetEnterNext(bool value) { Store(FEnterNext, value, &TwaFieldHost::EnterNextChanged); }
+    void SetEnterNext(bool value) { Store(FEnterNext, value, &TwaFieldHost::enterNextChanged); }
     ///@}
     ///@{
     /// Leaving the control validates it; a fault puts the focus back. Default false. The check
@@ -227,14 +227,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// runs inside Qt's focus-change signal; it is dropped when the focus is back inside by
     /// then.
     bool ExitCheck() const { return FExitCheck; }
-    void SetExitCheck(bool value) { Store(FExitCheck, value, &TwaFieldHost::ExitCheckChanged); }
+    void SetExitCheck(bool value) { Store(FExitCheck, value, &TwaFieldHost::exitCheckChanged); }
     ///@}
     ///@{
     /// Background of the field that has the focus. Default aqua (0, 255, 255).
     QColor FocusedColor() const { return colors_.FocusedColor(); }
     void SetFocusedColor(const QColor& value) {
         if (colors_.SetFocusedColor(value))
-            emit FocusedColorChanged();
+            emit focusedColorChanged(FocusedColor());
     }
     ///@}
     ///@{
@@ -307,7 +307,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// keep their meaning. Default false: the keys do what they always did (Up nothing; Down in a
     /// numeric field is consumed while DropDownKey is on).
     bool SpinKeys() const { return FSpinKeys; }
-    void SetSpinKeys(bool value) { Store(FSpinKeys, value, &TwaFieldHost::SpinKeysChanged); }
+    void SetSpinKeys(bool value) { Store(FSpinKeys, value, &TwaFieldHost::spinKeysChanged); }
     ///@}
     ///@{
     /// The fields show the value and can be focused, selected and copied, but no key, paste,
@@ -402,6 +402,25 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// Qt's name of SetInlineErrors.
     void setInlineErrors(bool value) { SetInlineErrors(value); }
 
+    ///@{
+    /// The readers under Qt's names, as the properties' own readers answer.
+    bool autoSelect() const;
+    QColor disableColor() const;
+    QColor disableFontColor() const;
+    bool dropDownKey() const;
+    bool enterNext() const;
+    bool exitCheck() const;
+    QColor focusedColor() const;
+    bool tabStop() const;
+    QColor color() const;
+    bool canEmpty() const;
+    bool displayError() const;
+    bool spinKeys() const;
+    bool readOnly() const;
+    bool themeColors() const;
+    bool inlineErrors() const;
+    ///@}
+
   signals:
     /// Emitted right after OnChange, at the same moment.
     void changed();
@@ -429,37 +448,37 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     void acceptableInputChanged();
 
     /// Emitted when AutoSelect takes a new value; a write of the same value emits nothing.
-    void AutoSelectChanged();
+    void autoSelectChanged(bool value);
     /// Emitted when DisableColor takes a new value; a write of the same value emits nothing.
-    void DisableColorChanged();
+    void disableColorChanged(const QColor& value);
     /// Emitted when DisableFontColor takes a new value; a write of the same value emits nothing.
-    void DisableFontColorChanged();
+    void disableFontColorChanged(const QColor& value);
     /// Emitted when DropDownKey takes a new value; a write of the same value emits nothing.
-    void DropDownKeyChanged();
+    void dropDownKeyChanged(bool value);
     /// Emitted when EnterNext takes a new value; a write of the same value emits nothing.
-    void EnterNextChanged();
+    void enterNextChanged(bool value);
     /// Emitted when ExitCheck takes a new value; a write of the same value emits nothing.
-    void ExitCheckChanged();
+    void exitCheckChanged(bool value);
     /// Emitted when FocusedColor takes a new value; a write of the same value emits nothing.
-    void FocusedColorChanged();
+    void focusedColorChanged(const QColor& value);
     /// Emitted when TabStop takes a new value; a write of the same value emits nothing.
-    void TabStopChanged();
+    void tabStopChanged(bool value);
     /// Emitted when Color takes a new value; a write of the same value emits nothing.
-    void ColorChanged();
+    void colorChanged(const QColor& value);
     /// Emitted when Focused takes a new value; a write of the same value emits nothing.
     void FocusedChanged();
     /// Emitted when CanEmpty takes a new value; a write of the same value emits nothing.
-    void CanEmptyChanged();
+    void canEmptyChanged(bool value);
     /// Emitted when DisplayError takes a new value; a write of the same value emits nothing.
-    void DisplayErrorChanged();
+    void displayErrorChanged(bool value);
     /// Emitted when SpinKeys takes a new value; a write of the same value emits nothing.
-    void SpinKeysChanged();
+    void spinKeysChanged(bool value);
     /// Emitted when ReadOnly takes a new value; a write of the same value emits nothing.
-    void ReadOnlyChanged();
+    void readOnlyChanged(bool value);
     /// Emitted when ThemeColors takes a new value; a write of the same value emits nothing.
-    void ThemeColorsChanged();
+    void themeColorsChanged(bool value);
     /// Emitted when InlineErrors takes a new value; a write of the same value emits nothing.
-    void InlineErrorsChanged();
+    void inlineErrorsChanged(bool value);
     /// The fault marked in place (InlineErrors) changed: its message, empty once it is gone.
     void errorChanged(const QString& message);
     /// Emitted when IsEmpty takes a new value; a write of the same value emits nothing.
@@ -589,21 +608,22 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
         finishedByEnter_ = false;
     }
     /// Runs RunOperation(body) for a setting stored before a step that may end in the silent
-    /// abort: signal follows when read gives another value afterwards, completed or aborted.
-    template <class Read, class Owner, class Body>
-    void ChangingSetting(Read read, void (Owner::*signal)(), Body&& body) {
+    /// abort: tell (which emits the setting's signal) follows when read gives another value
+    /// afterwards, completed or aborted.
+    template <class Read, class Tell, class Body>
+    void ChangingSetting(Read read, Tell tell, Body&& body) {
         const auto old = read();
-        const auto tell = [&] {
+        const auto told = [&] {
             if (!(read() == old))
-                emit(static_cast<Owner*>(this)->*signal)();
+                tell();
         };
         try {
             RunOperation(std::forward<Body>(body));
         } catch (const wa::EAbort&) {
-            tell();
+            told();
             throw;
         }
-        tell();
+        told();
     }
     /// Stores value in field and emits signal when it differs.
     template <class T, class Owner>
@@ -612,6 +632,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
             return;
         field = value;
         emit(static_cast<Owner*>(this)->*signal)();
+    }
+    /// Stores value in field and emits signal with it when it differs.
+    template <class T, class Owner, class Arg>
+    void Store(T& field, const T& value, void (Owner::*signal)(Arg)) {
+        if (field == value)
+            return;
+        field = value;
+        emit(static_cast<Owner*>(this)->*signal)(field);
     }
 
     /// The fields FocusField tries, in order, when it is given none.

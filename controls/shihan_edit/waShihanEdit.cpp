@@ -129,7 +129,7 @@ bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
     RunSetting([this] { ArrangeFields(true); });
-    emit EditStyleChanged();
+    emit editStyleChanged(EditStyle());
     return true;
 }
 
@@ -144,9 +144,9 @@ void TwaShihanEdit::SetEditGengo(bool value) {
         if (!Reading() && !d->value_.StoredIsEmpty())
             d->value_.ShowValue();
     });
-    emit EditGengoChanged();
+    emit editGengoChanged(EditGengo());
     if (Gengo() != gengo)
-        emit GengoChanged();
+        emit gengoChanged(Gengo());
 }
 
 bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
@@ -161,7 +161,7 @@ bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
         if (!d->value_.StoredIsEmpty())
             d->value_.ShowValue();
     });
-    emit YeardigitChanged();
+    emit yeardigitChanged(Yeardigit());
     return true;
 }
 
@@ -171,7 +171,8 @@ void TwaShihanEdit::SetDate(double value) {
     const auto stored = [this, d] {
         return std::isnan(Date()) ? std::nullopt : std::optional<double>(Date());
     };
-    ChangingSetting(stored, &TwaShihanEdit::DateChanged, [&] { d->value_.SetDate(value); });
+    ChangingSetting(
+        stored, [this] { emit dateChanged(Date()); }, [&] { d->value_.SetDate(value); });
 }
 
 bool TwaShihanEdit::setDate(double value) {
@@ -181,7 +182,7 @@ bool TwaShihanEdit::setDate(double value) {
     return RunQuietly([&] { SetDate(value); });
 }
 
-bool TwaShihanEdit::SetDateValue(const QDate& value) {
+bool TwaShihanEdit::setFirstDateValue(const QDate& value) {
     Q_D(TwaShihanEdit);
     const double old = Date();
     const auto written = RunQuietly([&] {
@@ -190,7 +191,7 @@ bool TwaShihanEdit::SetDateValue(const QDate& value) {
     });
     // NaN equals NaN here, as for SetDate.
     if (!(Date() == old || (std::isnan(Date()) && std::isnan(old))))
-        emit DateChanged();
+        emit dateChanged(Date());
     return written.value_or(false);
 }
 
@@ -253,7 +254,7 @@ bool TwaShihanEditPrivate::SetRange(QDate minimum, QDate maximum) {
     if (!range.Set(end(minimum, QDate(1873, 1, 1)), end(maximum, QDate(9999, 12, 31))))
         return false;
     if (StoreRange(range, FGengoCombo))
-        emit q_func()->RangeChanged();
+        emit q_func()->rangeChanged(q_func()->minimumDate(), q_func()->maximumDate());
     return true;
 }
 
@@ -261,7 +262,7 @@ bool TwaShihanEdit::SetRangePolicy(TwaRangePolicy value) {
     if (!IsEnumMember(value))
         return false;
     if (d_func()->StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
-        emit RangePolicyChanged();
+        emit rangePolicyChanged(RangePolicy());
     return true;
 }
 
@@ -465,26 +466,34 @@ TwaShihanEdit::TwaRangePolicy TwaShihanEdit::RangePolicy() const {
     return static_cast<TwaRangePolicy>(d->value_.RangePolicy());
 }
 
-void TwaShihanEdit::setEditStyle(TwaShihanEditStyle value) {
-    SetEditStyle(value);
+bool TwaShihanEdit::setEditStyle(TwaShihanEditStyle value) {
+    return SetEditStyle(value);
 }
 
 void TwaShihanEdit::setEditGengo(bool value) {
     SetEditGengo(value);
 }
 
-void TwaShihanEdit::setYeardigit(TwaYeardigitsSet value) {
-    SetYeardigit(value);
+bool TwaShihanEdit::setYeardigit(TwaYeardigitsSet value) {
+    return SetYeardigit(value);
 }
 
-bool TwaShihanEdit::setFirstDateValue(const QDate& value) {
-    return SetDateValue(value);
+bool TwaShihanEdit::setRangePolicy(TwaRangePolicy value) {
+    return SetRangePolicy(value);
 }
 
-bool TwaShihanEdit::setDateValue(const QDate& value) {
-    return SetDateValue(value);
+TwaShihanEdit::TwaShihanEditStyle TwaShihanEdit::editStyle() const {
+    return EditStyle();
 }
 
-void TwaShihanEdit::setRangePolicy(TwaRangePolicy value) {
-    SetRangePolicy(value);
+bool TwaShihanEdit::editGengo() const {
+    return EditGengo();
+}
+
+TwaShihanEdit::TwaYeardigitsSet TwaShihanEdit::yeardigit() const {
+    return Yeardigit();
+}
+
+TwaShihanEdit::TwaRangePolicy TwaShihanEdit::rangePolicy() const {
+    return RangePolicy();
 }

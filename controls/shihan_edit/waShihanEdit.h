@@ -42,36 +42,36 @@ class TwaShihanEditPrivate;
 /// do the same.
 ///
 /// The Qt face beside these: firstDateValue() and lastDateValue() read the period as QDate,
-/// SetDateValue() writes a date, under the rules of the meta-object system above. periodChanged()
-/// tells when the period that reads of FirstDate and LastDate would return changes, by a write or
-/// by the user's editing: an edit counts as soon as the fields form a period that would validate,
-/// found without any report, message box or focus move. Fields that would not validate tell nothing
-/// and keep the last period told; an empty control tells two invalid dates. Nothing is told while
-/// reading or designing.
+/// setFirstDateValue() writes a date, under the rules of the meta-object system above.
+/// periodChanged() tells when the period that reads of FirstDate and LastDate would return changes,
+/// by a write or by the user's editing: an edit counts as soon as the fields form a period that
+/// would validate, found without any report, message box or focus move. Fields that would not
+/// validate tell nothing and keep the last period told; an empty control tells two invalid dates.
+/// Nothing is told while reading or designing.
 class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_OBJECT
     Q_DECLARE_PRIVATE(TwaShihanEdit)
     /// \property EditStyle
     /// \brief Fiscal or calendar year, quarters or half-years.
     /// The property is read by EditStyle(), written by SetEditStyle(), notified by
-    /// EditStyleChanged().
+    /// editStyleChanged().
     Q_PROPERTY(
-        TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
+        TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY editStyleChanged)
     /// \property EditGengo
     /// \brief The era drop-down is offered.
     /// The property is read by EditGengo(), written by SetEditGengo(), notified by
-    /// EditGengoChanged().
-    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)
+    /// editGengoChanged().
+    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY editGengoChanged)
     /// \property Yeardigit
     /// \brief Two or four digits of a Western year.
     /// The property is read by Yeardigit(), written by SetYeardigit(), notified by
-    /// YeardigitChanged().
-    Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
+    /// yeardigitChanged().
+    Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY yeardigitChanged)
 
     /// \property Date
     /// \brief The value last written, returned without any check; 1872-12-31 until one is written.
-    /// The property is read by Date(), written by setDate(), notified by DateChanged().
-    Q_PROPERTY(double Date READ Date WRITE setDate NOTIFY DateChanged)
+    /// The property is read by Date(), written by setDate(), notified by dateChanged().
+    Q_PROPERTY(double Date READ Date WRITE setDate NOTIFY dateChanged)
     /// \property FirstDate
     /// \brief FirstDate() for the meta-object system, read quietly as firstDateValue() is: never
     /// throws, never shows a message box, never moves the focus.
@@ -130,27 +130,27 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_PROPERTY(TwaShihanEditLabel* YearLabel READ YearLabel)
     /// \property firstDateValue
     /// \brief The same days as QDate, over the same rules; invalid while the control is empty.
-    /// The property is read by firstDateValue(), written by SetDateValue(), notified by
+    /// The property is read by firstDateValue(), written by setFirstDateValue(), notified by
     /// periodChanged(), the control's USER property.
-    Q_PROPERTY(
-        QDate firstDateValue READ firstDateValue WRITE SetDateValue NOTIFY periodChanged USER true)
+    Q_PROPERTY(QDate firstDateValue READ firstDateValue WRITE setFirstDateValue NOTIFY periodChanged
+                   USER true)
     /// \property lastDateValue
     /// \brief The same days as QDate, over the same rules; invalid while the control is empty.
     /// The property is read by lastDateValue(), notified by periodChanged(), read-only.
     Q_PROPERTY(QDate lastDateValue READ lastDateValue NOTIFY periodChanged)
     /// \property minimumDate
     /// \brief The first day a period may reach into. The property is read by minimumDate(),
-    /// written by setMinimumDate(), notified by RangeChanged().
-    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY RangeChanged)
+    /// written by setMinimumDate(), notified by rangeChanged().
+    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY rangeChanged)
     /// \property maximumDate
     /// \brief The last day a period may reach into. The property is read by maximumDate(),
-    /// written by setMaximumDate(), notified by RangeChanged().
-    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY RangeChanged)
+    /// written by setMaximumDate(), notified by rangeChanged().
+    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY rangeChanged)
     /// \property RangePolicy
     /// \brief What a period outside the range does. The property is read by RangePolicy(),
-    /// written by SetRangePolicy(), notified by RangePolicyChanged().
+    /// written by SetRangePolicy(), notified by rangePolicyChanged().
     Q_PROPERTY(
-        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY RangePolicyChanged)
+        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY rangePolicyChanged)
 
   public:
     /// The periods offered (EditStyle), numbered as wa::TwaShihanEditStyle.
@@ -236,7 +236,7 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// is on, a two-digit year of another century) and an empty value CanEmpty refuses are
     /// refused: the value and the fields stay and the answer is false. (setProperty still
     /// answers true: Qt does not pass a writer's answer on.) Ignored while reading.
-    bool SetDateValue(const QDate& value);
+    bool setFirstDateValue(const QDate& value);
     ///@{
     /// The parts of the value, each validating first; 0 and empty texts while empty. YearStr is
     /// the four-digit Gregorian year also in era form; ShihanStr the selected period's name.
@@ -284,35 +284,38 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     ///@{
     /// The writers under the names Qt's conventions give them (set and the property's
     /// name), which code generated by uic from a form calls.
-    void setEditStyle(TwaShihanEditStyle value);
+    bool setEditStyle(TwaShihanEditStyle value);
     void setEditGengo(bool value);
-    void setYeardigit(TwaYeardigitsSet value);
+    bool setYeardigit(TwaYeardigitsSet value);
     ///@}
     /// The writer of the property Date: as SetDate, but a day without a period is refused, the
     /// value and the fields staying, with no message box and no focus move (false); nothing
     /// throws. While designing it is stored as SetDate stores it.
     bool setDate(double value);
+    /// RangePolicy's writer under Qt's name.
+    bool setRangePolicy(TwaRangePolicy value);
+
     ///@{
-    /// SetDateValue under Qt's names: the writer of the USER property firstDateValue, and
-    /// setDateValue as the date-time control has it.
-    bool setFirstDateValue(const QDate& value);
-    bool setDateValue(const QDate& value);
-    void setRangePolicy(TwaRangePolicy value);
+    /// The readers under Qt's names, as the properties' own readers answer.
+    TwaShihanEditStyle editStyle() const;
+    bool editGengo() const;
+    TwaYeardigitsSet yeardigit() const;
+    TwaRangePolicy rangePolicy() const;
     ///@}
 
   signals:
     /// Emitted when the range (minimumDate, maximumDate) takes a new value.
-    void RangeChanged();
+    void rangeChanged(const QDate& minimum, const QDate& maximum);
     /// Emitted when RangePolicy takes a new value.
-    void RangePolicyChanged();
+    void rangePolicyChanged(TwaRangePolicy value);
     /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
-    void EditStyleChanged();
+    void editStyleChanged(TwaShihanEditStyle value);
     /// Emitted when EditGengo takes a new value; a write of the same value emits nothing.
-    void EditGengoChanged();
+    void editGengoChanged(bool value);
     /// Emitted when Yeardigit takes a new value; a write of the same value emits nothing.
-    void YeardigitChanged();
+    void yeardigitChanged(TwaYeardigitsSet value);
     /// Emitted when Date takes a new value; a write of the same value emits nothing.
-    void DateChanged();
+    void dateChanged(double value);
     /// The period that reads of FirstDate and LastDate would return has changed, by a write or
     /// by the user's editing, to first and last (both invalid for an empty control); see the
     /// class description.
