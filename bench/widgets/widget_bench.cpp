@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 // The date-time control against Qt's own date-time edit, side by side in one run: creating
-// many on a form, their heap, a focus move among many, a font change, a value read through
-// the control against the core's validation alone, and what a long day of shown and destroyed
-// controls leaves behind.
+// many on a form, their heap before and after they are shown (and against the control's
+// fourteen children as bare Qt widgets), showing and destroying many, a digit typed, a focus move
+// among many, a font change, a value read through the control against the core's validation
+// alone, and what a long day of shown and destroyed controls leaves behind.
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "era_calendar.h"
@@ -157,6 +160,124 @@ double ResidentKiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
+// Counts the paint events that reach a widget.
+class PaintCount : public QObject {
+  public:
+    explicit PaintCount(QWidget* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Delivers events until paints has seen more than before, at most for ten seconds; answers
+// whether it has. A widget's paint is delivered with its window's, children after their parent,
+// so a window's paint ends once the events that brought it are delivered.
+bool WaitForPaint(const PaintCount& paints, int before) {
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (paints.count <= before && Clock::now() < deadline)
+        QCoreApplication::processEvents();
+    return paints.count > before;
+}
+
+// Shows a form and waits for its first paint; answers whether it came.
+bool ShowAndPaint(QWidget& form) {
+    const PaintCount paints(&form);
+    form.show();
+    return WaitForPaint(paints, 0);
+}
+
+// A form of count controls, ten in a row, 320 pixels apart, 40 pixels apart in height; after a
+// hundred rows they start again at the top, over the others, so that the form stays small
+// enough to paint.
+std::unique_ptr<QWidget> FormOf(const Make& make, int count) {
+    constexpr int kRows = 100;
+    auto form = std::make_unique<QWidget>();
+    form->resize(3200, std::max(1, std::min(kRows, (count + 9) / 10)) * 40);
+    for (int i = 0; i < count; ++i)
+        make(form.get())->move((i % 10) * 320, (i / 10 % kRows) * 40);
+    return form;
+}
+
+// The heap, with the large blocks the allocator maps on their own (a window's backing store).
+double HeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// Heap bytes that one shown and painted control holds, from count of them (at most 300) on a
+// form, beyond what the same form holds shown and painted empty: the form has the same size
+// either way, so that its backing store falls out.
+double ShownHeapPerControl(const Make& make, int count) {
+    const auto shownHeap = [](const Make& content, int controls) {
+        const double before = HeapBytes();
+        auto form = FormOf(content, controls);
+        form->resize(3200, 30 * 40);
+        ShowAndPaint(*form);
+        QCoreApplication::processEvents();
+        return HeapBytes() - before;
+    };
+    const Make nothing = [](QWidget* form) { return form; };
+    const double empty = shownHeap(nothing, 0);
+    return (shownHeap(make, count) - empty) / count;
+}
+
+// Milliseconds to show and paint a form of count controls built beforehand. The events that
+// building it posted are delivered in the time, as the first turn of an event loop delivers
+// them with the show; the building is create-1000's.
+double ShowMilliseconds(const Make& make, int count) {
+    auto form = FormOf(make, count);
+    const auto start = Clock::now();
+    if (!ShowAndPaint(*form))
+        std::printf("a form of %d controls did not paint\n", count);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Milliseconds to destroy a form of count controls, shown and painted or never shown, until its
+// deferred deletions are done.
+double DestroyMilliseconds(const Make& make, int count, bool shown) {
+    auto form = FormOf(make, count);
+    if (shown)
+        ShowAndPaint(*form);
+    QCoreApplication::processEvents();
+    const auto start = Clock::now();
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The two measures taken in turns, rounds times each: the median of the rounds' ratios a / b,
+// and the least.
+struct Ratios {
+    double median = 0;
+    double least = 0;
+    double medianA = 0;
+    double medianB = 0;
+};
+
+Ratios InTurns(const std::function<double()>& a, const std::function<double()>& b, int rounds) {
+    std::vector<double> ratios;
+    std::vector<double> as;
+    std::vector<double> bs;
+    for (int round = 0; round < rounds; ++round) {
+        as.push_back(a());
+        bs.push_back(b());
+        ratios.push_back(as.back() / bs.back());
+    }
+    return {Median(ratios), *std::min_element(ratios.begin(), ratios.end()), Median(as),
+            Median(bs)};
+}
+
 // Types text into field as the keyboard would.
 void Type(QWidget* field, const QString& text) {
     for (const QChar c : text) {
@@ -165,6 +286,51 @@ void Type(QWidget* field, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(field, &release);
     }
+}
+
+// A shown form holding one control; field takes the keys, painted repaints the text, select
+// selects the field's text so that the next digit replaces it.
+struct TypingForm {
+    explicit TypingForm(const Make& make) : control(make(&form)) {
+        control->move(20, 20);
+        form.resize(400, 100);
+        ShowAndPaint(form);
+    }
+    // Makes the form the active window and focuses the field.
+    void Activate() {
+        form.activateWindow();
+        for (int spin = 0; spin < 1000 && QApplication::activeWindow() != &form; ++spin)
+            QCoreApplication::processEvents();
+        field->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    QWidget form;
+    QWidget* control;
+    QWidget* field = nullptr;
+    QWidget* painted = nullptr;
+    std::function<void()> select;
+};
+
+// Nanoseconds from one digit typed into the form's field until the field has repainted, the
+// median of count keystrokes, 2 and 3 in turn, each replacing the field's text (selected
+// untimed before it); a negative answer when a keystroke brought no repaint. Not 1: Qt's
+// date-time edit takes some 20 ms to read a year section of "1", which would say nothing of
+// the typing of an ordinary year.
+double TypeDigitNanoseconds(TypingForm& typing, int count) {
+    typing.Activate();
+    const PaintCount paints(typing.painted);
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        typing.select();
+        QCoreApplication::processEvents();
+        const int before = paints.count;
+        const auto start = Clock::now();
+        Type(typing.field, i % 2 ? QStringLiteral("3") : QStringLiteral("2"));
+        if (!WaitForPaint(paints, before))
+            return -1;
+        times.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+    }
+    return Median(times);
 }
 
 // One control put to use: its value written, its field focused and typed into. Answers the
@@ -250,9 +416,84 @@ WA_BENCHMARK(widget_creation_and_heap) {
     // For information: the fourteen children alone, against the same yardstick.
     const double heapFloor = HeapPerControl(MakeBareChildren, kMany);
     std::printf("%-60s %12.1f KiB  (%.2f x QDateTimeEdit)\n",
-                "heap per fourteen bare Qt children (information)", heapFloor / 1024,
+                "heap per fourteen bare Qt children with the same items", heapFloor / 1024,
                 heapFloor / heapQts);
-    wa::bench::GoalAtMost("heap-per-control", heapOurs / heapQts, 4.0);
+    std::printf("%-60s %12.2f x\n", "heap per TwaDateEdit against QDateTimeEdit (information)",
+                heapOurs / heapQts);
+    wa::bench::GoalAtMost("heap-vs-bare-children", heapOurs / heapFloor, 1.15);
+}
+
+WA_BENCHMARK(widget_shown_heap) {
+    constexpr int kShown = 300;
+    // The first show of each kind fills the caches every later one uses (glyphs, style).
+    ShownHeapPerControl(MakeDateEdit, 10);
+    ShownHeapPerControl(MakeQtEdit, 10);
+    const double ours = ShownHeapPerControl(MakeDateEdit, kShown);
+    const double qts = ShownHeapPerControl(MakeQtEdit, kShown);
+    std::printf("%-60s %12.1f KiB\n", "heap per TwaDateEdit, shown and painted", ours / 1024);
+    std::printf("%-60s %12.1f KiB\n", "heap per QDateTimeEdit, shown and painted", qts / 1024);
+    wa::bench::GoalAtMost("heap-shown", ours / qts, 5.0);
+}
+
+WA_BENCHMARK(widget_show_and_destroy) {
+    constexpr int kShown = 1000;
+    constexpr int kDestroyed = 10000;
+    // The caches every show fills are filled before anything is timed.
+    ShowMilliseconds(MakeDateEdit, 10);
+    ShowMilliseconds(MakeQtEdit, 10);
+    const Ratios show = InTurns([] { return ShowMilliseconds(MakeDateEdit, kShown); },
+                                [] { return ShowMilliseconds(MakeQtEdit, kShown); }, 5);
+    std::printf("%-60s %12.1f ms\n", "show and paint 1000 TwaDateEdit", show.medianA);
+    std::printf("%-60s %12.1f ms\n", "show and paint 1000 QDateTimeEdit", show.medianB);
+    std::printf("%-60s %12.2f x  (least %.2f x)\n", "show and paint, median ratio", show.median,
+                show.least);
+    wa::bench::GoalAtMost("show-1000", show.median, 2.0);
+
+    // Ten thousand in a hundred rows of ten, stacked ten deep.
+    const Ratios shown =
+        InTurns([] { return DestroyMilliseconds(MakeDateEdit, kDestroyed, true); },
+                [] { return DestroyMilliseconds(MakeQtEdit, kDestroyed, true); }, 3);
+    std::printf("%-60s %12.1f ms\n", "destroy 10000 shown TwaDateEdit", shown.medianA);
+    std::printf("%-60s %12.1f ms\n", "destroy 10000 shown QDateTimeEdit", shown.medianB);
+    std::printf("%-60s %12.2f x  (least %.2f x)\n", "destroy shown, median ratio", shown.median,
+                shown.least);
+    wa::bench::GoalAtMost("destroy-10000-shown", shown.median, 3.0);
+
+    const Ratios unshown =
+        InTurns([] { return DestroyMilliseconds(MakeDateEdit, kShown, false); },
+                [] { return DestroyMilliseconds(MakeQtEdit, kShown, false); }, 5);
+    std::printf("%-60s %12.1f us\n", "destroy one never shown TwaDateEdit, 1000 on a form",
+                unshown.medianA * 1000 / kShown);
+    std::printf("%-60s %12.1f us\n", "destroy one never shown QDateTimeEdit, 1000 on a form",
+                unshown.medianB * 1000 / kShown);
+    std::printf("%-60s %12.2f x  (least %.2f x)\n", "destroy never shown, median ratio",
+                unshown.median, unshown.least);
+    wa::bench::GoalAtMost("destroy-unshown", unshown.median, 3.0);
+}
+
+WA_BENCHMARK(widget_type_digit) {
+    TypingForm oursForm(MakeDateEdit);
+    auto* year = qobject_cast<QLineEdit*>(
+        static_cast<QWidget*>(static_cast<TwaDateEdit*>(oursForm.control)->YearEdit()));
+    oursForm.field = oursForm.painted = year;
+    oursForm.select = [year] { year->selectAll(); };
+    TypingForm qtsForm(MakeQtEdit);
+    auto* qts = static_cast<QDateTimeEdit*>(qtsForm.control);
+    qtsForm.field = qts;
+    qtsForm.painted = qts->findChild<QLineEdit*>();
+    qtsForm.select = [qts] { qts->setSelectedSection(QDateTimeEdit::YearSection); };
+    constexpr int kKeys = 100;
+    const Ratios typed = InTurns([&] { return TypeDigitNanoseconds(oursForm, kKeys); },
+                                 [&] { return TypeDigitNanoseconds(qtsForm, kKeys); }, 5);
+    if (typed.medianA < 0 || typed.medianB < 0 || typed.least < 0) {
+        wa::bench::Goal("type-digit", "no repaint after a digit", "<= 1.00", false);
+        return;
+    }
+    std::printf("%-60s %12.1f ns\n", "type a digit into TwaDateEdit's year until repainted",
+                typed.medianA);
+    std::printf("%-60s %12.1f ns\n", "type a digit into QDateTimeEdit's year until repainted",
+                typed.medianB);
+    wa::bench::GoalAtMost("type-digit", typed.median, 1.0);
 }
 
 WA_BENCHMARK(widget_focus_move) {

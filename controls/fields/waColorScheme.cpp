@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "waChildColours.h"
 #include "waColorContrast.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"

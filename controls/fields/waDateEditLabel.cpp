@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waDateEditLabel.h"
+#include "waDateEditLabel_p.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,9 +11,20 @@
 #include "waBevel.h"
 
 TwaDateEditLabel::TwaDateEditLabel(QWidget* parent)
-    : QWidget(parent), TwaFieldColours(this, QPalette::Window) {
+    : QWidget(parent), d(std::make_unique<TwaDateEditLabelPrivate>(this)) {
     // The caption paints its whole box itself, background first: nothing beneath shows.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    d->toldColor = Color();
+}
+
+TwaDateEditLabel::~TwaDateEditLabel() = default;
+
+QString TwaDateEditLabel::Text() const {
+    return d->text;
+}
+
+QWidget* TwaDateEditLabel::waDate() const {
+    return d->waDate;
 }
 
 QColor TwaDateEditLabel::Color() const {
@@ -20,29 +32,43 @@ QColor TwaDateEditLabel::Color() const {
 }
 
 void TwaDateEditLabel::SetColor(const QColor& value) {
-    SetBackground(value);
+    d->SetBackground(value);
 }
 
 void TwaDateEditLabel::SetText(const QString& value) {
-    text_ = value;
+    if (value == d->text)
+        return;
+    d->text = value;
     update();
+    emit textChanged(value);
 }
 
 void TwaDateEditLabel::SetwaDate(QWidget* value) {
-    FwaDate = value;
+    if (value == d->waDate)
+        return;
+    d->waDate = value;
     update();
+    emit waDateChanged(value);
 }
 
 void TwaDateEditLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect box = rect();
     painter.fillRect(box, palette().window());
-    if (!FwaDate)
+    if (!d->waDate)
         return;
     painter.setFont(font());
     // The flat themed frame: one pixel in the button-shadow colour.
     const QColor frame = palette().color(QPalette::Dark);
     wa::DrawFrameLines(painter, box, devicePixelRatioF(), frame, frame);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text_);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, d->text);
+}
+
+void TwaDateEditLabel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Color() != d->toldColor) {
+        d->toldColor = Color();
+        emit colorChanged(d->toldColor);
+    }
 }

@@ -15,7 +15,12 @@
 namespace {
 
 const char* fieldsClass = nullptr;
-void (*giveFieldNames)(QWidget* control) = nullptr;
+// Asks control for the names that wait for assistive technology.
+void GiveFieldNames(QWidget* control) {
+    QEvent wanted(FieldNamesWantedEventType());
+    QCoreApplication::sendEvent(control, &wanted);
+}
+
 // What the platform last told the application: QAccessible::isActive() asks the platform's
 // bridge, which a screen reader's activation need not reach first.
 bool toldActive = false;
@@ -27,7 +32,7 @@ class TwaFieldsAccessible : public QAccessibleWidget {
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name || t == QAccessible::Description)
-            giveFieldNames(widget());
+            GiveFieldNames(widget());
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return static_cast<int>(Fields().size()); }
@@ -35,7 +40,7 @@ class TwaFieldsAccessible : public QAccessibleWidget {
         const std::vector<QWidget*> fields = Fields();
         if (index < 0 || index >= static_cast<int>(fields.size()))
             return nullptr;
-        giveFieldNames(widget());
+        GiveFieldNames(widget());
         return QAccessible::queryAccessibleInterface(fields[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -67,7 +72,7 @@ class TwaFieldsActivation : public QAccessible::ActivationObserver {
             return;
         for (QWidget* widget : QApplication::allWidgets()) {
             if (widget->inherits(fieldsClass))
-                giveFieldNames(widget);
+                GiveFieldNames(widget);
         }
     }
 };
@@ -81,10 +86,14 @@ QAccessibleInterface* FieldsAccessible(const QString& className, QObject* object
 
 }  // namespace
 
-void InstallFieldsAccessibility(const char* className, void (*giveNames)(QWidget* control)) {
-    static const bool installed = [className, giveNames] {
+QEvent::Type FieldNamesWantedEventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void InstallFieldsAccessibility(const char* className) {
+    static const bool installed = [className] {
         fieldsClass = className;
-        giveFieldNames = giveNames;
         QAccessible::installFactory(FieldsAccessible);
         static TwaFieldsActivation activation;
         QAccessible::installActivationObserver(&activation);

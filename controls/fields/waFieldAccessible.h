@@ -6,15 +6,18 @@
 // TwaFieldLayout::NameFields).
 #pragma once
 
-class QWidget;
+#include <QEvent>
 
 // Gives every widget of class className, or of a class derived from it, that interface. The
 // first call installs it, for its class; className lives as long as the program (a meta-object's
-// class name). giveNames(control) gives the control and its fields the names that wait for
-// assistive technology (TwaFieldLayout::GiveNames): the interface calls it before it reads the
-// control's names or children, and for every such control when assistive technology becomes
-// active.
-void InstallFieldsAccessibility(const char* className, void (*giveNames)(QWidget* control));
+// class name). The interface sends the control an event of FieldNamesWantedEventType before it
+// reads the control's names or children, and sends one to every such control when assistive
+// technology becomes active: the control then gives itself and its fields the names that wait
+// for assistive technology (TwaFieldLayout::GiveNames).
+void InstallFieldsAccessibility(const char* className);
+
+// The type of the event that asks a control for its fields' names.
+QEvent::Type FieldNamesWantedEventType();
 
 // Whether assistive technology is active: as the platform says, or as the platform last told
 // the application (QAccessible::setActive), which the platform's own answer may not follow.

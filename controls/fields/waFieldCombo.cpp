@@ -2,18 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 #include "waFieldCombo.h"
+#include "waFieldCombo_p.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
-
-#include "waFieldPalette.h"
 
 namespace {
 
@@ -40,11 +39,60 @@ class TwaComboItemDelegate : public QStyledItemDelegate {
 }  // namespace
 
 TwaFieldCombo::TwaFieldCombo(QWidget* parent)
-    : QComboBox(parent), TwaFieldColours(this, QPalette::Base) {
+    : QComboBox(parent), d(std::make_unique<TwaFieldComboPrivate>(this)) {
     setEditable(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    connect(this, &QComboBox::currentIndexChanged, this, [this] { changed_ = true; });
-    connect(this, &QComboBox::activated, this, &TwaFieldCombo::Activated);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { d->changed = true; });
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!d->changed)
+            return;
+        d->changed = false;
+        emit Chosen();
+    });
+    d->toldColor = Color();
+}
+
+TwaFieldCombo::~TwaFieldCombo() = default;
+
+int TwaFieldCombo::ItemHeight() const {
+    return d->itemHeight ? *d->itemHeight : fontMetrics().height();
+}
+
+bool TwaFieldCombo::ListOpen() const {
+    return d->listOpen;
+}
+
+bool TwaFieldCombo::Locked() const {
+    return d->locked;
+}
+
+void TwaFieldCombo::SetLocked(bool value) {
+    if (value == d->locked)
+        return;
+    d->locked = value;
+    emit lockedChanged(value);
+}
+
+bool TwaFieldCombo::GuardsWheel() const {
+    return d->guardsWheel;
+}
+
+void TwaFieldCombo::SetGuardsWheel(bool value) {
+    if (value == d->guardsWheel)
+        return;
+    d->guardsWheel = value;
+    emit guardsWheelChanged(value);
+}
+
+bool TwaFieldCombo::ControlKeys() const {
+    return d->controlKeys;
+}
+
+void TwaFieldCombo::SetControlKeys(bool value) {
+    if (value == d->controlKeys)
+        return;
+    d->controlKeys = value;
+    emit controlKeysChanged(value);
 }
 
 QColor TwaFieldCombo::Color() const {
@@ -52,27 +100,28 @@ QColor TwaFieldCombo::Color() const {
 }
 
 void TwaFieldCombo::SetColor(const QColor& value) {
-    SetBackground(value);
+    d->SetBackground(value);
     update();
 }
 
 void TwaFieldCombo::SetItemHeight(int value) {
-    if (value == itemHeight_)
+    if (value == d->itemHeight)
         return;
-    itemHeight_ = value;
+    d->itemHeight = value;
     RelayList();
+    emit itemHeightChanged(value);
 }
 
 void TwaFieldCombo::RelayList() {
-    if (listBuilt_)
+    if (d->listBuilt)
         view()->doItemsLayout();
 }
 
 void TwaFieldCombo::BuildList() {
-    if (listBuilt_)
+    if (d->listBuilt)
         return;
-    listBuilt_ = true;
-    staleHint_ = false;
+    d->listBuilt = true;
+    d->staleHint = false;
     setItemDelegate(new TwaComboItemDelegate(this));
     view()->installEventFilter(this);
     // What QComboBox does on a font change, skipped until now: the popup gets the font, and
@@ -83,9 +132,9 @@ void TwaFieldCombo::BuildList() {
 
 QSize TwaFieldCombo::sizeHint() const {
     // QComboBox keeps the hint it measured; only a font change that reached it measures again.
-    if (staleHint_)
+    if (d->staleHint)
         const_cast<TwaFieldCombo*>(this)->BuildList();
-    hintMeasured_ = true;
+    d->hintMeasured = true;
     return QComboBox::sizeHint();
 }
 
@@ -120,26 +169,19 @@ void TwaFieldCombo::SetItems(const QStringList& items) {
 
 void TwaFieldCombo::SetIndexQuietly(int index) {
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
-    changed_ = false;
+    d->changed = false;
 }
 
 void TwaFieldCombo::CloseList() {
-    if (!listOpen_)
+    if (!d->listOpen)
         return;
     const int row = view()->currentIndex().row();
     hidePopup();
     if (row >= 0 && row != currentIndex()) {
-        changed_ = false;
+        d->changed = false;
         setCurrentIndex(row);
         emit activated(row);
     }
-}
-
-void TwaFieldCombo::Activated() {
-    if (!changed_)
-        return;
-    changed_ = false;
-    emit Chosen();
 }
 
 void TwaFieldCombo::DrawItem(QPainter& painter, int index, const QRect& rect,
@@ -154,32 +196,36 @@ void TwaFieldCombo::DrawItem(QPainter& painter, int index, const QRect& rect,
 
 void TwaFieldCombo::showPopup() {
     // A read-only control's lists do not open.
-    if (locked_)
+    if (d->locked)
         return;
     BuildList();
-    changed_ = false;
-    listOpen_ = true;
+    d->changed = false;
+    d->listOpen = true;
     emit ListOpening();
     QComboBox::showPopup();
 }
 
 void TwaFieldCombo::hidePopup() {
     QComboBox::hidePopup();
-    listOpen_ = false;
+    d->listOpen = false;
     update();
 }
 
 void TwaFieldCombo::changeEvent(QEvent* event) {
     // QComboBox builds its whole popup (window, view, scroll bars) to give it a new font; a list
     // never opened gets the font when it opens.
-    if (event->type() == QEvent::FontChange && !listBuilt_) {
-        staleHint_ = hintMeasured_;
+    if (event->type() == QEvent::FontChange && !d->listBuilt) {
+        d->staleHint = d->hintMeasured;
         QWidget::changeEvent(event);
         return;
     }
     QComboBox::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         RelayList();
+    if (event->type() == QEvent::PaletteChange && Color() != d->toldColor) {
+        d->toldColor = Color();
+        emit colorChanged(d->toldColor);
+    }
 }
 
 void TwaFieldCombo::paintEvent(QPaintEvent*) {
@@ -195,7 +241,8 @@ void TwaFieldCombo::paintEvent(QPaintEvent*) {
     // The platform's own fill; with no selection there is no item to draw.
     painter.fillRect(face, Color());
     if (currentIndex() >= 0)
-        DrawItem(painter, currentIndex(), face, TwaComboItemState{hasFocus() && !listOpen_, true});
+        DrawItem(painter, currentIndex(), face,
+                 TwaComboItemState{hasFocus() && !d->listOpen, true});
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -204,9 +251,23 @@ void TwaFieldCombo::paintEvent(QPaintEvent*) {
     }
 }
 
+bool TwaFieldCombo::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return QComboBox::event(event);
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    // A receiver of what the drop-down tells may delete it: nothing of it is touched afterwards.
+    const QPointer<TwaFieldCombo> alive(this);
+    const bool result = QComboBox::event(event);
+    if (!alive)
+        return result;
+    emit FocusMoved(type == QEvent::FocusIn, reason);
+    return result;
+}
+
 void TwaFieldCombo::keyPressEvent(QKeyEvent* event) {
-    changed_ = false;
-    if (isSignalConnected(QMetaMethod::fromSignal(&TwaFieldCombo::KeyPressed)))
+    d->changed = false;
+    if (d->controlKeys)
         emit KeyPressed(event);
     else
         TypeKey(event);
@@ -215,20 +276,36 @@ void TwaFieldCombo::keyPressEvent(QKeyEvent* event) {
 void TwaFieldCombo::TypeKey(QKeyEvent* event) {
     // A locked drop-down passes on only the keys that choose nothing.
     const int k = event->key();
-    if (!locked_ || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape ||
+    if (!d->locked || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape ||
         k == Qt::Key_Tab || k == Qt::Key_Backtab)
         QComboBox::keyPressEvent(event);
 }
 
+bool TwaFieldCombo::TypeCharacter(QChar c) {
+    if (c == QChar(27))
+        return false;
+    // A list has nothing to erase; another character searches the items as usual.
+    if (c != QChar(8)) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        TypeKey(&typed);
+    }
+    return true;
+}
+
 void TwaFieldCombo::ForwardToList(QKeyEvent* event) {
-    forwarding_ = event;
+    d->forwarding = event;
     QCoreApplication::sendEvent(view(), event);
-    forwarding_ = nullptr;
+    d->forwarding = nullptr;
 }
 
 void TwaFieldCombo::wheelEvent(QWheelEvent* event) {
-    changed_ = false;
-    if (locked_) {
+    // A guarded drop-down swallows the turn before it sees it.
+    if (d->guardsWheel && InsideComboBox(QApplication::focusWidget())) {
+        event->accept();
+        return;
+    }
+    d->changed = false;
+    if (d->locked) {
         event->accept();
     } else if (!hasFocus()) {
         // The wheel reaches the widget under the pointer, not the focused one: a drop-down
@@ -240,11 +317,10 @@ void TwaFieldCombo::wheelEvent(QWheelEvent* event) {
 }
 
 bool TwaFieldCombo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view() && event->type() == QEvent::KeyPress && event != forwarding_ &&
-        isSignalConnected(QMetaMethod::fromSignal(&TwaFieldCombo::ListKeyPressed))) {
-        bool eaten = true;
-        emit ListKeyPressed(static_cast<QKeyEvent*>(event), &eaten);
-        return eaten;
+    if (watched == view() && event->type() == QEvent::KeyPress && event != d->forwarding &&
+        d->controlKeys) {
+        emit ListKeyPressed(static_cast<QKeyEvent*>(event));
+        return true;
     }
     return QComboBox::eventFilter(watched, event);
 }

@@ -8,12 +8,12 @@
 #include <QRect>
 #include <QStringList>
 
-#include <optional>
+#include <memory>
 
 #include "waControlsExport.h"
-#include "waFieldPalette.h"
 
 class QPainter;
+class TwaFieldComboPrivate;
 
 /// How a drop-down's item, or its closed face, is to be drawn.
 struct TwaComboItemState {
@@ -28,12 +28,15 @@ struct TwaComboItemState {
 /// both the closed face and the items of the open list are painted by the owning control's
 /// ComboDrawItem. Only the user's choices notify the control (click, then change); selections
 /// made by program code do not. The mouse wheel changes a drop-down only while it has the focus.
-class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColours {
+/// The control hears of its choices, focus, painting and keys through its signals.
+class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     Q_OBJECT
 
   public:
     /// A drop-down without items, a child of parent (the owning control).
     explicit TwaFieldCombo(QWidget* parent);
+    /// Destroys the drop-down.
+    ~TwaFieldCombo() override;
 
     ///@{
     /// The background colour; default the palette's base colour.
@@ -44,7 +47,7 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColour
     ///@{
     /// The height of one item of the open list; default the font's line height. A new value
     /// lays the list's items out again.
-    int ItemHeight() const { return itemHeight_ ? *itemHeight_ : fontMetrics().height(); }
+    int ItemHeight() const;
     void SetItemHeight(int value);
     ///@}
 
@@ -54,7 +57,7 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColour
     int FaceFrameHeight() const;
 
     /// The list is open.
-    bool ListOpen() const { return listOpen_; }
+    bool ListOpen() const;
     /// Closes the open list, taking the item highlighted in it as the user's choice.
     void CloseList();
     /// Gives the drop-down its items and selects none, without notifying. The items go into the
@@ -68,14 +71,48 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColour
     ///@{
     /// A locked drop-down (a read-only control's) does not open its list, takes no wheel turn
     /// and passes on only the keys that choose nothing. Default false.
-    bool Locked() const { return locked_; }
-    void SetLocked(bool value) { locked_ = value; }
+    bool Locked() const;
+    void SetLocked(bool value);
+    ///@}
+    ///@{
+    /// A wheel turn is swallowed while any drop-down (this one or another) has the focus, so
+    /// that it never changes a focused drop-down's selection. Default false.
+    bool GuardsWheel() const;
+    void SetGuardsWheel(bool value);
+    ///@}
+    ///@{
+    /// Every key press goes out through KeyPressed (list closed) or ListKeyPressed (list open),
+    /// for the owning control to decide on; the drop-down then handles only the keys it is
+    /// given through TypeKey, TypeCharacter and ForwardToList. Default false: the drop-down
+    /// handles its keys itself and tells nothing of them.
+    bool ControlKeys() const;
+    void SetControlKeys(bool value);
     ///@}
 
     /// The drop-down's own handling of a key on the closed list: QComboBox's, within Locked.
     void TypeKey(QKeyEvent* event);
+    /// Types one character a key typed on the closed list: Backspace does nothing (there is
+    /// nothing to erase), any other character but Escape searches the items as the drop-down
+    /// would. False for Escape, which the drop-down leaves to its parent.
+    bool TypeCharacter(QChar c);
     /// Gives a key to the open list itself, past the ListKeyPressed signal.
     void ForwardToList(QKeyEvent* event);
+
+    ///@{
+    /// The settings under Qt's names: color() is Color, itemHeight() ItemHeight, locked()
+    /// Locked, guardsWheel() GuardsWheel, controlKeys() ControlKeys; each tells its new value
+    /// through its …Changed signal.
+    QColor color() const { return Color(); }
+    void setColor(const QColor& value) { SetColor(value); }
+    int itemHeight() const { return ItemHeight(); }
+    void setItemHeight(int value) { SetItemHeight(value); }
+    bool locked() const { return Locked(); }
+    void setLocked(bool value) { SetLocked(value); }
+    bool guardsWheel() const { return GuardsWheel(); }
+    void setGuardsWheel(bool value) { SetGuardsWheel(value); }
+    bool controlKeys() const { return ControlKeys(); }
+    void setControlKeys(bool value) { SetControlKeys(value); }
+    ///@}
 
     /// Paints item index (or the face) into rect through ItemPainting, on a painter prepared
     /// with this drop-down's font and colours, or the highlight colours.
@@ -97,19 +134,32 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColour
     void ListOpening();
     /// An item, or the face, to be drawn on the prepared painter.
     void ItemPainting(QPainter* painter, int index, QRect rect, TwaComboItemState state);
-    /// A key press on the closed drop-down, for a receiver that handles it in place of the
-    /// drop-down (which then may give it, as it is or changed, to TypeKey). With nothing
-    /// connected the drop-down handles it.
+    /// A key press on the closed drop-down while ControlKeys is on, in place of its own
+    /// handling.
     void KeyPressed(QKeyEvent* event);
-    /// A key press in the open list; the receiver leaves eaten true when the list must not see
-    /// it. With nothing connected the list handles it.
-    void ListKeyPressed(QKeyEvent* event, bool* eaten);
+    /// A key press in the open list while ControlKeys is on: the list sees only what is given
+    /// to ForwardToList.
+    void ListKeyPressed(QKeyEvent* event);
+    /// The drop-down got (entered) or lost the focus, after its own handling of the change.
+    void FocusMoved(bool entered, Qt::FocusReason reason);
+    /// Color shows another colour: SetColor or a new palette.
+    void colorChanged(const QColor& color);
+    /// SetItemHeight gave the items another height.
+    void itemHeightChanged(int itemHeight);
+    ///@{
+    /// The setting took a new value; a write of the same value tells nothing.
+    void lockedChanged(bool locked);
+    void guardsWheelChanged(bool guardsWheel);
+    void controlKeysChanged(bool controlKeys);
+    ///@}
 
   protected:
     ///@{
     /// QComboBox's event handlers, reimplemented: the face is painted through ItemPainting,
-    /// keys go out through KeyPressed and ListKeyPressed, the wheel counts only while the
-    /// drop-down has the focus and is not Locked, and a font change lays the list out again.
+    /// keys go out through KeyPressed and ListKeyPressed, focus changes are told after the
+    /// drop-down's handling, the wheel counts only while the drop-down has the focus and is not
+    /// Locked or guarded, and a font change lays the list out again.
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -118,26 +168,13 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox, public TwaFieldColour
     ///@}
 
   private:
-    void Activated();
-    /// The list places its items by the heights they had when it last laid them out; after a
-    /// change of their height or font it must lay them out again.
+    // The list places its items by the heights they had when it last laid them out; after a
+    // change of their height or font it must lay them out again.
     void RelayList();
-    /// The open list's delegate, key filter and font, given the first time it opens: until
-    /// then the drop-down has no popup.
+    // The open list's delegate, key filter and font, given the first time it opens: until
+    // then the drop-down has no popup.
     void BuildList();
 
-    bool locked_ = false;
-    std::optional<int> itemHeight_;
-    bool listOpen_ = false;
-    bool listBuilt_ = false;
-    ///@{
-    /// The size hint was measured, and the font has changed since, unknown to QComboBox.
-    mutable bool hintMeasured_ = false;
-    bool staleHint_ = false;
-    ///@}
-    /// The selection changed since the user's current action began; an activation without a
-    /// change (the same item chosen again) is no change.
-    bool changed_ = false;
-    /// A key event the list handler passes on to the list itself, not to be routed again.
-    QKeyEvent* forwarding_ = nullptr;
+    friend class TwaFieldComboPrivate;
+    const std::unique_ptr<TwaFieldComboPrivate> d;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waFieldEdit.h"
+#include "waFieldEdit_p.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -9,7 +10,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -24,12 +26,13 @@
 // digits are cut to the room left.
 class TwaDigitGuard : public QValidator {
   public:
-    explicit TwaDigitGuard(TwaFieldEdit* edit) : QValidator(edit), edit_(edit) {}
+    TwaDigitGuard(TwaFieldEdit* edit, const TwaFieldEditPrivate& d)
+        : QValidator(edit), edit_(edit), d_(d) {}
 
     State validate(QString& input, int& pos) const override {
         if (!edit_->isModified())
             return Acceptable;
-        const QString& old = edit_->lastText_;
+        const QString& old = d_.lastText;
         qsizetype prefix = 0;
         while (prefix < old.size() && prefix < input.size() && old[prefix] == input[prefix])
             ++prefix;
@@ -56,7 +59,7 @@ class TwaDigitGuard : public QValidator {
             }
         }
         const qsizetype room =
-            std::max<qsizetype>(0, edit_->maxLength_ - (input.size() - inserted.size()));
+            std::max<qsizetype>(0, d_.maxLength - (input.size() - inserted.size()));
         if (digits && inserted.size() <= room)
             return Acceptable;
         const QString kept = digits ? inserted.left(room) : QString();
@@ -68,64 +71,130 @@ class TwaDigitGuard : public QValidator {
   private:
     static constexpr QChar kGannen{0x5143};  // 元
     TwaFieldEdit* edit_;
+    const TwaFieldEditPrivate& d_;
 };
 
 TwaFieldEdit::TwaFieldEdit(QWidget* parent)
-    : QLineEdit(parent), TwaFieldColours(this, QPalette::Base) {
+    : QLineEdit(parent), d(std::make_unique<TwaFieldEditPrivate>(this)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setValidator(new TwaDigitGuard(this));
-    connect(this, &QLineEdit::textChanged, this, &TwaFieldEdit::TextChanged);
+    setValidator(new TwaDigitGuard(this, *d));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // A refused change comes back as the old text: no change at all.
+        if (text == d->lastText)
+            return;
+        d->lastText = text;
+        emit Changed();
+    });
+    d->toldColor = Color();
+}
+
+TwaFieldEdit::~TwaFieldEdit() = default;
+
+int TwaFieldEdit::MaxLength() const {
+    return d->maxLength;
 }
 
 void TwaFieldEdit::SetMaxLength(int value) {
-    maxLength_ = std::max(0, value);
-    if (text().size() > maxLength_)
-        setText(text().right(maxLength_));
+    d->maxLength = std::max(0, value);
+    if (text().size() > d->maxLength)
+        setText(text().right(d->maxLength));
+}
+
+bool TwaFieldEdit::WholeValueMenu() const {
+    return d->wholeValueMenu;
+}
+
+void TwaFieldEdit::SetWholeValueMenu(bool value) {
+    if (value == d->wholeValueMenu)
+        return;
+    d->wholeValueMenu = value;
+    emit wholeValueMenuChanged(value);
+}
+
+bool TwaFieldEdit::ControlKeys() const {
+    return d->controlKeys;
+}
+
+void TwaFieldEdit::SetControlKeys(bool value) {
+    if (value == d->controlKeys)
+        return;
+    d->controlKeys = value;
+    emit controlKeysChanged(value);
 }
 
 QColor TwaFieldEdit::Color() const {
-    return shown_.isValid() ? shown_ : FieldBackground(this);
+    return d->shown.isValid() ? d->shown : FieldBackground(this);
 }
 
 void TwaFieldEdit::SetColor(const QColor& value) {
     ShowColor(QColor());
-    SetBackground(value);
+    d->SetBackground(value);
 }
 
 void TwaFieldEdit::ShowColor(const QColor& value) {
     // Writing the palette would resolve it against the parent's and send a palette change to
     // the edit; the focus moving from field to field would do that twice a move.
     const QColor shown = ShowsOwnBackground(palette(), value) ? QColor() : value;
-    if (shown == shown_)
+    if (shown == d->shown)
         return;
-    shown_ = shown;
+    d->shown = shown;
     update();
+    if (Color() != d->toldColor) {
+        d->toldColor = Color();
+        emit colorChanged(d->toldColor);
+    }
+}
+
+void TwaFieldEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Color() != d->toldColor) {
+        d->toldColor = Color();
+        emit colorChanged(d->toldColor);
+    }
 }
 
 void TwaFieldEdit::initStyleOption(QStyleOptionFrame* option) const {
     QLineEdit::initStyleOption(option);
-    if (painting_ && shown_.isValid())
-        option->palette.setColor(QPalette::Base, shown_);
+    if (d->painting && d->shown.isValid())
+        option->palette.setColor(QPalette::Base, d->shown);
 }
 
 void TwaFieldEdit::paintEvent(QPaintEvent* event) {
     // Only the picture needs the shown background: the line edit asks for its style option far
     // more often, each time it places the caret.
-    const QScopedValueRollback painting(painting_, true);
+    const QScopedValueRollback painting(d->painting, true);
     QLineEdit::paintEvent(event);
 }
 
-void TwaFieldEdit::TextChanged(const QString& text) {
-    // A refused change comes back as the old text: no change at all.
-    if (text == lastText_)
-        return;
-    lastText_ = text;
-    emit Changed();
+bool TwaFieldEdit::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::MouseButtonRelease)
+        return QLineEdit::event(event);
+    Qt::FocusReason reason = Qt::OtherFocusReason;
+    bool click = false;
+    if (type == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        click = mouse->button() == Qt::LeftButton && rect().contains(mouse->position().toPoint());
+    } else {
+        reason = static_cast<QFocusEvent*>(event)->reason();
+    }
+    // A receiver of what the edit tells may delete it: nothing of it is touched afterwards.
+    const QPointer<TwaFieldEdit> alive(this);
+    const bool result = QLineEdit::event(event);
+    if (!alive)
+        return result;
+    if (type == QEvent::MouseButtonRelease) {
+        if (click)
+            emit Clicked();
+    } else {
+        emit FocusMoved(type == QEvent::FocusIn, reason);
+    }
+    return result;
 }
 
 void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {
-    if (isSignalConnected(QMetaMethod::fromSignal(&TwaFieldEdit::KeyPressed)))
+    if (d->controlKeys)
         emit KeyPressed(event);
     else
         TypeKey(event);
@@ -139,10 +208,24 @@ void TwaFieldEdit::TypeKey(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+bool TwaFieldEdit::TypeCharacter(QChar c) {
+    if (c == QChar(27))
+        return false;
+    if (c == QChar(8))
+        backspace();
+    else
+        insert(QString(c));
+    return true;
+}
+
 void TwaFieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+    const QPointer<TwaFieldEdit> alive(this);
+    emit ContextMenuOpening();
+    if (!alive)
+        return;
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (wholeValueMenu_) {
+    if (d->wholeValueMenu) {
         // The standard menu's items are known by their texts only.
         for (QAction* action : menu->actions()) {
             const QString text = action->text().section(QLatin1Char('\t'), 0, 0);

@@ -12,27 +12,25 @@
 #include "waFieldSet.h"
 #include "waFocusTracker.h"
 
-TwaFieldFocus::TwaFieldFocus(QWidget& control, TwaFocusTarget& target)
-    : control_(control),
-      target_(target),
-      serial_(TwaFocusTracker::Instance().Add(&control, this)) {}
+TwaFieldFocus::TwaFieldFocus(QWidget& control)
+    : control_(control), serial_(TwaFocusTracker::Instance().Add(&control)) {}
 
 TwaFieldFocus::~TwaFieldFocus() {
     if (TwaFocusTracker* tracker = TwaFocusTracker::Existing())
         tracker->Remove(&control_);
 }
 
-void TwaFieldFocus::FocusChanged(QWidget* now) {
+TwaFieldFocus::ControlMove TwaFieldFocus::FocusChanged(QWidget* now) {
     if (!active_)
-        return;
+        return ControlMove::None;
     if (now && (now == &control_ || control_.isAncestorOf(now))) {
         if (!inside_) {
             inside_ = true;
             TwaFocusTracker::Instance().SetEntered(&control_, true);
             exitCheckPending_ = false;
-            target_.ControlEntered();
+            return ControlMove::Entered;
         }
-        return;
+        return ControlMove::None;
     }
     // A window losing activation or another window taking the focus, such as a message box, is
     // no exit.
@@ -41,8 +39,9 @@ void TwaFieldFocus::FocusChanged(QWidget* now) {
     if (inside_ && left) {
         inside_ = false;
         TwaFocusTracker::Instance().SetEntered(&control_, false);
-        target_.ControlLeft();
+        return ControlMove::Left;
     }
+    return ControlMove::None;
 }
 
 TwaFieldFocus::FieldMove TwaFieldFocus::FieldFocusIn(QWidget* field, Qt::FocusReason reason) {
@@ -72,15 +71,13 @@ void TwaFieldFocus::QueueExitCheck() {
     if (exitCheckPending_)
         return;
     exitCheckPending_ = true;
-    // The part goes with the control, and the queued call with it.
-    QMetaObject::invokeMethod(
-        &control_,
-        [this] {
-            // Dropped once the focus is back inside: there is nothing left to check.
-            if (std::exchange(exitCheckPending_, false))
-                target_.ExitCheckDue();
-        },
-        Qt::QueuedConnection);
+    // The control takes the posted event with it when it goes.
+    QCoreApplication::postEvent(&control_, new QEvent(ExitCheckEventType()));
+}
+
+QEvent::Type TwaFieldFocus::ExitCheckEventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 bool TwaFieldFocus::CanTakeFocus(const QWidget* widget) {

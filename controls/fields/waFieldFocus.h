@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,33 +14,18 @@
 
 class TwaFieldSet;
 
-/// What the focus part tells the control. A call may delete the control.
-class TwaFocusTarget {
-  public:
-    /// The focus moved into the control from outside.
-    virtual void ControlEntered() = 0;
-    /// The focus left the control for another widget of its window, or for none while the
-    /// window stays active (the control disabled, the focus cleared).
-    virtual void ControlLeft() = 0;
-    /// The exit check asked for is due.
-    virtual void ExitCheckDue() = 0;
-
-  protected:
-    ~TwaFocusTarget() = default;
-};
-
 /// Where the focus is for one control: whether it is inside the control as far as its window
 /// goes, which field was last entered, and the exit check that waits for the focus change to be
-/// delivered. The application's focus changes reach it through TwaFocusTracker; the control
-/// hears of its own enter and exit through its TwaFocusTarget, and of a field's through what
-/// FieldFocusIn and FieldFocusOut answer. A plain object: a QObject per control would cost more
+/// delivered. The application's focus changes reach the control as a TwaFocusChangeEvent (see
+/// TwaFocusTracker), which it gives to FocusChanged; what that and FieldFocusIn and FieldFocusOut
+/// answer tells the control what the change means for it, and a queued exit check comes back to
+/// it as an event of ExitCheckEventType. A plain object: a QObject per control would cost more
 /// than everything else here.
 class WA_CONTROLS_EXPORT TwaFieldFocus {
   public:
     ///@{
-    /// control holds the fields and is told through target; the part watches for it from
-    /// construction on.
-    TwaFieldFocus(QWidget& control, TwaFocusTarget& target);
+    /// control holds the fields; the part watches for it from construction on.
+    explicit TwaFieldFocus(QWidget& control);
     ~TwaFieldFocus();
     TwaFieldFocus(const TwaFieldFocus&) = delete;
     TwaFieldFocus& operator=(const TwaFieldFocus&) = delete;
@@ -56,8 +42,16 @@ class WA_CONTROLS_EXPORT TwaFieldFocus {
     /// The order in which the controls that one focus change concerns hear of it: creation.
     std::uint64_t Serial() const { return serial_; }
 
+    /// What a focus change means for the control as a whole.
+    enum class ControlMove {
+        None,     ///< nothing: it stays inside or outside
+        Entered,  ///< the focus moved into the control from outside
+        /// The focus left the control for another widget of its window, or for none while the
+        /// window stays active (the control disabled, the focus cleared).
+        Left,
+    };
     /// The application's focus moved to now (null: to no widget).
-    void FocusChanged(QWidget* now);
+    ControlMove FocusChanged(QWidget* now);
 
     /// What a field's focus change means for the field handlers: the field to leave first, the
     /// field entered (either may be null).
@@ -80,9 +74,14 @@ class WA_CONTROLS_EXPORT TwaFieldFocus {
     /// was inactive, which tells the field nothing of its own.
     QWidget* TakeEntered() { return std::exchange(entered_, nullptr).data(); }
 
-    /// Asks for ExitCheckDue once the focus change being delivered is over (queued on the
-    /// control), unless it is asked already; dropped when the focus comes back inside first.
+    /// Posts an event of ExitCheckEventType to the control, for the exit check once the focus
+    /// change being delivered is over, unless one is posted already.
     void QueueExitCheck();
+    /// The control received the event QueueExitCheck posted: true when the check is still due,
+    /// false when the focus came back inside first.
+    bool TakeExitCheck() { return std::exchange(exitCheckPending_, false); }
+    /// The type of the event QueueExitCheck posts.
+    static QEvent::Type ExitCheckEventType();
 
     /// Shown and enabled.
     static bool CanTakeFocus(const QWidget* widget);
@@ -95,7 +94,6 @@ class WA_CONTROLS_EXPORT TwaFieldFocus {
 
   private:
     QWidget& control_;
-    TwaFocusTarget& target_;
     const std::uint64_t serial_;
     bool active_ = false;
     bool inside_ = false;

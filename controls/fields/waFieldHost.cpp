@@ -4,6 +4,7 @@
 #include "waFieldHost.h"
 #include "waFieldHost_p.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -20,10 +21,12 @@
 #include "abort.h"
 #include "date_time.h"
 #include "shown_text.h"
+#include "waChildColours.h"
 #include "waDateEditLabel.h"
 #include "waFieldAccessible.h"
+#include "waFieldCombo_p.h"
 #include "waFieldEdit.h"
-#include "waFieldPalette.h"
+#include "waFocusTracker.h"
 #include "waInlineError.h"
 #include "waMessageBox.h"
 #include "waQtSerial.h"
@@ -34,14 +37,6 @@ namespace {
 // The tooltip of a paste that changed nothing.
 constexpr const char* kPasteRefused =
     WA_TRANSLATE_NOOP("WaControls", "貼り付けた文字列は日付として読めません");
-
-bool InsideComboBox(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (qobject_cast<QComboBox*>(w))
-            return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -84,16 +79,11 @@ TwaFieldHost::TwaFieldHost(TwaFieldHostPrivate& dd, QWidget* parent)
       d_ptr(&dd),
       traits_(dd.traits),
       valueCore_(*dd.valueCore),
-      keys_(*this),
-      focus_(*this, *this) {
+      focus_(*this) {
     dd.q_ptr = this;
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
-    InstallFieldsAccessibility(staticMetaObject.className(), [](QWidget* control) {
-        auto* host = qobject_cast<TwaFieldHost*>(control);
-        if (host && host->built_)
-            host->layout_.GiveNames(*host);
-    });
+    InstallFieldsAccessibility(staticMetaObject.className());
     ResizeScope resizing(*this);
     SetLayoutSize(size());
 }
@@ -104,10 +94,8 @@ TwaFieldHost::~TwaFieldHost() {
     built_ = false;
     focus_.Stop();
     for (const TwaFieldSet::Field& f : fields_.Fields()) {
-        if (f.widget) {
+        if (f.widget)
             disconnect(f.widget, nullptr, this, nullptr);
-            f.widget->removeEventFilter(this);
-        }
     }
 }
 
@@ -381,26 +369,16 @@ TwaFieldCombo* TwaFieldHost::InitCombo(int field, const QString& name, bool colo
             [this, box](QPainter* painter, int index, QRect rect, TwaComboItemState state) {
                 wa::DropAbort([&] { ComboDrawItem(box, *painter, index, rect, state); });
             });
-    connect(box, &TwaFieldCombo::KeyPressed, this, [this, box](QKeyEvent* event) {
-        keys_.HandleFieldKey(
-            box, event,
-            [box, event](QChar c) {
-                if (c == QChar(27))
-                    return false;
-                // A list has nothing to erase; another character a handler let through
-                // searches the items as usual.
-                if (c != QChar(8)) {
-                    QKeyEvent typed(event->type(), Qt::Key_unknown, Qt::NoModifier, QString(c));
-                    box->TypeKey(&typed);
-                }
-                return true;
-            },
-            [box](QKeyEvent* key) { box->TypeKey(key); });
-    });
+    box->SetControlKeys(true);
+    box->SetGuardsWheel(traits_.swallowWheelOnCombo);
+    connect(box, &TwaFieldCombo::KeyPressed, this,
+            [this, box](QKeyEvent* event) { FieldKey(box, event); });
     connect(box, &TwaFieldCombo::ListKeyPressed, this,
-            [this, box](QKeyEvent* event, bool* eaten) { *eaten = keys_.ListKey(box, event); });
-    // Focus changes and the wheel turns the control swallows: see eventFilter.
-    box->installEventFilter(this);
+            [this, box](QKeyEvent* event) { ListKey(box, event); });
+    connect(box, &TwaFieldCombo::FocusMoved, this,
+            [this, box](bool entered, Qt::FocusReason reason) {
+                FieldFocusMoved(box, entered, reason);
+            });
     return box;
 }
 
@@ -411,25 +389,18 @@ TwaFieldEdit* TwaFieldHost::InitFieldEdit(int field, const QString& name) {
     edit->SetColor(colors_.Color());
     edit->SetMaxLength(2);
     RegisterField(field, edit, true);
+    edit->SetControlKeys(true);
     connect(edit, &TwaFieldEdit::Changed, this, [this, edit] { FieldTextChanged(edit); });
-    connect(edit, &TwaFieldEdit::KeyPressed, this, [this, edit](QKeyEvent* event) {
-        // Only the characters that survived the handlers go in; a key that types nothing does
-        // nothing more, so no shortcut such as Ctrl+V runs.
-        keys_.HandleFieldKey(
-            edit, event,
-            [edit](QChar c) {
-                if (c == QChar(27))
-                    return false;
-                if (c == QChar(8))
-                    edit->backspace();
-                else
-                    edit->insert(QString(c));
-                return true;
-            },
-            [edit](QKeyEvent* key) { edit->TypeKey(key); });
-    });
-    // Focus changes, clicks and the context menu: see eventFilter.
-    edit->installEventFilter(this);
+    connect(edit, &TwaFieldEdit::KeyPressed, this,
+            [this, edit](QKeyEvent* event) { FieldKey(edit, event); });
+    connect(edit, &TwaFieldEdit::FocusMoved, this,
+            [this, edit](bool entered, Qt::FocusReason reason) {
+                FieldFocusMoved(edit, entered, reason);
+            });
+    connect(edit, &TwaFieldEdit::Clicked, this,
+            [this, edit] { wa::DropAbort([&] { FieldClick(edit); }); });
+    connect(edit, &TwaFieldEdit::ContextMenuOpening, this,
+            [this, edit] { PrepareContextMenu(edit); });
     return edit;
 }
 
@@ -514,6 +485,29 @@ void TwaFieldHost::ApplyEnabledColors() {
 // ---- Qt entry points of the control itself ----
 
 bool TwaFieldHost::event(QEvent* e) {
+    if (e->type() == TwaFocusChangeEvent::EventType()) {
+        switch (focus_.FocusChanged(static_cast<TwaFocusChangeEvent*>(e)->Now())) {
+            case TwaFieldFocus::ControlMove::Entered:
+                ControlEntered();
+                break;
+            case TwaFieldFocus::ControlMove::Left:
+                ControlLeft();
+                break;
+            case TwaFieldFocus::ControlMove::None:
+                break;
+        }
+        return true;
+    }
+    if (e->type() == TwaFieldFocus::ExitCheckEventType()) {
+        if (focus_.TakeExitCheck())
+            ExitCheckDue();
+        return true;
+    }
+    if (e->type() == FieldNamesWantedEventType()) {
+        if (built_)
+            wa::DropAbort([this] { layout_.GiveNames(*this); });
+        return true;
+    }
     // While the control's own widget holds the focus (no field could take it), Tab stays here
     // instead of moving the focus on.
     if (e->type() == QEvent::KeyPress && hasFocus()) {
@@ -570,69 +564,29 @@ void TwaFieldHost::wheelEvent(QWheelEvent* e) {
         QWidget::wheelEvent(e);
 }
 
-// The fields' focus changes, clicks, context menus and wheel turns. A focus change or a click is
-// handled after the field's own handling, as a handler of a derived widget would be: the field
-// gets the event first, here.
-bool TwaFieldHost::eventFilter(QObject* watched, QEvent* event) {
-    auto* field = qobject_cast<QWidget*>(watched);
-    auto* edit = qobject_cast<TwaFieldEdit*>(watched);
-    auto* box = edit ? nullptr : qobject_cast<TwaFieldCombo*>(watched);
-    if (!field || (!edit && !box) || field->parentWidget() != this)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::FocusOut: {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            watched->event(event);
-            wa::DropAbort([&] {
-                if (event->type() == QEvent::FocusIn)
-                    FieldFocusIn(field, reason);
-                else
-                    FieldFocusOut(field, reason);
-            });
-            return true;
-        }
-        case QEvent::MouseButtonRelease: {
-            if (!edit)
-                break;
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool click = mouse->button() == Qt::LeftButton &&
-                               edit->rect().contains(mouse->position().toPoint());
-            const QPointer<TwaFieldEdit> alive(edit);
-            watched->event(event);
-            if (click && alive)
-                wa::DropAbort([&] { FieldClick(edit); });
-            return true;
-        }
-        case QEvent::ContextMenu:
-            if (edit) {
-                const bool whole = CopiesWholeValue();
-                if (whole && !edit->WholeValueMenu()) {
-                    connect(edit, &TwaFieldEdit::CopyRequested, this,
-                            [this, edit] { wa::DropAbort([&] { CopyFrom(edit); }); });
-                    connect(edit, &TwaFieldEdit::PasteRequested, this,
-                            [this, edit] { wa::DropAbort([&] { PasteInto(edit); }); });
-                } else if (!whole && edit->WholeValueMenu()) {
-                    disconnect(edit, &TwaFieldEdit::CopyRequested, this, nullptr);
-                    disconnect(edit, &TwaFieldEdit::PasteRequested, this, nullptr);
-                }
-                edit->SetWholeValueMenu(whole);
-            }
-            break;
-        case QEvent::Wheel:
-            if (box) {
-                bool swallow = false;
-                wa::DropAbort([&] { swallow = SwallowsWheel(); });
-                if (swallow) {
-                    event->accept();
-                    return true;
-                }
-            }
-            break;
-        default:
-            break;
+void TwaFieldHost::PrepareContextMenu(TwaFieldEdit* edit) {
+    bool whole = false;
+    wa::DropAbort([&] { whole = CopiesWholeValue(); });
+    // Connected only while the menu asks for the whole value: a connection costs each field.
+    if (whole && !edit->WholeValueMenu()) {
+        connect(edit, &TwaFieldEdit::CopyRequested, this,
+                [this, edit] { wa::DropAbort([&] { CopyFrom(edit); }); });
+        connect(edit, &TwaFieldEdit::PasteRequested, this,
+                [this, edit] { wa::DropAbort([&] { PasteInto(edit); }); });
+    } else if (!whole && edit->WholeValueMenu()) {
+        disconnect(edit, &TwaFieldEdit::CopyRequested, this, nullptr);
+        disconnect(edit, &TwaFieldEdit::PasteRequested, this, nullptr);
     }
-    return QWidget::eventFilter(watched, event);
+    edit->SetWholeValueMenu(whole);
+}
+
+void TwaFieldHost::FieldFocusMoved(QWidget* field, bool entered, Qt::FocusReason reason) {
+    wa::DropAbort([&] {
+        if (entered)
+            FieldFocusIn(field, reason);
+        else
+            FieldFocusOut(field, reason);
+    });
 }
 
 bool TwaFieldHost::SwallowsWheel() const {
@@ -778,11 +732,136 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
         Key = 0;
         return;
     }
-    keys_.ApplyKeyDownRules(Sender, Key, Shift);
-    const bool enter = Key == Qt::Key_Return || Key == Qt::Key_Enter;
-    if (enter && !Shift.testFlag(Qt::ShiftModifier) && Sender == LastField()) {
+    const TwaKeyAction action = TwaKeyRouter::KeyDown(Sender, Key, Shift, KeyRules());
+    const int pressed = Key;
+    if (!action.passes)
+        Key = 0;
+    CarryOut(Sender, action);
+    const bool enter = pressed == Qt::Key_Return || pressed == Qt::Key_Enter;
+    if (enter && action.passes && !Shift.testFlag(Qt::ShiftModifier) && Sender == LastField()) {
         finishedByEnter_ = true;
         emit editingFinished();
+    }
+}
+
+void TwaFieldHost::CarryOut(QWidget* field, const TwaKeyAction& action) {
+    auto* box = qobject_cast<TwaFieldCombo*>(field);
+    switch (action.kind) {
+        case TwaKeyAction::Kind::None:
+            break;
+        case TwaKeyAction::Kind::Copy:
+            CopyFrom(field);
+            break;
+        case TwaKeyAction::Kind::Paste:
+            PasteInto(field);
+            break;
+        case TwaKeyAction::Kind::Step:
+            if (auto* edit = qobject_cast<TwaFieldEdit*>(field))
+                StepField(edit, action.delta);
+            break;
+        case TwaKeyAction::Kind::MoveOn:
+            if (box && !box->isHidden())
+                box->CloseList();
+            // The choice the list closed with may have changed the setting.
+            if (FEnterNext)
+                TwaFieldFocus::PostTab(this, field, action.backward);
+            break;
+        case TwaKeyAction::Kind::NextField:
+            if (box)
+                box->CloseList();
+            TwaFieldFocus::FocusNextField(fields_, field, !action.backward);
+            break;
+        case TwaKeyAction::Kind::OpenList:
+            if (box)
+                box->showPopup();
+            break;
+        case TwaKeyAction::Kind::ClearChoice:
+            if (box)
+                ClearChoice(box);
+            break;
+    }
+}
+
+TwaFieldHost::RoutedKey TwaFieldHost::RouteKey(QWidget* field, const QKeyEvent& event) {
+    RoutedKey routed{event.key(), false, {}};
+    FieldKeyDown(field, routed.key, event.modifiers());
+    const QString typed = TwaKeyRouter::TypedCharacters(event);
+    routed.typed = !typed.isEmpty();
+    for (QChar c : typed) {
+        QChar key = c;
+        FieldKeyPress(field, key);
+        if (key != QChar(0))
+            routed.passed += key;
+    }
+    return routed;
+}
+
+void TwaFieldHost::FieldKey(QWidget* field, QKeyEvent* event) {
+    auto* edit = qobject_cast<TwaFieldEdit*>(field);
+    auto* box = qobject_cast<TwaFieldCombo*>(field);
+    event->accept();
+    bool passOn = false;
+    wa::DropAbort([&] {
+        const RoutedKey routed = RouteKey(field, *event);
+        // Only the characters that survived the handlers go in; a key that types nothing does
+        // nothing more, so no shortcut such as Ctrl+V runs.
+        if (routed.typed) {
+            for (QChar c : routed.passed) {
+                // A read-only field takes no character; Escape still goes on to the window. A
+                // character typed before may have changed that. Escape is left to the window.
+                if (!FReadOnly || c == QChar(27))
+                    passOn = !(edit ? edit->TypeCharacter(c) : box->TypeCharacter(c)) || passOn;
+            }
+            return;
+        }
+        if (routed.key == 0)
+            return;
+        QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
+                          event->isAutoRepeat());
+        QKeyEvent* given = routed.key == event->key() ? event : &changed;
+        if (edit)
+            edit->TypeKey(given);
+        else
+            box->TypeKey(given);
+        passOn = !given->isAccepted();
+    });
+    event->setAccepted(!passOn);
+}
+
+void TwaFieldHost::ListKey(TwaFieldCombo* box, QKeyEvent* event) {
+    // A plain Tab closes the list with the highlighted item chosen and moves on in the
+    // window's order.
+    if (bool backward = false; TwaKeyRouter::ListTab(*event, backward)) {
+        wa::DropAbort([&] {
+            box->CloseList();
+            TwaFieldFocus::PostTab(this, box, backward);
+        });
+        return;
+    }
+    const QPointer<TwaFieldCombo> alive(box);
+    bool eaten = true;
+    wa::DropAbort([&] {
+        const RoutedKey routed = RouteKey(box, *event);
+        if (routed.typed) {
+            for (QChar c : routed.passed) {
+                if (c == QChar(27))
+                    eaten = false;
+                else if (c != QChar(8))
+                    box->view()->keyboardSearch(QString(c));
+            }
+        } else if (routed.key == event->key()) {
+            eaten = false;
+        } else if (routed.key != 0) {
+            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
+                              event->isAutoRepeat());
+            box->ForwardToList(&changed);
+        }
+    });
+    // The list sees the key the handlers and rules left as it was; its delivery there goes on
+    // to the list's parents as any key's does, and ends with it.
+    if (!eaten && alive) {
+        box->ForwardToList(event);
+        event->accept();
     }
 }
 

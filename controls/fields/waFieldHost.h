@@ -76,10 +76,7 @@ struct TwaFieldHostTraits {
 /// named by what it holds (its unit caption, "元号", "午前午後", …); the captions themselves are
 /// not in the tree. The control's own accessible name and description (the names of the shown
 /// fields) are set at every layout unless the application has set its own.
-class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
-                                        protected wa::EditFields,
-                                        private TwaKeyTarget,
-                                        private TwaFocusTarget {
+class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditFields {
     Q_OBJECT
     Q_DECLARE_PRIVATE(TwaFieldHost)
     /// \property AutoSelect
@@ -542,8 +539,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
 
     ///@{
     /// The five handlers every field child is bound to.
-    void FieldKeyPress(QWidget* Sender, QChar& Key) override;
-    void FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift) override;
+    virtual void FieldKeyPress(QWidget* Sender, QChar& Key);
+    virtual void FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift);
     virtual void FieldChange(QWidget* Sender);
     virtual void FieldClick(QWidget* Sender);
     virtual void FieldEnter(QWidget* Sender);
@@ -715,14 +712,14 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// Qt's event handlers, reimplemented: a font or palette change re-lays the fields out and
     /// an enabled change recolours them, a size the layout did not give is taken back, the
     /// focus given to the control goes on to a field, the first parent builds the children,
-    /// the wheel is swallowed as the traits say, and the fields' focus changes, clicks and
-    /// context menus reach the control's handlers. None of them lets wa::EAbort out.
+    /// the wheel is swallowed as the traits say, and what the focus and accessibility parts
+    /// send (the application's focus changes, the exit check due, the names wanted) is carried
+    /// out. None of them lets wa::EAbort out.
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     ///@}
 
     /// TabStop as it was when a field was last entered; false until one is.
@@ -738,35 +735,53 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     /// Leaves an operation; true when a handler aborted during it.
     bool LeaveOperation();
     ///@{
-    /// TwaFocusTarget: the control's own enter and exit, and the exit check DoExit queued, when
-    /// it is due, with what follows it when it passes.
-    void ControlEntered() override;
-    void ControlLeft() override;
-    void ExitCheckDue() override;
+    /// The control's own enter and exit as the focus part tells them, and the exit check DoExit
+    /// queued, when it is due, with what follows it when it passes.
+    void ControlEntered();
+    void ControlLeft();
+    void ExitCheckDue();
     void FinishExit();
+    void FieldFocusMoved(QWidget* field, bool entered, Qt::FocusReason reason);
     void FieldFocusIn(QWidget* field, Qt::FocusReason reason);
     void FieldFocusOut(QWidget* field, Qt::FocusReason reason);
     bool SwallowsWheel() const;
     ///@}
-    /// TwaKeyTarget: what the key rules need of the control.
-    TwaKeyRules KeyRules() const override;
+    ///@{
+    /// A key pressed in a field, on a closed drop-down or in its open list: runs the key-down
+    /// handler and then the key-press handler on each character the key types, carries out
+    /// what the key rules make of the key, and gives the field what is left of it.
+    void FieldKey(QWidget* field, QKeyEvent* event);
+    void ListKey(TwaFieldCombo* box, QKeyEvent* event);
+    ///@}
+    /// What became of a key in the handlers.
+    struct RoutedKey {
+        int key;         ///< the key after the key-down handler (0: consumed)
+        bool typed;      ///< the key types characters
+        QString passed;  ///< the characters left after the key-press handler
+    };
+    /// Runs the key through both handlers.
+    RoutedKey RouteKey(QWidget* field, const QKeyEvent& event);
+    /// The settings the key rules follow now.
+    TwaKeyRules KeyRules() const;
+    /// Carries out what the key rules made of a key pressed in field.
+    void CarryOut(QWidget* field, const TwaKeyAction& action);
     ///@{
     /// The clipboard operations of a field, for its keys and its context menu.
-    void CopyFrom(QWidget* field) override;
-    void PasteInto(QWidget* field) override;
-    void StepField(TwaFieldEdit* edit, int delta) override;
-    void FocusNextField(QWidget* from, bool forward) override {
-        TwaFieldFocus::FocusNextField(fields_, from, forward);
-    }
-    void PostTab(QWidget* from, bool backward) override {
-        TwaFieldFocus::PostTab(this, from, backward);
-    }
-    void ClearChoice(TwaFieldCombo* box) override;
+    void CopyFrom(QWidget* field);
+    void PasteInto(QWidget* field);
+    void StepField(TwaFieldEdit* edit, int delta);
+    ///@}
+    /// Delete on a drop-down: no item selected any more.
+    void ClearChoice(TwaFieldCombo* box);
+    /// The context menu of edit is about to open: its Copy and Paste take the whole value or
+    /// not, as the control does now.
+    void PrepareContextMenu(TwaFieldEdit* edit);
+    /// Registers a field child under its number (TwaFieldSet::Register).
     void RegisterField(int field, QWidget* widget, bool coloured) {
         fields_.Register(field, widget, coloured);
     }
+    /// Sets Focused, telling of a new value.
     void SetFocused(bool value) { Store(FFocused, value, &TwaFieldHost::FocusedChanged); }
-    ///@}
     /// The last field that can take the focus, in keyboard order; null for none.
     QWidget* LastField() const;
     /// IsEmptyChanged and AnnounceValue, once no change is running.
@@ -796,7 +811,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard,
     bool handlerAborted_ = false;
     TwaFieldSet fields_;
     TwaFieldLayout layout_;
-    TwaKeyRouter keys_;
     TwaFieldFocus focus_;
     TwaColorScheme colors_;
     std::vector<int> firstFocus_;

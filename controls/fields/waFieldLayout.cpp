@@ -6,11 +6,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "waChildColours.h"
 #include "waDateEditLabel.h"
 #include "waFieldAccessible.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
-#include "waFieldPalette.h"
 
 namespace {
 

@@ -147,22 +147,3 @@ QPalette SharedPalette(const QPalette& palette) {
     recent.insert(recent.begin(), palette);
     return palette;
 }
-
-void SetFieldBackground(QWidget* field, const QColor& color) {
-    auto* colours = dynamic_cast<TwaFieldColours*>(field);
-    Q_ASSERT(colours);
-    colours->SetBackground(color);
-}
-
-void SetFieldFontColor(QWidget* field, const QColor& color) {
-    auto* colours = dynamic_cast<TwaFieldColours*>(field);
-    Q_ASSERT(colours);
-    colours->SetTextColour(color);
-}
-
-void FieldsFollowParentPalette(const QWidget* parent) {
-    for (QObject* child : parent->children()) {
-        if (auto* colours = dynamic_cast<TwaFieldColours*>(child))
-            colours->FollowParentPalette();
-    }
-}

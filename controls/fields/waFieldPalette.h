@@ -17,7 +17,7 @@
 /// A field's palette has every role resolved, the parent's colours taken when the field is
 /// coloured, and is shared by every field with the same colours: one that kept following the
 /// parent's would be a resolved copy of the parent's palette in each field. The parent tells its
-/// fields when its own palette changes (FieldsFollowParentPalette).
+/// fields when its own palette changes (FieldsFollowParentPalette of waChildColours.h).
 class WA_CONTROLS_EXPORT TwaFieldColours {
   public:
     /// The background colour, in the background role; unset, the parent's.
@@ -44,14 +44,6 @@ class WA_CONTROLS_EXPORT TwaFieldColours {
     std::optional<QColor> background_;
     std::optional<QColor> text_;
 };
-
-///@{
-/// field is a field child (a TwaFieldColours).
-WA_CONTROLS_EXPORT void SetFieldBackground(QWidget* field, const QColor& color);
-WA_CONTROLS_EXPORT void SetFieldFontColor(QWidget* field, const QColor& color);
-///@}
-/// Every field child of parent takes the colours of parent's palette again.
-WA_CONTROLS_EXPORT void FieldsFollowParentPalette(const QWidget* parent);
 
 /// \brief A palette equal to \a palette, with the cache key that every equal palette asked for
 /// here shares, in the colour group of \a palette.

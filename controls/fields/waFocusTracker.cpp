@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-#include "waFieldFocus.h"
-
 namespace {
 
 // Owned by the application: a later application gets a tracker of its own.
@@ -35,9 +33,14 @@ TwaFocusTracker::TwaFocusTracker(QObject* parent) : QObject(parent) {
     connect(qApp, &QApplication::focusChanged, this, &TwaFocusTracker::FocusChanged);
 }
 
-std::uint64_t TwaFocusTracker::Add(QWidget* control, TwaFieldFocus* focus) {
-    controls_[control] = focus;
-    return ++serial_;
+QEvent::Type TwaFocusChangeEvent::EventType() {
+    static const auto type = static_cast<Type>(QEvent::registerEventType());
+    return type;
+}
+
+std::uint64_t TwaFocusTracker::Add(QWidget* control) {
+    controls_[control] = ++serial_;
+    return serial_;
 }
 
 void TwaFocusTracker::Remove(QWidget* control) {
@@ -63,7 +66,7 @@ void TwaFocusTracker::FocusChanged(QWidget*, QWidget* now) {
             if (c == control)
                 return;
         }
-        concerned.emplace_back(at->second->Serial(), control);
+        concerned.emplace_back(at->second, control);
     };
     for (QWidget* w = now; w; w = w->parentWidget())
         add(w);
@@ -76,8 +79,9 @@ void TwaFocusTracker::FocusChanged(QWidget*, QWidget* now) {
     for (const auto& [serial, control] : concerned) {
         if (!control)
             continue;
-        const auto at = controls_.find(control);
-        if (at != controls_.end())
-            at->second->FocusChanged(now);
+        if (controls_.contains(control)) {
+            TwaFocusChangeEvent moved(now);
+            QCoreApplication::sendEvent(control, &moved);
+        }
     }
 }

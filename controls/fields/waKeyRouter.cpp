@@ -3,11 +3,9 @@
 
 #include "waKeyRouter.h"
 
-#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QKeySequence>
 
-#include "abort.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
 
@@ -57,136 +55,56 @@ QString TwaKeyRouter::TypedCharacters(const QKeyEvent& event) {
     }
 }
 
-TwaKeyRouter::RoutedKey TwaKeyRouter::Route(QWidget* field, const QKeyEvent& event) const {
-    RoutedKey routed{event.key(), false, {}};
-    target_.FieldKeyDown(field, routed.key, event.modifiers());
-    const QString typed = TypedCharacters(event);
-    routed.typed = !typed.isEmpty();
-    for (QChar c : typed) {
-        QChar key = c;
-        target_.FieldKeyPress(field, key);
-        if (key != QChar(0))
-            routed.passed += key;
-    }
-    return routed;
+bool TwaKeyRouter::ListTab(const QKeyEvent& event, bool& backward) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    if (!tab || (modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    backward = event.key() == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier);
+    return true;
 }
 
-void TwaKeyRouter::HandleFieldKey(QWidget* field, QKeyEvent* event,
-                                  const std::function<bool(QChar)>& typeChar,
-                                  const std::function<void(QKeyEvent*)>& widgetKey) const {
-    event->accept();
-    bool passOn = false;
-    wa::DropAbort([&] {
-        const RoutedKey routed = Route(field, *event);
-        if (routed.typed) {
-            for (QChar c : routed.passed) {
-                // A read-only field takes no character; Escape still goes on to the window. A
-                // handler of the character before may have changed that.
-                if (!target_.KeyRules().readOnly || c == QChar(27))
-                    passOn = !typeChar(c) || passOn;
-            }
-        } else if (routed.key == event->key()) {
-            widgetKey(event);
-            passOn = !event->isAccepted();
-        } else if (routed.key != 0) {
-            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
-                              event->isAutoRepeat());
-            widgetKey(&changed);
-            passOn = !changed.isAccepted();
-        }
-    });
-    event->setAccepted(!passOn);
-}
-
-bool TwaKeyRouter::ListKey(TwaFieldCombo* box, QKeyEvent* event) const {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    if (tab && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
-        const bool backward =
-            event->key() == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier);
-        wa::DropAbort([&] {
-            box->CloseList();
-            target_.PostTab(box, backward);
-        });
-        return true;
-    }
-    bool eaten = true;
-    wa::DropAbort([&] {
-        const RoutedKey routed = Route(box, *event);
-        if (routed.typed) {
-            for (QChar c : routed.passed) {
-                if (c == QChar(27))
-                    eaten = false;
-                else if (c != QChar(8))
-                    box->view()->keyboardSearch(QString(c));
-            }
-        } else if (routed.key == event->key()) {
-            eaten = false;
-        } else if (routed.key != 0) {
-            QKeyEvent changed(event->type(), routed.key, event->modifiers(), QString(),
-                              event->isAutoRepeat());
-            box->ForwardToList(&changed);
-        }
-    });
-    return eaten;
-}
-
-void TwaKeyRouter::ApplyKeyDownRules(QWidget* field, int& key,
-                                     Qt::KeyboardModifiers modifiers) const {
-    const TwaKeyRules rules = target_.KeyRules();
-    auto* box = qobject_cast<TwaFieldCombo*>(field);
-    auto* edit = qobject_cast<TwaFieldEdit*>(field);
+TwaKeyAction TwaKeyRouter::KeyDown(const QWidget* field, int key, Qt::KeyboardModifiers modifiers,
+                                   const TwaKeyRules& rules) {
+    using Kind = TwaKeyAction::Kind;
+    const auto* box = qobject_cast<const TwaFieldCombo*>(field);
+    const auto* edit = qobject_cast<const TwaFieldEdit*>(field);
     // A field of a read-only control still copies its selection.
     if ((rules.copiesWholeValue || (rules.readOnly && edit)) &&
-        IsStandardKey(key, modifiers, QKeySequence::Copy)) {
-        key = 0;
-        target_.CopyFrom(field);
-        return;
-    }
-    if (rules.copiesWholeValue && IsStandardKey(key, modifiers, QKeySequence::Paste)) {
-        key = 0;
-        target_.PasteInto(field);
-        return;
-    }
+        IsStandardKey(key, modifiers, QKeySequence::Copy))
+        return {.kind = Kind::Copy, .passes = false};
+    if (rules.copiesWholeValue && IsStandardKey(key, modifiers, QKeySequence::Paste))
+        return {.kind = Kind::Paste, .passes = false};
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (rules.spinKeys && edit && plain && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-        const int delta = key == Qt::Key_Up ? 1 : -1;
-        key = 0;
-        if (!rules.readOnly)
-            target_.StepField(edit, delta);
-        return;
+        if (rules.readOnly)
+            return {.passes = false};
+        return {.kind = Kind::Step, .delta = key == Qt::Key_Up ? 1 : -1, .passes = false};
     }
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (box && !box->isHidden())
-                box->CloseList();
-            // The choice the list closed with may have changed the setting.
-            if (target_.KeyRules().enterNext)
-                target_.PostTab(field, modifiers.testFlag(Qt::ShiftModifier));
-            break;
+            // The choice an open list closes with may change the setting: a drop-down's Enter
+            // moves on as the setting is then.
+            if (rules.enterNext || (box && !box->isHidden()))
+                return {.kind = Kind::MoveOn, .backward = modifiers.testFlag(Qt::ShiftModifier)};
+            return {};
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             // Only Ctrl+Tab gets here: Qt's own navigation takes a plain Tab first. An open
             // list closes with the drop-down losing the focus.
-            if (box)
-                box->CloseList();
-            target_.FocusNextField(field,
-                                   key == Qt::Key_Tab && !modifiers.testFlag(Qt::ShiftModifier));
-            break;
+            return {.kind = Kind::NextField,
+                    .backward = key != Qt::Key_Tab || modifiers.testFlag(Qt::ShiftModifier)};
         case Qt::Key_Down:
-            if (rules.dropDownKey && !field->isHidden() && !(box && box->ListOpen())) {
-                key = 0;
-                if (box)
-                    box->showPopup();
-            }
-            break;
+            if (rules.dropDownKey && !field->isHidden() && !(box && box->ListOpen()))
+                return {.kind = box ? Kind::OpenList : Kind::None, .passes = false};
+            return {};
         case Qt::Key_Delete:
             if (box && !rules.readOnly)
-                target_.ClearChoice(box);
-            break;
+                return {.kind = Kind::ClearChoice};
+            return {};
         default:
-            break;
+            return {};
     }
 }
 

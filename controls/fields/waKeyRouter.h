@@ -6,14 +6,10 @@
 #include <QChar>
 #include <QString>
 
-#include <functional>
-
 #include "waControlsExport.h"
 
 class QKeyEvent;
 class QWidget;
-class TwaFieldCombo;
-class TwaFieldEdit;
 
 /// The settings the key rules follow.
 struct TwaKeyRules {
@@ -21,86 +17,53 @@ struct TwaKeyRules {
     bool spinKeys = false;     ///< the control's SpinKeys
     bool enterNext = false;    ///< the control's EnterNext
     bool dropDownKey = false;  ///< the control's DropDownKey
-    /// Copy and paste take the whole value (TwaKeyTarget::CopyFrom, PasteInto).
+    /// Copy and paste take the whole value, not the field's selection.
     bool copiesWholeValue = false;
 };
 
-/// What the key routing needs of the control that holds the fields.
-class TwaKeyTarget {
-  public:
-    ///@{
-    /// The control's key handlers: the key-down handler may change the key (0 consumes it),
-    /// the key-press handler the character (0 consumes it).
-    virtual void FieldKeyDown(QWidget* field, int& key, Qt::KeyboardModifiers modifiers) = 0;
-    virtual void FieldKeyPress(QWidget* field, QChar& key) = 0;
-    ///@}
-    /// The settings the key rules follow now.
-    virtual TwaKeyRules KeyRules() const = 0;
+/// What a key pressed in a field means, for the control to carry out.
+struct TwaKeyAction {
+    /// The control's part of the key.
+    enum class Kind {
+        None,         ///< nothing besides what the field does with the key
+        Copy,         ///< copy from the field
+        Paste,        ///< paste into the field
+        Step,         ///< step the field's number by delta
+        MoveOn,       ///< close an open list, then move on (a posted Tab) while EnterNext holds
+        NextField,    ///< close an open list, then focus the next or previous field
+        OpenList,     ///< open a drop-down's list
+        ClearChoice,  ///< no item of the drop-down selected any more
+    };
+    Kind kind = Kind::None;  ///< what the control does
+    int delta = 0;           ///< Step: by how much
+    bool backward = false;   ///< MoveOn, NextField: towards the previous one
+    bool passes = true;      ///< the field still sees the key; false: the key is eaten
 
-    ///@{
-    /// What the rules do.
-    virtual void CopyFrom(QWidget* field) = 0;
-    virtual void PasteInto(QWidget* field) = 0;
-    virtual void StepField(TwaFieldEdit* edit, int delta) = 0;
-    ///@}
-    /// Moves on after the current key event through the window's own Tab navigation.
-    virtual void PostTab(QWidget* from, bool backward) = 0;
-    /// Moves to the next or previous field of the control that is a tab stop, round the end.
-    virtual void FocusNextField(QWidget* from, bool forward) = 0;
-    /// Delete on a drop-down: no item selected any more.
-    virtual void ClearChoice(TwaFieldCombo* box) = 0;
-
-  protected:
-    ~TwaKeyTarget() = default;
+    /// Same kind, delta, direction and passing.
+    friend bool operator==(const TwaKeyAction&, const TwaKeyAction&) = default;
 };
 
-/// How a key pressed in a field of a control reaches the control's key handlers and then the
-/// field: the key-down handler sees the key first and may change or consume it, the key-press
-/// handler each character the key types, and the field gets what they left. The rules that
-/// give the keys their meaning in the fields (copy and paste, Enter and Ctrl+Tab moving on, Down
-/// opening a list, Delete clearing a choice, Up and Down stepping a number) are here too, carried
-/// out through the control's TwaKeyTarget.
+/// The meaning the keys have in the fields of a control (copy and paste, Enter and Ctrl+Tab
+/// moving on, Down opening a list, Delete clearing a choice, Up and Down stepping a number) and
+/// which characters a field takes. The rules only answer: the control runs its key handlers
+/// before them and carries out what they answer.
 class WA_CONTROLS_EXPORT TwaKeyRouter {
   public:
-    /// What became of a key in the handlers.
-    struct RoutedKey {
-        int key;         ///< the key after the key-down handler (0: consumed)
-        bool typed;      ///< the key types characters
-        QString passed;  ///< the characters left after the key-press handler
-    };
-
-    /// Routes keys out through target.
-    explicit TwaKeyRouter(TwaKeyTarget& target) : target_(target) {}
-
     /// The characters a key types, as a character message would carry them: Ctrl with a letter
     /// types its control character, Alt alone types nothing, Delete types nothing, and Enter,
     /// Backspace, Escape and Tab type their control characters even where the event carries no
     /// text. Everything else is the event's text, whatever its key code says.
     static QString TypedCharacters(const QKeyEvent& event);
-    /// Runs the key through both handlers.
-    RoutedKey Route(QWidget* field, const QKeyEvent& event) const;
-    ///@{
-    /// A field's key press, from Qt: routes it, then gives each character that survived the
-    /// handlers to typeChar (false: pass the key on to the parent, as for Escape) or, for a key
-    /// that types nothing, the key as the handlers left it to widgetKey, the field's own
-    /// handling. A read-only field takes no character but Escape. Drops the silent abort.
-    void HandleFieldKey(QWidget* field, QKeyEvent* event,
-                        const std::function<bool(QChar)>& typeChar,
-                        const std::function<void(QKeyEvent*)>& widgetKey) const;
-    ///@}
-    /// A key typed while a drop-down's list is open, with the drop-down as the handlers'
-    /// sender; true when the list must not see it. A plain Tab closes the list with the
-    /// highlighted item chosen and moves on in the window's order.
-    bool ListKey(TwaFieldCombo* box, QKeyEvent* event) const;
-
-    /// The key-down rules, after the key-down handler: carries out what key means in field
-    /// and sets it to 0 where the field must not see it.
-    void ApplyKeyDownRules(QWidget* field, int& key, Qt::KeyboardModifiers modifiers) const;
+    /// The key-down rules, after the key-down handler: what key, pressed with modifiers in
+    /// field (a field edit or drop-down of the control), means under rules.
+    static TwaKeyAction KeyDown(const QWidget* field, int key, Qt::KeyboardModifiers modifiers,
+                                const TwaKeyRules& rules);
     /// The key-press rules, after the key-press handler: Enter types nothing, an edit takes
     /// digits, Backspace and Escape, a drop-down Backspace and Escape; key becomes 0 for
     /// anything else. Returns the character a drop-down did not take, 0 for any other.
     static QChar FilterCharacter(const QWidget* field, QChar& key);
-
-  private:
-    TwaKeyTarget& target_;
+    /// A key typed while a drop-down's list is open that closes the list with the highlighted
+    /// item chosen and moves on in the window's order (a plain Tab or Backtab); backward tells
+    /// the direction.
+    static bool ListTab(const QKeyEvent& event, bool& backward);
 };

@@ -15,6 +15,7 @@
 #include "waDateEdit.h"
 #include "waDateEditLabel.h"
 #include "waFieldEdit.h"
+#include "waFieldPalette.h"
 #include "waShihanEdit.h"
 
 class ThemeColorsTest : public QObject {

@@ -15,6 +15,7 @@
 
 #include "calendar_support.h"
 #include "era_calendar.h"
+#include "icu_era_rules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -98,6 +99,7 @@ class EraCalendarTest : public QObject {
     void icuTableIgnoresTheDefaultLocale_data();
     void icuTableIgnoresTheDefaultLocale();
     void icuStartDaysAreExact();
+    void builtRulesAreThoseOfTheRunningIcu();
     void everyDayAgreesWithIcu();
 };
 
@@ -480,6 +482,28 @@ void EraCalendarTest::icuTableIgnoresTheDefaultLocale() {
         QCOMPARE(loaded[i].firstYear, table[i].firstYear);
         QCOMPARE(std::optional(loaded[i].firstDay), std::optional(table[i].firstDay));
     }
+}
+
+// The rules compiled in at build time are, era by era, what this ICU's data says now, and they
+// give way to the data itself where another data directory is named.
+void EraCalendarTest::builtRulesAreThoseOfTheRunningIcu() {
+    const auto built = wa::BuiltIcuEraRules();
+    QVERIFY(built.has_value());
+    const auto read = wa::ReadIcuEraRules();
+    QVERIFY(read.size() > 230);
+    QCOMPARE(built->size(), read.size());
+    for (std::size_t era = 0; era < read.size(); ++era) {
+        const auto& [b, r] = std::tie((*built)[era], read[era]);
+        QCOMPARE(std::optional(b.start), std::optional(r.start));
+        QCOMPARE(b.named, r.named);
+        QCOMPARE(QString::fromStdString(b.name), QString::fromStdString(r.name));
+        QCOMPARE(QString::fromStdString(b.shortName), QString::fromStdString(r.shortName));
+        QCOMPARE(b.initial, r.initial);
+    }
+    qputenv("ICU_DATA", "/nonexistent");
+    const bool builtWithDataDirectory = wa::BuiltIcuEraRules().has_value();
+    qunsetenv("ICU_DATA");
+    QVERIFY(!builtWithDataDirectory);
 }
 
 // Every era's first day is the day ICU changes to it; the day before still lies in the era

@@ -10,8 +10,12 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <functional>
+#include <map>
 #include <set>
 
+#include "waChildColours.h"
+#include "waDateEditLabel.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
 
@@ -41,6 +45,9 @@ class FieldEditTest : public QObject {
     void keysGoToTheReceiverInstead();
     void changesAreToldOnce();
     void dropDownsOfOneColouringPaintAlike();
+    void settingsTellTheirNewValue_data();
+    void settingsTellTheirNewValue();
+    void colourChangesAreTold();
 };
 
 void FieldEditTest::typingAlone_data() {
@@ -81,6 +88,7 @@ void FieldEditTest::keysGoToTheReceiverInstead() {
     QWidget window;
     TwaFieldEdit edit(&window);
     QList<int> seen;
+    edit.SetControlKeys(true);
     // The receiver turns 1 into 7 and swallows 2.
     connect(&edit, &TwaFieldEdit::KeyPressed, &edit, [&](QKeyEvent* event) {
         seen.append(event->key());
@@ -136,6 +144,110 @@ void FieldEditTest::dropDownsOfOneColouringPaintAlike() {
     box->resize(80, 24);
     box->grab();
     QCOMPARE(style.keys.size(), std::size_t{2});
+}
+
+void FieldEditTest::settingsTellTheirNewValue_data() {
+    QTest::addColumn<QString>("setting");
+    for (const char* setting :
+         {"edit wholeValueMenu", "edit controlKeys", "drop-down itemHeight", "drop-down locked",
+          "drop-down guardsWheel", "drop-down controlKeys", "caption text", "caption waDate"})
+        QTest::newRow(setting) << QString::fromLatin1(setting);
+}
+
+// Each setting written through its Qt-style writer tells the new value once, reads it back
+// under both names, and tells nothing for a write of the same value.
+void FieldEditTest::settingsTellTheirNewValue() {
+    QFETCH(QString, setting);
+    QWidget window;
+    TwaFieldEdit edit(&window);
+    TwaFieldCombo box(&window);
+    TwaDateEditLabel label(&window);
+    struct Setting {
+        QObject* object;
+        const char* signal;
+        std::function<void()> write;
+        std::function<QVariant()> read;
+        std::function<QVariant()> readOldName;
+        QVariant value;
+    };
+    const std::map<QString, Setting> settings{
+        {QStringLiteral("edit wholeValueMenu"),
+         {&edit, SIGNAL(wholeValueMenuChanged(bool)), [&] { edit.setWholeValueMenu(true); },
+          [&] { return QVariant(edit.wholeValueMenu()); },
+          [&] { return QVariant(edit.WholeValueMenu()); }, QVariant(true)}},
+        {QStringLiteral("edit controlKeys"),
+         {&edit, SIGNAL(controlKeysChanged(bool)), [&] { edit.setControlKeys(true); },
+          [&] { return QVariant(edit.controlKeys()); },
+          [&] { return QVariant(edit.ControlKeys()); }, QVariant(true)}},
+        {QStringLiteral("drop-down itemHeight"),
+         {&box, SIGNAL(itemHeightChanged(int)), [&] { box.setItemHeight(31); },
+          [&] { return QVariant(box.itemHeight()); }, [&] { return QVariant(box.ItemHeight()); },
+          QVariant(31)}},
+        {QStringLiteral("drop-down locked"),
+         {&box, SIGNAL(lockedChanged(bool)), [&] { box.setLocked(true); },
+          [&] { return QVariant(box.locked()); }, [&] { return QVariant(box.Locked()); },
+          QVariant(true)}},
+        {QStringLiteral("drop-down guardsWheel"),
+         {&box, SIGNAL(guardsWheelChanged(bool)), [&] { box.setGuardsWheel(true); },
+          [&] { return QVariant(box.guardsWheel()); }, [&] { return QVariant(box.GuardsWheel()); },
+          QVariant(true)}},
+        {QStringLiteral("drop-down controlKeys"),
+         {&box, SIGNAL(controlKeysChanged(bool)), [&] { box.setControlKeys(true); },
+          [&] { return QVariant(box.controlKeys()); }, [&] { return QVariant(box.ControlKeys()); },
+          QVariant(true)}},
+        {QStringLiteral("caption text"),
+         {&label, SIGNAL(textChanged(QString)), [&] { label.setText(QStringLiteral("年")); },
+          [&] { return QVariant(label.text()); }, [&] { return QVariant(label.Text()); },
+          QVariant(QStringLiteral("年"))}},
+        {QStringLiteral("caption waDate"),
+         {&label, SIGNAL(waDateChanged(QWidget*)), [&] { label.setWaDate(&window); },
+          [&] { return QVariant::fromValue<QObject*>(label.waDate()); },
+          [&] { return QVariant::fromValue<QObject*>(label.waDate()); },
+          QVariant::fromValue<QObject*>(&window)}},
+    };
+    const Setting& s = settings.at(setting);
+    QSignalSpy told(s.object, s.signal);
+    QVERIFY(told.isValid());
+    s.write();
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(s.read(), s.value);
+    QCOMPARE(s.readOldName(), s.value);
+    if (told.first().first().canConvert<QObject*>() && s.value.canConvert<QObject*>())
+        QCOMPARE(told.first().first().value<QObject*>(), s.value.value<QObject*>());
+    else
+        QCOMPARE(told.first().first(), s.value);
+    s.write();
+    QCOMPARE(told.count(), 1);
+}
+
+// What a field shows as its background is told as it changes, whichever way it changes: the
+// colour shown with the focus, the colour written, and the palette written from outside.
+void FieldEditTest::colourChangesAreTold() {
+    QWidget window;
+    TwaFieldEdit edit(&window);
+    QSignalSpy told(&edit, &TwaFieldEdit::colorChanged);
+    edit.ShowColor(Qt::cyan);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.last().first().value<QColor>(), QColor(Qt::cyan));
+    edit.ShowColor(Qt::cyan);
+    QCOMPARE(told.count(), 1);
+    edit.setColor(Qt::yellow);
+    QCOMPARE(edit.color(), QColor(Qt::yellow));
+    QCOMPARE(told.last().first().value<QColor>(), QColor(Qt::yellow));
+    const qsizetype afterWrite = told.count();
+    edit.setColor(Qt::yellow);
+    QCOMPARE(told.count(), afterWrite);
+
+    TwaFieldCombo box(&window);
+    TwaDateEditLabel label(&window);
+    QSignalSpy boxTold(&box, &TwaFieldCombo::colorChanged);
+    QSignalSpy labelTold(&label, &TwaDateEditLabel::colorChanged);
+    SetFieldBackground(&box, Qt::green);
+    label.setColor(Qt::gray);
+    QCOMPARE(boxTold.count(), 1);
+    QCOMPARE(boxTold.last().first().value<QColor>(), QColor(Qt::green));
+    QCOMPARE(labelTold.count(), 1);
+    QCOMPARE(label.color(), QColor(Qt::gray));
 }
 
 QTEST_MAIN(FieldEditTest)

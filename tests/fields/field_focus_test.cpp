@@ -11,15 +11,38 @@
 #include <memory>
 
 #include "waFieldFocus.h"
+#include "waFocusTracker.h"
 
 namespace {
 
-class CountingTarget final : public TwaFocusTarget {
+// A control that counts what its focus part makes of the events it is sent.
+class CountingControl final : public QWidget {
   public:
-    void ControlEntered() override { ++entered; }
-    void ControlLeft() override { ++left; }
-    void ExitCheckDue() override { ++checks; }
+    explicit CountingControl(QWidget* parent) : QWidget(parent) {}
 
+    bool event(QEvent* e) override {
+        if (e->type() == TwaFocusChangeEvent::EventType()) {
+            switch (focus->FocusChanged(static_cast<TwaFocusChangeEvent*>(e)->Now())) {
+                case TwaFieldFocus::ControlMove::Entered:
+                    ++entered;
+                    break;
+                case TwaFieldFocus::ControlMove::Left:
+                    ++left;
+                    break;
+                case TwaFieldFocus::ControlMove::None:
+                    break;
+            }
+            return true;
+        }
+        if (e->type() == TwaFieldFocus::ExitCheckEventType()) {
+            if (focus->TakeExitCheck())
+                ++checks;
+            return true;
+        }
+        return QWidget::event(e);
+    }
+
+    std::unique_ptr<TwaFieldFocus> focus;
     int entered = 0;
     int left = 0;
     int checks = 0;
@@ -39,8 +62,7 @@ void FieldFocusTest::fieldMoves() {
     QWidget control;
     QLineEdit first(&control);
     QLineEdit second(&control);
-    CountingTarget target;
-    TwaFieldFocus focus(control, target);
+    TwaFieldFocus focus(control);
     using Move = TwaFieldFocus::FieldMove;
     const auto same = [](Move a, Move b) { return a.left == b.left && a.entered == b.entered; };
 
@@ -59,22 +81,23 @@ void FieldFocusTest::fieldMoves() {
 
 void FieldFocusTest::controlEnteredAndLeft() {
     QWidget window;
-    auto* control = new QWidget(&window);
+    auto* control = new CountingControl(&window);
     auto* first = new QLineEdit(control);
     auto* second = new QLineEdit(control);
     auto* outside = new QLineEdit(&window);
-    CountingTarget target;
-    auto focus = std::make_unique<TwaFieldFocus>(*control, target);
+    control->focus = std::make_unique<TwaFieldFocus>(*control);
+    TwaFieldFocus* focus = control->focus.get();
     focus->Start();
-    const int& entered = target.entered;
-    const int& left = target.left;
+    const int& entered = control->entered;
+    const int& left = control->left;
+    const int& checks = control->checks;
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     // The window's first field may have taken the focus as it was shown.
     outside->setFocus();
-    target = CountingTarget();
+    control->entered = control->left = 0;
     first->setFocus();
     QCOMPARE(entered, 1);
     QVERIFY(focus->Inside());
@@ -90,19 +113,19 @@ void FieldFocusTest::controlEnteredAndLeft() {
     // is back inside first.
     focus->QueueExitCheck();
     focus->QueueExitCheck();
-    QCOMPARE(target.checks, 0);
-    QTRY_COMPARE(target.checks, 1);
+    QCOMPARE(checks, 0);
+    QTRY_COMPARE(checks, 1);
     focus->QueueExitCheck();
     first->setFocus();
     QCoreApplication::processEvents();
-    QCOMPARE(target.checks, 1);
+    QCOMPARE(checks, 1);
 
     // A control whose focus part goes while it holds the focus is forgotten: the next move
     // reaches nothing of it (the sanitized build reports a use after free otherwise).
     outside->setFocus();
     first->setFocus();
     QCOMPARE(entered, 3);
-    focus.reset();
+    control->focus.reset();
     outside->setFocus();
     QCOMPARE(QApplication::focusWidget(), outside);
 }

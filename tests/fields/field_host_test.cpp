@@ -4,6 +4,7 @@
 // The generic field host under a control of its own that has no era: one digit field over the
 // smallest value a control can have. The host's building, key routing, stepping, emptiness,
 // validation and size keeping serve it as they serve the two controls.
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -94,6 +95,7 @@ class FieldHostTest : public QObject {
 
   private slots:
     void aControlWithoutEras();
+    void handlersRewriteTheKeyTheFieldGets();
 };
 
 void FieldHostTest::aControlWithoutEras() {
@@ -136,6 +138,54 @@ void FieldHostTest::aControlWithoutEras() {
     // The size is the layout's, whatever is asked from outside.
     control.resize(200, 100);
     QCOMPARE(control.size(), QSize(30, 20));
+}
+
+// Sends a key press to widget as the window system would; true when it was accepted.
+bool Pressed(QWidget* widget, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+    return press.isAccepted();
+}
+
+void FieldHostTest::handlersRewriteTheKeyTheFieldGets() {
+    QWidget window;
+    DigitControl control(&window);
+    TwaFieldEdit* edit = control.Edit();
+    std::optional<int> rewriteTo;
+    QChar swallow;
+    control.SetOnKeyDown(
+        [&](QWidget*, int& key, Qt::KeyboardModifiers) { key = rewriteTo.value_or(key); });
+    control.SetOnKeyPress([&](QWidget*, QChar& key) {
+        if (key == swallow)
+            key = QChar(0);
+    });
+
+    // A character the key-press handler swallows is not typed; the rest is.
+    swallow = QChar(u'2');
+    Pressed(edit, Qt::Key_2, QStringLiteral("2"));
+    QVERIFY(Pressed(edit, Qt::Key_3, QStringLiteral("3")));
+    QCOMPARE(edit->text(), QStringLiteral("3"));
+
+    // Escape is typed and then passed on to the parent.
+    QVERIFY(!Pressed(edit, Qt::Key_Escape));
+
+    // A key that types nothing reaches the field as the key-down handler rewrote it, or not at
+    // all when it consumed it.
+    edit->setCursorPosition(0);
+    rewriteTo = Qt::Key_End;
+    Pressed(edit, Qt::Key_Home);
+    QCOMPARE(edit->cursorPosition(), 1);
+    rewriteTo = 0;
+    QVERIFY(Pressed(edit, Qt::Key_Left));
+    QCOMPARE(edit->cursorPosition(), 1);
+
+    // A read-only field takes no character, and still passes Escape on.
+    rewriteTo.reset();
+    control.SetReadOnly(true);
+    edit->clear();
+    Pressed(edit, Qt::Key_4, QStringLiteral("4"));
+    QCOMPARE(edit->text(), QString());
+    QVERIFY(!Pressed(edit, Qt::Key_Escape));
 }
 
 QTEST_MAIN(FieldHostTest)

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The WaControls developers
 // SPDX-License-Identifier: MIT
 
-// The key routing of the fields on its own, over a control that only records what the key
-// rules ask of it: the characters a key types, the characters a field takes, what each key
-// means in an edit and in a drop-down under the settings that decide it, and what the field
-// itself still gets to see.
+// The key rules of the fields on their own: the characters a key types, the characters a field
+// takes, what each key means in an edit and in a drop-down under the settings that decide it,
+// and whether the field itself still gets to see it.
 #include <QKeyEvent>
 #include <QTest>
 
@@ -14,36 +13,30 @@
 
 namespace {
 
-class RecordingTarget final : public TwaKeyTarget {
-  public:
-    void FieldKeyDown(QWidget*, int& key, Qt::KeyboardModifiers) override {
-        keysDown << key;
-        key = rewriteTo.value_or(key);
+// What the control does for an action, in the words of the table below.
+QString Described(const TwaKeyAction& action) {
+    using Kind = TwaKeyAction::Kind;
+    switch (action.kind) {
+        case Kind::None:
+            return {};
+        case Kind::Copy:
+            return QStringLiteral("copy");
+        case Kind::Paste:
+            return QStringLiteral("paste");
+        case Kind::Step:
+            return QStringLiteral("step %1").arg(action.delta);
+        case Kind::MoveOn:
+            return action.backward ? QStringLiteral("tab back") : QStringLiteral("tab");
+        case Kind::NextField:
+            return action.backward ? QStringLiteral("previous field")
+                                   : QStringLiteral("next field");
+        case Kind::OpenList:
+            return QStringLiteral("open");
+        case Kind::ClearChoice:
+            return QStringLiteral("clear");
     }
-    void FieldKeyPress(QWidget*, QChar& key) override {
-        if (key == swallow)
-            key = QChar(0);
-    }
-    TwaKeyRules KeyRules() const override { return rules; }
-    void CopyFrom(QWidget*) override { actions << QStringLiteral("copy"); }
-    void PasteInto(QWidget*) override { actions << QStringLiteral("paste"); }
-    void StepField(TwaFieldEdit*, int delta) override {
-        actions << QStringLiteral("step %1").arg(delta);
-    }
-    void PostTab(QWidget*, bool backward) override {
-        actions << (backward ? QStringLiteral("tab back") : QStringLiteral("tab"));
-    }
-    void FocusNextField(QWidget*, bool forward) override {
-        actions << (forward ? QStringLiteral("next field") : QStringLiteral("previous field"));
-    }
-    void ClearChoice(TwaFieldCombo*) override { actions << QStringLiteral("clear"); }
-
-    TwaKeyRules rules;
-    std::optional<int> rewriteTo;
-    QChar swallow;
-    QList<int> keysDown;
-    QStringList actions;
-};
+    return QStringLiteral("?");
+}
 
 enum Rule { None = 0, ReadOnly = 1, SpinKeys = 2, EnterNext = 4, DropDownKey = 8, Whole = 16 };
 
@@ -67,7 +60,8 @@ class KeyRouterTest : public QObject {
     void charactersAFieldTakes();
     void keyDownRules_data();
     void keyDownRules();
-    void handlersRewriteTheKeyTheFieldGets();
+    void plainTabsCloseAnOpenList_data();
+    void plainTabsCloseAnOpenList();
 };
 
 void KeyRouterTest::typedCharacters_data() {
@@ -172,6 +166,7 @@ void KeyRouterTest::keyDownRules_data() {
     row("Up without spin keys", false, None, Qt::Key_Up, 0, "", true);
     row("Down consumed in an edit", false, DropDownKey, Qt::Key_Down, 0, "", false);
     row("Down without the drop-down key", false, None, Qt::Key_Down, 0, "", true);
+    row("Down opens a drop-down", true, DropDownKey, Qt::Key_Down, 0, "open", false);
     row("Enter moves on", false, EnterNext, Qt::Key_Return, 0, "tab", true);
     row("Shift+Enter moves back", true, EnterNext, Qt::Key_Enter, shift, "tab back", true);
     row("Enter stays", false, None, Qt::Key_Return, 0, "", true);
@@ -192,64 +187,35 @@ void KeyRouterTest::keyDownRules() {
     QWidget window;
     TwaFieldEdit edit(&window);
     TwaFieldCombo box(&window);
-    RecordingTarget target;
-    target.rules = RulesOf(rules);
-    const TwaKeyRouter router(target);
-    int left = key;
-    router.ApplyKeyDownRules(list ? static_cast<QWidget*>(&box) : &edit, left,
-                             Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(target.actions.join(QStringLiteral(", ")), actions);
-    QCOMPARE(left, passed ? key : 0);
+    const TwaKeyAction action =
+        TwaKeyRouter::KeyDown(list ? static_cast<QWidget*>(&box) : &edit, key,
+                              Qt::KeyboardModifiers(modifiers), RulesOf(rules));
+    QCOMPARE(Described(action), actions);
+    QCOMPARE(action.passes, passed);
 }
 
-void KeyRouterTest::handlersRewriteTheKeyTheFieldGets() {
-    QWidget window;
-    TwaFieldEdit edit(&window);
-    RecordingTarget target;
-    const TwaKeyRouter router(target);
-    QStringList typed;
-    QList<int> given;
-    const auto typeChar = [&typed](QChar c) {
-        typed << QString(c);
-        return c != QChar(27);
-    };
-    const auto widgetKey = [&given](QKeyEvent* event) { given << event->key(); };
+void KeyRouterTest::plainTabsCloseAnOpenList_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("backward");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << true << false;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << true << true;
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << true << true;
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << false << false;
+    QTest::newRow("Alt+Tab") << int(Qt::Key_Tab) << int(Qt::AltModifier) << false << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << false << false;
+}
 
-    // A character the key-press handler swallows is not typed; the rest is.
-    target.swallow = QChar(u'2');
-    QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
-    router.HandleFieldKey(&edit, &two, typeChar, widgetKey);
-    QKeyEvent three(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
-    router.HandleFieldKey(&edit, &three, typeChar, widgetKey);
-    QCOMPARE(typed, QStringList{QStringLiteral("3")});
-    QVERIFY(three.isAccepted());
-
-    // Escape is typed and then passed on to the parent.
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    router.HandleFieldKey(&edit, &escape, typeChar, widgetKey);
-    QVERIFY(!escape.isAccepted());
-
-    // A key that types nothing reaches the field as the key-down handler rewrote it, or not at
-    // all when it consumed it.
-    target.rewriteTo = Qt::Key_End;
-    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
-    router.HandleFieldKey(&edit, &home, typeChar, widgetKey);
-    target.rewriteTo = 0;
-    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    router.HandleFieldKey(&edit, &left, typeChar, widgetKey);
-    QCOMPARE(given, QList<int>{Qt::Key_End});
-    QVERIFY(left.isAccepted());
-
-    // A read-only field takes no character, and still passes Escape on.
-    target.rewriteTo.reset();
-    target.rules.readOnly = true;
-    typed.clear();
-    QKeyEvent four(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
-    router.HandleFieldKey(&edit, &four, typeChar, widgetKey);
-    QKeyEvent escapeAgain(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    router.HandleFieldKey(&edit, &escapeAgain, typeChar, widgetKey);
-    QCOMPARE(typed, QStringList{QString(QChar(27))});
-    QVERIFY(!escapeAgain.isAccepted());
+void KeyRouterTest::plainTabsCloseAnOpenList() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    QFETCH(bool, backward);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    bool back = false;
+    QCOMPARE(TwaKeyRouter::ListTab(event, back), closes);
+    QCOMPARE(back, backward);
 }
 
 QTEST_MAIN(KeyRouterTest)

@@ -3,21 +3,19 @@
 
 #include "era_calendar.h"
 
-#include <unicode/unistr.h>
-#include <unicode/ures.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <iostream>
 #include <memory>
+#include <string_view>
 #include <tuple>
 
 #include "era_file.h"
+#include "icu_era_rules.h"
 
 namespace wa {
 
@@ -103,96 +101,8 @@ const Era* InForceOn(const Table& table, int day) {
     return nullptr;
 }
 
-// The upper-case ASCII letter of c, half- or full-width, or 0.
-char LetterOf(char16_t c) {
-    if (c >= u'ａ' && c <= u'ｚ')
-        c = static_cast<char16_t>(c - u'ａ' + u'a');
-    if (c >= u'Ａ' && c <= u'Ｚ')
-        c = static_cast<char16_t>(c - u'Ａ' + u'A');
-    if (c >= u'a' && c <= u'z')
-        c = static_cast<char16_t>(c - u'a' + u'A');
-    return c >= u'A' && c <= u'Z' ? static_cast<char>(c) : 0;
-}
-
-// The initial of a romanised name: its first letter, upper case; 0 when it does not start
-// with an ASCII letter.
-char InitialOfRomanised(const icu::UnicodeString& name) {
-    return name.isEmpty() ? 0 : LetterOf(name.charAt(0));
-}
-
 int Saturate(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-// Reading ICU: its Japanese calendar is the era rules of its supplemental data (each era's first
-// day, in the order of its era numbers) with the era names of a locale. They are read from the
-// data directly: building a calendar and two locales' date symbols to ask them touches about
-// 3.5 MiB of ICU's code and data pages, the rules and names alone under 1 MiB.
-
-icu::LocalUResourceBundlePointer Entry(const UResourceBundle* bundle, const char* key,
-                                       UErrorCode& status) {
-    return icu::LocalUResourceBundlePointer(ures_getByKey(bundle, key, nullptr, &status));
-}
-
-// The first day of each era, by ICU's era number; empty when the data cannot be read. Eras from
-// the first tentative one (an era not yet named) on count only where ICU is told to include
-// them, as its calendar does.
-std::vector<CivilDate> IcuEraStarts() {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::LocalUResourceBundlePointer data(
-        ures_openDirect(nullptr, "supplementalData", &status));
-    const auto calendars = Entry(data.getAlias(), "calendarData", status);
-    const auto japanese = Entry(calendars.getAlias(), "japanese", status);
-    const auto eras = Entry(japanese.getAlias(), "eras", status);
-    if (U_FAILURE(status))
-        return {};
-    const char* tentative = std::getenv("ICU_ENABLE_TENTATIVE_ERA");
-    const bool withTentative = tentative && std::string_view(tentative) == "true";
-    std::vector<CivilDate> starts;
-    for (int32_t era = 0, count = ures_getSize(eras.getAlias()); era < count; ++era) {
-        const std::string key = std::to_string(era);
-        const auto entry = Entry(eras.getAlias(), key.c_str(), status);
-        const auto start = Entry(entry.getAlias(), "start", status);
-        int32_t length = 0;
-        const int32_t* fields = ures_getIntVector(start.getAlias(), &length, &status);
-        if (U_FAILURE(status) || length != 3)
-            return {};
-        UErrorCode namedStatus = U_ZERO_ERROR;
-        const auto named = Entry(entry.getAlias(), "named", namedStatus);
-        int32_t namedLength = 0;
-        const UChar* namedText = ures_getString(named.getAlias(), &namedLength, &namedStatus);
-        if (U_SUCCESS(namedStatus) && icu::UnicodeString(namedText, namedLength) == u"false" &&
-            !withTentative)
-            break;
-        starts.push_back({fields[0], fields[1], fields[2]});
-    }
-    return starts;
-}
-
-// The era names of a locale's Japanese calendar at one width, by era number: those of the
-// first of locales that has them; empty when none has.
-std::vector<icu::UnicodeString> IcuEraNames(std::initializer_list<const char*> locales,
-                                            const char* width) {
-    for (const char* locale : locales) {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::LocalUResourceBundlePointer bundle(ures_open(nullptr, locale, &status));
-        const auto calendars = Entry(bundle.getAlias(), "calendar", status);
-        const auto japanese = Entry(calendars.getAlias(), "japanese", status);
-        const auto eras = Entry(japanese.getAlias(), "eras", status);
-        const auto names = Entry(eras.getAlias(), width, status);
-        if (U_FAILURE(status))
-            continue;
-        std::vector<icu::UnicodeString> result;
-        for (int32_t era = 0, count = ures_getSize(names.getAlias()); era < count; ++era) {
-            UErrorCode nameStatus = U_ZERO_ERROR;
-            int32_t length = 0;
-            const UChar* text = ures_getStringByIndex(names.getAlias(), era, &length, &nameStatus);
-            result.push_back(U_SUCCESS(nameStatus) ? icu::UnicodeString(text, length)
-                                                   : icu::UnicodeString());
-        }
-        return result;
-    }
-    return {};
 }
 
 // The number of the era in force on day: the last whose first day is not after it; -1 before
@@ -208,7 +118,18 @@ int EraNumberOn(const std::vector<CivilDate>& starts, const CivilDate& day) {
 }  // namespace
 
 std::vector<Era> LoadEraTableFromIcu() {
-    const std::vector<CivilDate> starts = IcuEraStarts();
+    std::vector<IcuEraRule> rules = IcuEraRules();
+    // Eras from the first tentative one (an era not yet named) on count only where ICU is told
+    // to include them, as its calendar does.
+    const char* tentative = std::getenv("ICU_ENABLE_TENTATIVE_ERA");
+    if (!(tentative && std::string_view(tentative) == "true")) {
+        const auto firstTentative = std::find_if(
+            rules.begin(), rules.end(), [](const IcuEraRule& rule) { return !rule.named; });
+        rules.erase(firstTentative, rules.end());
+    }
+    std::vector<CivilDate> starts;
+    for (const IcuEraRule& rule : rules)
+        starts.push_back(rule.start);
     // Eras only ever advance with time; data that says otherwise is not used. (The first days of
     // old eras are written as the data writes them, not always as dates of the Gregorian
     // calendar: they are only compared. Those of the eras listed are checked below.)
@@ -216,11 +137,6 @@ std::vector<Era> LoadEraTableFromIcu() {
         if (EraNumberOn(starts, starts[i]) != static_cast<int>(i))
             return {};
     }
-    // The wide names, where a locale has none of its own, are its abbreviated ones.
-    const std::vector<icu::UnicodeString> names = IcuEraNames({"ja_JP"}, "wide");
-    const std::vector<icu::UnicodeString> shortNames = IcuEraNames({"ja_JP"}, "abbreviated");
-    // The romanised names give the initials; without them the eras have none.
-    const std::vector<icu::UnicodeString> romanised = IcuEraNames({"en", "root"}, "abbreviated");
 
     // The oldest era listed is the one in force on the base date; the newest is the one in force
     // today (in UTC), so that an era added to ICU's data appears as soon as it has begun.
@@ -237,20 +153,15 @@ std::vector<Era> LoadEraTableFromIcu() {
     std::vector<Era> table;
     for (int era = newest; era >= oldest && table.size() < static_cast<std::size_t>(kMaxEras);
          --era) {
-        const auto number = static_cast<std::size_t>(era);
-        icu::UnicodeString name;
-        if (number < names.size())
-            name = names[number];
-        if (name.isEmpty() && number < shortNames.size())
-            name = shortNames[number];
-        if (!EncodeDate(starts[number].year, starts[number].month, starts[number].day))
+        IcuEraRule& rule = rules[static_cast<std::size_t>(era)];
+        if (!EncodeDate(rule.start.year, rule.start.month, rule.start.day))
             return {};
         Era entry;
-        name.toUTF8String(entry.name);
-        entry.firstDay = starts[number];
+        // The wide name, where the locale has none of its own, is its abbreviated one.
+        entry.name = rule.name.empty() ? std::move(rule.shortName) : std::move(rule.name);
+        entry.firstDay = rule.start;
         entry.firstYear = entry.firstDay.year;
-        if (number < romanised.size())
-            entry.initial = InitialOfRomanised(romanised[number]);
+        entry.initial = rule.initial;
         table.push_back(std::move(entry));
     }
     return table;
@@ -332,7 +243,7 @@ std::optional<int> EraSlotOfName(std::string_view name) {
 }
 
 std::optional<int> EraItemOfInitial(char16_t c, int current) {
-    const char letter = LetterOf(c);
+    const char letter = EraInitialOf(c);
     const auto& eras = EraTable();
     const int count = static_cast<int>(eras.size()) + 1;
     const auto answers = [&](int item) {

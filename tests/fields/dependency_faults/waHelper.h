@@ -1,0 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The WaControls developers
+// SPDX-License-Identifier: MIT
+#pragma once
+#include "waRouter.h"
