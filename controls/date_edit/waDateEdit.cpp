@@ -75,11 +75,11 @@ QDateTime TwaDateEditPrivate::Told(wa::TDateTime value) {
 }
 
 int TwaDateEditPrivate::Int(int index) {
-    return q_func()->RunOperation([&] { return value_.IntValue(index); });
+    return RunOperation([&] { return value_.IntValue(index); });
 }
 
 QString TwaDateEditPrivate::Str(int index) {
-    return q_func()->RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
+    return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
 }
 
 TwaDateEdit::TwaDateEdit(QWidget* parent) : TwaDateEdit(*new TwaDateEditPrivate, parent) {}
@@ -91,7 +91,7 @@ TwaDateEdit::TwaDateEdit(TwaDateEditPrivate& dd, QWidget* parent) : TwaEraFieldH
 void TwaDateEdit::BuildChildren() {
     Q_D(TwaDateEdit);
     d->FGengoCombo = InitCombo(FieldId(DateField::GengoCombo), QStringLiteral("GengoCombo"), true);
-    SetItems(FieldId(DateField::GengoCombo), wa::EraSelectionItems());
+    d->SetItems(FieldId(DateField::GengoCombo), wa::EraSelectionItems());
     d->FEditStyle = desYearMonthDay;
 
     d->FYearEdit = InitFieldEdit(FieldId(DateField::YearEdit), QStringLiteral("YearEdit"));
@@ -106,8 +106,8 @@ void TwaDateEdit::BuildChildren() {
 
     // The AM/PM drop-down is enabled with the control but keeps its colours.
     d->FAmpmCombo = InitCombo(FieldId(DateField::AmpmCombo), QStringLiteral("AmpmCombo"), false);
-    SetItems(FieldId(DateField::AmpmCombo),
-             {wa::ShownText(wa::kAmpmItems[0]), wa::ShownText(wa::kAmpmItems[1])});
+    d->SetItems(FieldId(DateField::AmpmCombo),
+                {wa::ShownText(wa::kAmpmItems[0]), wa::ShownText(wa::kAmpmItems[1])});
 
     d->FHourEdit = InitFieldEdit(FieldId(DateField::HourEdit), QStringLiteral("HourEdit"));
     d->FHourLabel = InitUnitLabel(QStringLiteral("HourLabel"),
@@ -200,7 +200,7 @@ void TwaDateEdit::SetCalendarButton(bool value) {
     if (value == d->FCalendarButton)
         return;
     d->FCalendarButton = value;
-    RunSetting([this] { ArrangeFields(false); });
+    d->RunSetting([this] { ArrangeFields(false); });
     emit calendarButtonChanged(CalendarButton());
 }
 
@@ -209,7 +209,7 @@ void TwaDateEdit::SetShowWeekday(bool value) {
     if (value == d->FShowWeekday)
         return;
     d->FShowWeekday = value;
-    RunSetting([this] { ArrangeFields(false); });
+    d->RunSetting([this] { ArrangeFields(false); });
     emit showWeekdayChanged(ShowWeekday());
 }
 
@@ -286,7 +286,7 @@ bool TwaDateEdit::SetRangePolicy(TwaRangePolicy value) {
 
 void TwaDateEditPrivate::KeepInRange(wa::TDateTime formed) {
     Q_Q(TwaDateEdit);
-    q->RunSetting([&] {
+    RunSetting([&] {
         switch (value_.RangePolicy()) {
             case wa::rpReport:
                 break;
@@ -401,7 +401,7 @@ void TwaDateEditPrivate::CalendarPicked(QDate day) {
         return;
     // One change: the value signals tell the picked day, not each field on the way.
     wa::DropAbort([&] {
-        q->Changing([&] {
+        Changing([&] {
             // The era drop-down changes as a selection in its list would: with OnChange.
             const int era = FGengoCombo->currentIndex();
             value_.TypeDate({day.year(), day.month(), day.day()});
@@ -414,7 +414,7 @@ void TwaDateEditPrivate::CalendarPicked(QDate day) {
 
 void TwaDateEdit::SetTodayKeys(bool value) {
     Q_D(TwaDateEdit);
-    Store(d->FTodayKeys, value, &TwaDateEdit::todayKeysChanged);
+    d->Store(d->FTodayKeys, value, &TwaDateEdit::todayKeysChanged);
 }
 
 bool TwaDateEdit::ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) {
@@ -463,7 +463,7 @@ bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
         return true;
     d->FEditStyle = value;
     if (!Reading())
-        RunSetting([this] { ArrangeFields(true); });
+        d->RunSetting([this] { ArrangeFields(true); });
     emit editStyleChanged(EditStyle());
     return true;
 }
@@ -474,7 +474,7 @@ void TwaDateEdit::SetEditGengo(bool value) {
         return;
     const bool gengo = Gengo();
     d->value_.StoreEditGengo(value);
-    RunSetting([this, d] {
+    d->RunSetting([this, d] {
         ArrangeFields(false);
         if (!Reading())
             d->value_.ShowValue();
@@ -489,7 +489,7 @@ void TwaDateEdit::SetEditAmpm(bool value) {
     if (value == d->value_.EditAmpm())
         return;
     d->value_.StoreEditAmpm(value);
-    RunSetting([this, d] {
+    d->RunSetting([this, d] {
         ArrangeFields(false);
         if (!Reading())
             d->value_.ShowValue();
@@ -509,7 +509,7 @@ void TwaDateEditPrivate::SetLabel(int index, const QString& value) {
         captions[index]->SetText(value);
     FLabel[index] = value;
     Q_Q(TwaDateEdit);
-    q->RunSetting([q] { q->ArrangeFields(false); });
+    RunSetting([q] { q->ArrangeFields(false); });
     if (changed)
         emit(q->*kChanged[index])(value);
 }
@@ -520,7 +520,7 @@ void TwaDateEdit::SetSpaceWidth(int value) {
     if (value == d->FSpaceWidth)
         return;
     d->FSpaceWidth = value;
-    RunSetting([this] { ArrangeFields(false); });
+    d->RunSetting([this] { ArrangeFields(false); });
     emit spaceWidthChanged(SpaceWidth());
 }
 
@@ -531,7 +531,7 @@ bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
     if (value == Yeardigit())
         return true;
     d->value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
-    RunSetting([this, d] {
+    d->RunSetting([this, d] {
         ArrangeFields(false);
         d->value_.ShowValue();
     });
@@ -559,7 +559,7 @@ QDateTime TwaDateEdit::dateTimeValue() {
 
 bool TwaDateEdit::setDateTimeValue(const QDateTime& value) {
     Q_D(TwaDateEdit);
-    const auto written = RunQuietly([&] {
+    const auto written = d->RunQuietly([&] {
         return value.isValid() ? d->value_.WriteExactly(Serial(value)) : d->value_.EmptyExactly();
     });
     return written.value_or(false);
@@ -567,7 +567,7 @@ bool TwaDateEdit::setDateTimeValue(const QDateTime& value) {
 
 bool TwaDateEdit::setDateValue(const QDate& value) {
     Q_D(TwaDateEdit);
-    const auto written = RunQuietly([&] {
+    const auto written = d->RunQuietly([&] {
         return value.isValid() ? d->value_.WriteExactly(SerialDay(value))
                                : d->value_.EmptyExactly();
     });
@@ -621,8 +621,8 @@ void TwaDateEdit::AnnounceValue() {
     }
     if (!probed || probed->empty || d->value_.InRange(probed->value)) {
         for (int field = 0; field < wa::kDateFieldCount; ++field) {
-            d->keptTexts_[field] = Text(field);
-            d->keptItems_[field] = ItemIndex(field);
+            d->keptTexts_[field] = d->Text(field);
+            d->keptItems_[field] = d->ItemIndex(field);
         }
     }
     TellAcceptable(probed.has_value());
@@ -835,7 +835,7 @@ bool TwaDateEdit::PasteDate() const {
 
 void TwaDateEdit::SetPasteDate(bool value) {
     Q_D(TwaDateEdit);
-    Store(d->FPasteDate, value, &TwaDateEdit::pasteDateChanged);
+    d->Store(d->FPasteDate, value, &TwaDateEdit::pasteDateChanged);
 }
 
 bool TwaDateEdit::CalendarButton() const {
@@ -885,12 +885,12 @@ TwaDateEdit::TwaRangePolicy TwaDateEdit::RangePolicy() const {
 
 double TwaDateEdit::DateTime() {
     Q_D(TwaDateEdit);
-    return RunOperation([&] { return d->value_.DateTime(); });
+    return d->RunOperation([&] { return d->value_.DateTime(); });
 }
 
 void TwaDateEdit::SetDateTime(double value) {
     Q_D(TwaDateEdit);
-    RunOperation([&] { d->value_.SetDateTime(value); });
+    d->RunOperation([&] { d->value_.SetDateTime(value); });
 }
 
 double TwaDateEdit::Date() {
@@ -1144,7 +1144,8 @@ bool TwaDateEdit::setRangePolicy(TwaRangePolicy value) {
 }
 
 bool TwaDateEdit::setDateTime(double value) {
-    return RunQuietly([&] { SetDateTime(value); });
+    Q_D(TwaDateEdit);
+    return d->RunQuietly([&] { SetDateTime(value); });
 }
 
 bool TwaDateEdit::setDate(double value) {

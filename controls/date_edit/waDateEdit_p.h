@@ -50,8 +50,7 @@ class TwaDateEditPrivate : public TwaEraFieldHostPrivate {
     template <class Read>
     auto ReadQuietly(Read read)
         -> std::optional<decltype(read(std::declval<wa::DateEditValue&>()))> {
-        const auto answer =
-            q_func()->RunQuietly([&] { return value_.ReadQuietly(toldValue_, read); });
+        const auto answer = RunQuietly([&] { return value_.ReadQuietly(toldValue_, read); });
         return answer ? *answer : std::nullopt;
     }
     /// A value as the signals tell it: invalid for the empty marker.

@@ -19,7 +19,8 @@ bool TwaEraFieldHost::Gengo() const {
 }
 
 void TwaEraFieldHost::setGengo(bool value) {
-    RunQuietly([&] { SetGengo(value); });
+    Q_D(TwaEraFieldHost);
+    d->RunQuietly([&] { SetGengo(value); });
 }
 
 bool TwaEraFieldHost::ShowGannen() const {
@@ -35,7 +36,8 @@ bool TwaEraFieldHost::EraInitials() const {
 }
 
 void TwaEraFieldHost::SetEraInitials(bool value) {
-    Store(d_func()->FEraInitials, value, &TwaEraFieldHost::eraInitialsChanged);
+    Q_D(TwaEraFieldHost);
+    d->Store(d->FEraInitials, value, &TwaEraFieldHost::eraInitialsChanged);
 }
 
 void TwaEraFieldHost::setEraInitials(bool value) {
@@ -47,19 +49,21 @@ double TwaEraFieldHost::BaseDate() const {
 }
 
 void TwaEraFieldHost::SetGengo(bool value) {
+    Q_D(TwaEraFieldHost);
     // The new form is stored before the validation, which may end in the abort.
-    ChangingSetting([this] { return Gengo(); }, [this] { emit gengoChanged(Gengo()); },
-                    [&] {
-                        FieldsChanged();
-                        d_func()->eraValue->SetGengo(value);
-                    });
+    d->ChangingSetting([this] { return Gengo(); }, [this] { emit gengoChanged(Gengo()); },
+                       [&] {
+                           FieldsChanged();
+                           d_func()->eraValue->SetGengo(value);
+                       });
 }
 
 void TwaEraFieldHost::SetShowGannen(bool value) {
+    Q_D(TwaEraFieldHost);
     if (value == ShowGannen())
         return;
     // A year field showing era year 1 is written again; "元" reads differently.
-    RunSetting([&] {
+    d->RunSetting([&] {
         d_func()->eraValue->SetShowGannen(value);
         FieldsChanged();
     });

@@ -3,12 +3,27 @@
 
 #pragma once
 
+#include <QPointer>
+
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "abort.h"
 #include "edit_fields.h"
 #include "field_value.h"
+#include "waColorScheme.h"
+#include "waFieldFocus.h"
 #include "waFieldHost.h"
+#include "waFieldLayout.h"
+#include "waFieldSet.h"
 
-/// The state of a TwaFieldHost that its users never see, and the view its value core has of
-/// the fields. A control derives its own private class from it (through TwaEraFieldHostPrivate
+class TwaInlineError;
+
+/// The state of a TwaFieldHost that its users never see, the machinery that runs the
+/// control's operations and tells their outcome, and the view its value core has of the
+/// fields. A control derives its own private class from it (through TwaEraFieldHostPrivate
 /// for the controls with eras), holds its value core there and points valueCore at it; the
 /// host takes that core and the traits when it is constructed with the private object.
 class TwaFieldHostPrivate : public wa::EditFields {
@@ -21,16 +36,82 @@ class TwaFieldHostPrivate : public wa::EditFields {
     TwaFieldHostPrivate& operator=(const TwaFieldHostPrivate&) = delete;
 
     ///@{
-    /// wa::EditFields over the host's field children, for the value core; the host answers.
+    /// wa::EditFields over the field children, the value core's view of them; with no
+    /// children, texts are empty, indices -1 and writes do nothing.
     std::string Text(int field) const override;
     void SetText(int field, const std::string& text) override;
     bool IsVisible(int field) const override;
     int ItemIndex(int field) const override;
     void SetItemIndex(int field, int index) override;
     void SetItems(int field, const std::vector<std::string>& items) override;
-    void FocusField(std::optional<int> field) override;
-    bool ShowFault(const std::string& message, std::optional<int> field) override;
     ///@}
+    /// Nothing while the control is disabled or hidden. Otherwise focuses the field, or with
+    /// none the first shown and enabled of the candidates, if it can take the focus, and sets
+    /// Focused.
+    void FocusField(std::optional<int> field) override;
+    /// Marks the field while InlineErrors is on (a red frame, the message as its tooltip and
+    /// accessible description); false, so that the box opens, while it is off.
+    bool ShowFault(const std::string& message, std::optional<int> field) override;
+
+    /// Runs op, a call of the control's interface that may rewrite its fields: a handler that
+    /// the rewrite fires and that ends in wa::EAbort lets op run to its end without further
+    /// handlers, and op then ends in wa::EAbort. The control may be deleted while op shows a
+    /// message box: nothing of it is touched afterwards. When the outermost call is over, the
+    /// value signals tell what a read would now return. While designing, nothing throws: an
+    /// abort ends only op, which then gives a default value.
+    template <class Op>
+    auto RunOperation(Op&& op) -> decltype(op());
+    /// Runs op, a read or write of the Qt face, as RunOperation does with the value core quiet (a
+    /// fault is recorded but shows no message box and moves no focus), and lets nothing out:
+    /// op's result, or nothing when a fault, a handler's abort or any exception cut it short;
+    /// for an op without a result, whether it ran to its end.
+    template <class Op>
+    auto RunQuietly(Op&& op) noexcept;
+    /// Runs op, the re-layout or re-display of a setting, as RunOperation does, except that a
+    /// handler's abort ends only that handler: a setting, also one written through Qt's
+    /// property system, never ends in wa::EAbort.
+    template <class Op>
+    void RunSetting(Op&& op) {
+        wa::DropAbort([&] { RunOperation(op); });
+    }
+    /// Runs body, several changes of the fields made as one, such as a paste: the value signals
+    /// tell what they lead to once body is over, not what each step gave.
+    template <class Body>
+    auto Changing(Body&& body) -> decltype(body());
+    /// Runs RunOperation(body) for a setting stored before a step that may end in the silent
+    /// abort: tell (which emits the setting's signal) follows when read gives another value
+    /// afterwards, completed or aborted.
+    template <class Read, class Tell, class Body>
+    void ChangingSetting(Read read, Tell tell, Body&& body) {
+        const auto old = read();
+        const auto told = [&] {
+            if (!(read() == old))
+                tell();
+        };
+        try {
+            RunOperation(std::forward<Body>(body));
+        } catch (const wa::EAbort&) {
+            told();
+            throw;
+        }
+        told();
+    }
+    /// Stores value in field and emits signal when it differs.
+    template <class T, class Owner>
+    void Store(T& field, const T& value, void (Owner::*signal)()) {
+        if (field == value)
+            return;
+        field = value;
+        emit(static_cast<Owner*>(q_ptr)->*signal)();
+    }
+    /// Stores value in field and emits signal with it when it differs.
+    template <class T, class Owner, class Arg>
+    void Store(T& field, const T& value, void (Owner::*signal)(Arg)) {
+        if (field == value)
+            return;
+        field = value;
+        emit(static_cast<Owner*>(q_ptr)->*signal)(field);
+    }
 
     /// The public object; set when it is constructed with this one.
     TwaFieldHost* q_ptr = nullptr;
@@ -38,8 +119,137 @@ class TwaFieldHostPrivate : public wa::EditFields {
     const TwaFieldHostTraits traits;
     /// The control's value core, a member of the derived private class.
     wa::FieldValue* valueCore = nullptr;
+    /// TabStop as it was when a field was last entered; false until one is.
+    bool fgTabStop = false;
+    bool built_ = false;
+    bool reading_ = false;
+    ///@{
+    /// Batches of changes running (Changing), a change of the fields since the last
+    /// announcement, and IsEmpty as last told.
+    int changing_ = 0;
+    bool fieldsChanged_ = false;
+    bool toldEmpty_ = true;
+    ///@}
+    ///@{
+    /// hasAcceptableInput as last told; editingFinished told by Enter, with no change since; the
+    /// reason of the last field's focus loss.
+    bool toldAcceptable_ = true;
+    bool finishedByEnter_ = false;
+    Qt::FocusReason exitReason_ = Qt::OtherFocusReason;
+    ///@}
+    ///@{
+    /// Operations running (nested ones counted) and whether a handler aborted in them.
+    int operations_ = 0;
+    bool handlerAborted_ = false;
+    TwaFieldSet fields_;
+    TwaFieldLayout layout_;
+    /// Made with the control, which it watches.
+    std::optional<TwaFieldFocus> focus_;
+    TwaColorScheme colors_;
+    std::vector<int> firstFocus_;
+    ///@}
 
-  private:
-    const wa::EditFields& Fields() const { return *q_ptr; }
-    wa::EditFields& Fields() { return *q_ptr; }
+    bool FAutoSelect = true;
+    bool FDropDownKey = false;
+    bool FEnterNext = false;
+    bool FExitCheck = false;
+    bool FTabStop = false;
+    bool FFocused = false;
+    bool FSpinKeys = false;
+    bool FReadOnly = false;
+    bool FInlineErrors = false;
+    /// Made at the first fault shown in place.
+    TwaInlineError* inlineError_ = nullptr;
+    TwaFieldHost::KeyPressEvent FOnKeyPress;
+    TwaFieldHost::KeyDownEvent FOnKeyDown;
+    TwaFieldHost::NotifyEvent FOnChange;
+    TwaFieldHost::NotifyEvent FOnClick;
+    TwaFieldHost::NotifyEvent FOnEnter;
+    TwaFieldHost::NotifyEvent FOnExit;
 };
+
+template <class Op>
+auto TwaFieldHostPrivate::RunOperation(Op&& op) -> decltype(op()) {
+    using Result = decltype(op());
+    const QPointer<TwaFieldHost> alive(q_ptr);
+    ++operations_;
+    bool aborted = false;
+    [[maybe_unused]] std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>>
+        result{};
+    try {
+        if constexpr (std::is_void_v<Result>)
+            op();
+        else
+            result.emplace(op());
+    } catch (const wa::EAbort&) {
+        aborted = true;
+    } catch (...) {
+        if (alive) {
+            q_ptr->LeaveOperation();
+            q_ptr->Announce();
+        }
+        throw;
+    }
+    if (!alive)
+        throw wa::EAbort();
+    aborted = q_ptr->LeaveOperation() || aborted;
+    q_ptr->Announce();
+    if (aborted && !q_ptr->Designing())
+        throw wa::EAbort();
+    if constexpr (!std::is_void_v<Result>)
+        return result ? std::move(*result) : Result();
+}
+
+template <class Op>
+auto TwaFieldHostPrivate::RunQuietly(Op&& op) noexcept {
+    using Result = decltype(op());
+    std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>> answer{};
+    const QPointer<TwaFieldHost> alive(q_ptr);
+    const bool quiet = valueCore->Quiet();
+    valueCore->SetQuiet(true);
+    try {
+        if constexpr (std::is_void_v<Result>) {
+            RunOperation(op);
+            answer = true;
+        } else {
+            answer.emplace(RunOperation(op));
+        }
+    } catch (...) {
+        // Nothing crosses the Qt frames that called: the answer says it was cut short.
+    }
+    if (alive)
+        valueCore->SetQuiet(quiet);
+    return answer;
+}
+
+template <class Body>
+auto TwaFieldHostPrivate::Changing(Body&& body) -> decltype(body()) {
+    struct Running {
+        explicit Running(int& depth) : depth_(depth) { ++depth_; }
+        ~Running() { --depth_; }
+        int& depth_;
+    };
+    const QPointer<TwaFieldHost> alive(q_ptr);
+    using Result = decltype(body());
+    try {
+        if constexpr (std::is_void_v<Result>) {
+            {
+                Running running(changing_);
+                body();
+            }
+            q_ptr->Announce();
+        } else {
+            std::optional<Result> result;
+            {
+                Running running(changing_);
+                result.emplace(body());
+            }
+            q_ptr->Announce();
+            return std::move(*result);
+        }
+    } catch (const wa::EAbort&) {
+        if (alive)
+            q_ptr->Announce();
+        throw;
+    }
+}

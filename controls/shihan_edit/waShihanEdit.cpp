@@ -43,15 +43,15 @@ TwaShihanEditPrivate::TwaShihanEditPrivate()
 }
 
 double TwaShihanEditPrivate::DateValue(int index) {
-    return q_func()->RunOperation([&] { return value_.DateValue(index); });
+    return RunOperation([&] { return value_.DateValue(index); });
 }
 
 int TwaShihanEditPrivate::Int(int index) {
-    return q_func()->RunOperation([&] { return value_.IntValue(index); });
+    return RunOperation([&] { return value_.IntValue(index); });
 }
 
 QString TwaShihanEditPrivate::Str(int index) {
-    return q_func()->RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
+    return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
 }
 
 TwaShihanEdit::TwaShihanEdit(QWidget* parent) : TwaShihanEdit(*new TwaShihanEditPrivate, parent) {}
@@ -65,7 +65,7 @@ void TwaShihanEdit::BuildChildren() {
     Q_D(TwaShihanEdit);
     d->FGengoCombo =
         InitCombo(FieldId(ShihanField::GengoCombo), QStringLiteral("GengoCombo"), true);
-    SetItems(FieldId(ShihanField::GengoCombo), wa::EraSelectionItems());
+    d->SetItems(FieldId(ShihanField::GengoCombo), wa::EraSelectionItems());
     d->FYearEdit = InitFieldEdit(FieldId(ShihanField::YearEdit), QStringLiteral("YearEdit"));
     // The caption's text comes with the style, in the layout.
     d->FYearLabel = InitUnitLabel(QStringLiteral("YearLabel"), QString());
@@ -91,7 +91,7 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
         std::vector<std::string> entries = wa::ShihanEntries(style);
         for (std::string& entry : entries)
             entry = wa::ShownText(entry.c_str());
-        SetItems(FieldId(ShihanField::ShihanCombo), entries);
+        d->SetItems(FieldId(ShihanField::ShihanCombo), entries);
         d->FYearLabel->SetText(TwaShownText(wa::ShihanYearCaption(style).c_str()));
     }
 
@@ -128,7 +128,7 @@ bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
     d->value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
-    RunSetting([this] { ArrangeFields(true); });
+    d->RunSetting([this] { ArrangeFields(true); });
     emit editStyleChanged(EditStyle());
     return true;
 }
@@ -139,7 +139,7 @@ void TwaShihanEdit::SetEditGengo(bool value) {
         return;
     const bool gengo = Gengo();
     d->value_.StoreEditGengo(value);
-    RunSetting([this, d] {
+    d->RunSetting([this, d] {
         ArrangeFields(false);
         if (!Reading() && !d->value_.StoredIsEmpty())
             d->value_.ShowValue();
@@ -156,7 +156,7 @@ bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
     if (value == Yeardigit())
         return true;
     d->value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
-    RunSetting([this, d] {
+    d->RunSetting([this, d] {
         ArrangeFields(false);
         if (!d->value_.StoredIsEmpty())
             d->value_.ShowValue();
@@ -171,21 +171,21 @@ void TwaShihanEdit::SetDate(double value) {
     const auto stored = [this, d] {
         return std::isnan(Date()) ? std::nullopt : std::optional<double>(Date());
     };
-    ChangingSetting(
-        stored, [this] { emit dateChanged(Date()); }, [&] { d->value_.SetDate(value); });
+    d->ChangingSetting(
+        stored, [this, d] { emit dateChanged(Date()); }, [&] { d->value_.SetDate(value); });
 }
 
 bool TwaShihanEdit::setDate(double value) {
     Q_D(TwaShihanEdit);
     if (Built() && !Reading() && !Designing() && !d->value_.HasPeriod(value))
         return false;
-    return RunQuietly([&] { SetDate(value); });
+    return d->RunQuietly([&] { SetDate(value); });
 }
 
 bool TwaShihanEdit::setFirstDateValue(const QDate& value) {
     Q_D(TwaShihanEdit);
     const double old = Date();
-    const auto written = RunQuietly([&] {
+    const auto written = d->RunQuietly([&] {
         return value.isValid() ? d->value_.WriteExactly(SerialDay(value))
                                : d->value_.EmptyExactly();
     });
@@ -268,7 +268,7 @@ bool TwaShihanEdit::SetRangePolicy(TwaRangePolicy value) {
 
 void TwaShihanEditPrivate::KeepInRange(wa::TDateTime first) {
     Q_Q(TwaShihanEdit);
-    q->RunSetting([&] {
+    RunSetting([&] {
         switch (value_.RangePolicy()) {
             case wa::rpReport:
                 break;
@@ -310,8 +310,8 @@ void TwaShihanEdit::AnnounceValue() {
     }
     if (!outside) {
         for (int field = 0; field < 3; ++field) {
-            d->keptTexts_[field] = Text(field);
-            d->keptItems_[field] = ItemIndex(field);
+            d->keptTexts_[field] = d->Text(field);
+            d->keptItems_[field] = d->ItemIndex(field);
         }
     }
     TellAcceptable(probed.has_value());

@@ -36,7 +36,7 @@ class TwaShihanEditPrivate : public TwaEraFieldHostPrivate {
         -> std::optional<decltype(read(std::declval<wa::ShihanEditValue&>()))> {
         const wa::TDateTime told =
             toldFirst_.isValid() ? TwaShihanEdit::SerialDay(toldFirst_) : wa::kEmptyMarker;
-        const auto answer = q_func()->RunQuietly([&] { return value_.ReadQuietly(told, read); });
+        const auto answer = RunQuietly([&] { return value_.ReadQuietly(told, read); });
         return answer ? *answer : std::nullopt;
     }
     bool SetRange(QDate minimum, QDate maximum);
