@@ -88,48 +88,48 @@ TwaDateEdit::TwaDateEdit(TwaDateEditPrivate& dd, QWidget* parent) : TwaEraFieldH
     BuildIfParented();
 }
 
-void TwaDateEdit::BuildChildren() {
-    Q_D(TwaDateEdit);
-    d->FGengoCombo = InitCombo(FieldId(DateField::GengoCombo), QStringLiteral("GengoCombo"), true);
-    d->SetItems(FieldId(DateField::GengoCombo), wa::EraSelectionItems());
-    d->FEditStyle = desYearMonthDay;
+void TwaDateEditPrivate::BuildChildren() {
+    Q_Q(TwaDateEdit);
+    FGengoCombo = q->InitCombo(FieldId(DateField::GengoCombo), QStringLiteral("GengoCombo"), true);
+    SetItems(FieldId(DateField::GengoCombo), wa::EraSelectionItems());
+    FEditStyle = TwaDateEdit::desYearMonthDay;
 
-    d->FYearEdit = InitFieldEdit(FieldId(DateField::YearEdit), QStringLiteral("YearEdit"));
-    d->FYearLabel = InitUnitLabel(QStringLiteral("YearLabel"),
+    FYearEdit = q->InitFieldEdit(FieldId(DateField::YearEdit), QStringLiteral("YearEdit"));
+    FYearLabel = q->InitUnitLabel(QStringLiteral("YearLabel"),
                                   TwaShownText(WA_TRANSLATE_NOOP("WaControls", "年")));
-    d->FMonthEdit = InitFieldEdit(FieldId(DateField::MonthEdit), QStringLiteral("MonthEdit"));
-    d->FMonthLabel = InitUnitLabel(QStringLiteral("MonthLabel"),
+    FMonthEdit = q->InitFieldEdit(FieldId(DateField::MonthEdit), QStringLiteral("MonthEdit"));
+    FMonthLabel = q->InitUnitLabel(QStringLiteral("MonthLabel"),
                                    TwaShownText(WA_TRANSLATE_NOOP("WaControls", "月")));
-    d->FDayEdit = InitFieldEdit(FieldId(DateField::DayEdit), QStringLiteral("DayEdit"));
-    d->FDayLabel = InitUnitLabel(QStringLiteral("DayLabel"),
+    FDayEdit = q->InitFieldEdit(FieldId(DateField::DayEdit), QStringLiteral("DayEdit"));
+    FDayLabel = q->InitUnitLabel(QStringLiteral("DayLabel"),
                                  TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日")));
 
     // The AM/PM drop-down is enabled with the control but keeps its colours.
-    d->FAmpmCombo = InitCombo(FieldId(DateField::AmpmCombo), QStringLiteral("AmpmCombo"), false);
-    d->SetItems(FieldId(DateField::AmpmCombo),
-                {wa::ShownText(wa::kAmpmItems[0]), wa::ShownText(wa::kAmpmItems[1])});
+    FAmpmCombo = q->InitCombo(FieldId(DateField::AmpmCombo), QStringLiteral("AmpmCombo"), false);
+    SetItems(FieldId(DateField::AmpmCombo),
+             {wa::ShownText(wa::kAmpmItems[0]), wa::ShownText(wa::kAmpmItems[1])});
 
-    d->FHourEdit = InitFieldEdit(FieldId(DateField::HourEdit), QStringLiteral("HourEdit"));
-    d->FHourLabel = InitUnitLabel(QStringLiteral("HourLabel"),
+    FHourEdit = q->InitFieldEdit(FieldId(DateField::HourEdit), QStringLiteral("HourEdit"));
+    FHourLabel = q->InitUnitLabel(QStringLiteral("HourLabel"),
                                   TwaShownText(WA_TRANSLATE_NOOP("WaControls", "時")));
-    d->FMinuteEdit = InitFieldEdit(FieldId(DateField::MinuteEdit), QStringLiteral("MinuteEdit"));
-    d->FMinuteLabel = InitUnitLabel(QStringLiteral("MinuteLabel"),
+    FMinuteEdit = q->InitFieldEdit(FieldId(DateField::MinuteEdit), QStringLiteral("MinuteEdit"));
+    FMinuteLabel = q->InitUnitLabel(QStringLiteral("MinuteLabel"),
                                     TwaShownText(WA_TRANSLATE_NOOP("WaControls", "分")));
-    d->FSecondEdit = InitFieldEdit(FieldId(DateField::SecondEdit), QStringLiteral("SecondEdit"));
-    d->FSecondLabel = InitUnitLabel(QStringLiteral("SecondLabel"),
+    FSecondEdit = q->InitFieldEdit(FieldId(DateField::SecondEdit), QStringLiteral("SecondEdit"));
+    FSecondLabel = q->InitUnitLabel(QStringLiteral("SecondLabel"),
                                     TwaShownText(WA_TRANSLATE_NOOP("WaControls", "秒")));
 
     // The short date format, the base date, the empty marker and the value defaults.
-    d->value_.Build();
-    SetCommonDefaults();
-    const TwaDateEditLabel* captions[] = {d->FYearLabel, d->FMonthLabel,  d->FDayLabel,
-                                          d->FHourLabel, d->FMinuteLabel, d->FSecondLabel};
+    value_.Build();
+    q->SetCommonDefaults();
+    const TwaDateEditLabel* captions[] = {FYearLabel, FMonthLabel,  FDayLabel,
+                                          FHourLabel, FMinuteLabel, FSecondLabel};
     for (int i = 0; i < 6; ++i)
-        d->FLabel[i] = captions[i]->Text();
-    d->FSpaceWidth = 7;
-    d->FPasteDate = false;
-    SetFirstFocusCandidates({FieldId(DateField::GengoCombo), FieldId(DateField::YearEdit),
-                             FieldId(DateField::AmpmCombo), FieldId(DateField::HourEdit)});
+        FLabel[i] = captions[i]->Text();
+    FSpaceWidth = 7;
+    FPasteDate = false;
+    q->SetFirstFocusCandidates({FieldId(DateField::GengoCombo), FieldId(DateField::YearEdit),
+                                FieldId(DateField::AmpmCombo), FieldId(DateField::HourEdit)});
     ArrangeFields(true);
 }
 
@@ -139,41 +139,41 @@ std::array<QWidget*, wa::kDateChildCount> TwaDateEditPrivate::Children() const {
             FMinuteEdit, FMinuteLabel, FSecondEdit, FSecondLabel};
 }
 
-void TwaDateEdit::ArrangeFields(bool clear) {
-    Q_D(TwaDateEdit);
-    if (!Built())
+void TwaDateEditPrivate::ArrangeFields(bool clear) {
+    Q_Q(TwaDateEdit);
+    if (!q->Built())
         return;
-    ResizeScope resizing(*this);
-    const TwaFontLayoutMetrics metrics(font());
+    TwaFieldHost::ResizeScope resizing(*q);
+    const TwaFontLayoutMetrics metrics(q->font());
     if (clear)
-        d->value_.SetEditEmpty();
+        value_.SetEditEmpty();
 
-    const std::array<QWidget*, wa::kDateChildCount> children = d->Children();
+    const std::array<QWidget*, wa::kDateChildCount> children = Children();
     wa::DateEditLayoutInput input;
-    input.style = static_cast<wa::TwaDateEditStyle>(d->FEditStyle);
-    input.editGengo = d->value_.EditGengo();
-    input.editAmpm = d->value_.EditAmpm();
-    input.spaceWidth = d->FSpaceWidth;
-    input.yeardigit = d->value_.Yeardigit();
-    input.calendarButton = d->FCalendarButton;
-    input.weekday = d->FShowWeekday;
+    input.style = static_cast<wa::TwaDateEditStyle>(FEditStyle);
+    input.editGengo = value_.EditGengo();
+    input.editAmpm = value_.EditAmpm();
+    input.spaceWidth = FSpaceWidth;
+    input.yeardigit = value_.Yeardigit();
+    input.calendarButton = FCalendarButton;
+    input.weekday = FShowWeekday;
     for (int i = 0; i < 6; ++i)
-        input.captions[i] = d->FLabel[i].toStdString();
-    ReadBounds(children, input.previous);
+        input.captions[i] = FLabel[i].toStdString();
+    q->ReadBounds(children, input.previous);
     const wa::DateEditLayout layout = wa::LayoutDateEdit(input, metrics);
 
     // Validation then reads the first month or day of a style that hides them.
     if (layout.monthTextOne)
-        d->FMonthEdit->setText(QStringLiteral("1"));
+        FMonthEdit->setText(QStringLiteral("1"));
     if (layout.dayTextOne)
-        d->FDayEdit->setText(QStringLiteral("1"));
-    d->SingleHeight = layout.singleHeight;
-    PlaceFields(children, layout.children);
+        FDayEdit->setText(QStringLiteral("1"));
+    SingleHeight = layout.singleHeight;
+    q->PlaceFields(children, layout.children);
     if (layout.yearMaxLength)
-        d->FYearEdit->SetMaxLength(*layout.yearMaxLength);
-    d->PlaceWeekday(layout.weekday);
-    d->PlaceCalendarButton(layout.calendarButton);
-    SetLayoutSize(QSize(layout.width, layout.height));
+        FYearEdit->SetMaxLength(*layout.yearMaxLength);
+    PlaceWeekday(layout.weekday);
+    PlaceCalendarButton(layout.calendarButton);
+    q->SetLayoutSize(QSize(layout.width, layout.height));
 
     // A field is named by its caption, or by what it holds while its caption is empty.
     static const char* const kHolds[] = {
@@ -181,18 +181,18 @@ void TwaDateEdit::ArrangeFields(bool clear) {
         WA_TRANSLATE_NOOP("WaControls", "日"), WA_TRANSLATE_NOOP("WaControls", "時"),
         WA_TRANSLATE_NOOP("WaControls", "分"), WA_TRANSLATE_NOOP("WaControls", "秒")};
     const auto caption = [&](int i) {
-        return d->FLabel[i].isEmpty() ? TwaShownText(kHolds[i]) : d->FLabel[i];
+        return FLabel[i].isEmpty() ? TwaShownText(kHolds[i]) : FLabel[i];
     };
-    const NamedField named[] = {
-        {d->FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
-        {d->FYearEdit, caption(0)},
-        {d->FMonthEdit, caption(1)},
-        {d->FDayEdit, caption(2)},
-        {d->FAmpmCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "午前午後"))},
-        {d->FHourEdit, caption(3)},
-        {d->FMinuteEdit, caption(4)},
-        {d->FSecondEdit, caption(5)}};
-    NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日付時刻入力")));
+    const TwaFieldHost::NamedField named[] = {
+        {FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
+        {FYearEdit, caption(0)},
+        {FMonthEdit, caption(1)},
+        {FDayEdit, caption(2)},
+        {FAmpmCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "午前午後"))},
+        {FHourEdit, caption(3)},
+        {FMinuteEdit, caption(4)},
+        {FSecondEdit, caption(5)}};
+    q->NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日付時刻入力")));
 }
 
 void TwaDateEdit::SetCalendarButton(bool value) {
@@ -200,7 +200,7 @@ void TwaDateEdit::SetCalendarButton(bool value) {
     if (value == d->FCalendarButton)
         return;
     d->FCalendarButton = value;
-    d->RunSetting([this] { ArrangeFields(false); });
+    d->RunSetting([this, d] { d->ArrangeFields(false); });
     emit calendarButtonChanged(CalendarButton());
 }
 
@@ -209,7 +209,7 @@ void TwaDateEdit::SetShowWeekday(bool value) {
     if (value == d->FShowWeekday)
         return;
     d->FShowWeekday = value;
-    d->RunSetting([this] { ArrangeFields(false); });
+    d->RunSetting([this, d] { d->ArrangeFields(false); });
     emit showWeekdayChanged(ShowWeekday());
 }
 
@@ -417,28 +417,28 @@ void TwaDateEdit::SetTodayKeys(bool value) {
     d->Store(d->FTodayKeys, value, &TwaDateEdit::todayKeysChanged);
 }
 
-bool TwaDateEdit::ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) {
-    Q_D(TwaDateEdit);
+bool TwaDateEditPrivate::ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) {
+    Q_Q(TwaDateEdit);
     const std::optional<TwaDateKey> asked = DateKeyOf(key, modifiers);
     if (!asked)
         return false;
     if (*asked == TwaDateKey::OpenCalendar) {
         // The date fields open the calendar, as long as its button is shown.
-        const bool dateField = field == d->FGengoCombo || field == d->FYearEdit ||
-                               field == d->FMonthEdit || field == d->FDayEdit;
-        if (!dateField || !d->calendarButton_ || d->calendarButton_->isHidden())
+        const bool dateField =
+            field == FGengoCombo || field == FYearEdit || field == FMonthEdit || field == FDayEdit;
+        if (!dateField || !calendarButton_ || calendarButton_->isHidden())
             return false;
-        d->OpenCalendar();
+        OpenCalendar();
         return true;
     }
-    if (!d->FTodayKeys)
+    if (!FTodayKeys)
         return false;
     const bool date = *asked == TwaDateKey::TodayDate;
-    const auto style = static_cast<wa::TwaDateEditStyle>(d->FEditStyle);
+    const auto style = static_cast<wa::TwaDateEditStyle>(FEditStyle);
     if (!(date ? wa::StyleShowsDate(style) : wa::StyleShowsTime(style)))
         return false;
-    if (!ReadOnly())
-        d->WriteToday(date);
+    if (!q->ReadOnly())
+        WriteToday(date);
     return true;
 }
 
@@ -463,7 +463,7 @@ bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
         return true;
     d->FEditStyle = value;
     if (!Reading())
-        d->RunSetting([this] { ArrangeFields(true); });
+        d->RunSetting([this, d] { d->ArrangeFields(true); });
     emit editStyleChanged(EditStyle());
     return true;
 }
@@ -475,7 +475,7 @@ void TwaDateEdit::SetEditGengo(bool value) {
     const bool gengo = Gengo();
     d->value_.StoreEditGengo(value);
     d->RunSetting([this, d] {
-        ArrangeFields(false);
+        d->ArrangeFields(false);
         if (!Reading())
             d->value_.ShowValue();
     });
@@ -490,7 +490,7 @@ void TwaDateEdit::SetEditAmpm(bool value) {
         return;
     d->value_.StoreEditAmpm(value);
     d->RunSetting([this, d] {
-        ArrangeFields(false);
+        d->ArrangeFields(false);
         if (!Reading())
             d->value_.ShowValue();
     });
@@ -509,7 +509,7 @@ void TwaDateEditPrivate::SetLabel(int index, const QString& value) {
         captions[index]->SetText(value);
     FLabel[index] = value;
     Q_Q(TwaDateEdit);
-    RunSetting([q] { q->ArrangeFields(false); });
+    RunSetting([this] { ArrangeFields(false); });
     if (changed)
         emit(q->*kChanged[index])(value);
 }
@@ -520,7 +520,7 @@ void TwaDateEdit::SetSpaceWidth(int value) {
     if (value == d->FSpaceWidth)
         return;
     d->FSpaceWidth = value;
-    d->RunSetting([this] { ArrangeFields(false); });
+    d->RunSetting([this, d] { d->ArrangeFields(false); });
     emit spaceWidthChanged(SpaceWidth());
 }
 
@@ -532,7 +532,7 @@ bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
         return true;
     d->value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
     d->RunSetting([this, d] {
-        ArrangeFields(false);
+        d->ArrangeFields(false);
         d->value_.ShowValue();
     });
     emit yeardigitChanged(Yeardigit());
@@ -592,70 +592,66 @@ QString TwaDateEditPrivate::QuietStr(int index) {
         .value_or(QString());
 }
 
-bool TwaDateEdit::PasteWholeValue(const QString& text) {
-    Q_D(TwaDateEdit);
+bool TwaDateEditPrivate::PasteWholeValue(const QString& text) {
     // A clipboard longer than any date text is refused whole: converting one character past the
     // limit is enough to tell.
     const auto limit = static_cast<qsizetype>(wa::kMaxDateTextLength) + 1;
-    return d->value_.PasteText(text.left(limit).toStdString());
+    return value_.PasteText(text.left(limit).toStdString());
 }
 
-void TwaDateEdit::AnnounceRecord() {
-    Q_D(TwaDateEdit);
-    const quint32 kinds = d->value_.ErrorKinds().Bits();
-    if (kinds != d->toldErrorKinds_) {
-        d->toldErrorKinds_ = kinds;
-        emit ErrorKindsChanged();
+void TwaDateEditPrivate::AnnounceRecord() {
+    Q_Q(TwaDateEdit);
+    const quint32 kinds = value_.ErrorKinds().Bits();
+    if (kinds != toldErrorKinds_) {
+        toldErrorKinds_ = kinds;
+        emit q->ErrorKindsChanged();
     }
 }
 
-void TwaDateEdit::AnnounceValue() {
-    Q_D(TwaDateEdit);
-    d->ShowTypedWeekday();
-    const auto probed = d->value_.Probe();
-    if (probed && !probed->empty && !d->value_.InRange(probed->value) && !d->keepingInRange_) {
-        d->keepingInRange_ = true;
-        d->KeepInRange(probed->value);
-        d->keepingInRange_ = false;
+void TwaDateEditPrivate::AnnounceValue() {
+    Q_Q(TwaDateEdit);
+    ShowTypedWeekday();
+    const auto probed = value_.Probe();
+    if (probed && !probed->empty && !value_.InRange(probed->value) && !keepingInRange_) {
+        keepingInRange_ = true;
+        KeepInRange(probed->value);
+        keepingInRange_ = false;
         return;
     }
-    if (!probed || probed->empty || d->value_.InRange(probed->value)) {
+    if (!probed || probed->empty || value_.InRange(probed->value)) {
         for (int field = 0; field < wa::kDateFieldCount; ++field) {
-            d->keptTexts_[field] = d->Text(field);
-            d->keptItems_[field] = d->ItemIndex(field);
+            keptTexts_[field] = Text(field);
+            keptItems_[field] = ItemIndex(field);
         }
     }
-    TellAcceptable(probed.has_value());
+    q->TellAcceptable(probed.has_value());
     if (!probed)
         return;
     const wa::TDateTime value = probed->empty ? wa::kEmptyMarker : probed->value;
-    if (value == d->toldValue_)
+    if (value == toldValue_)
         return;
-    const QDate day = d->Told(d->toldValue_).date();
-    d->toldValue_ = value;
-    const QDateTime now = d->Told(value);
-    emit dateTimeChanged(now);
+    const QDate day = Told(toldValue_).date();
+    toldValue_ = value;
+    const QDateTime now = Told(value);
+    emit q->dateTimeChanged(now);
     if (now.date() != day)
-        emit dateChanged(now.date());
+        emit q->dateChanged(now.date());
 }
 
 bool TwaDateEdit::GetAge(double Date1, double Date2, int AgeType, int& gAge, int& gMonth) {
     return wa::GetAge(Date1, Date2, AgeType, gAge, gMonth);
 }
 
-bool TwaDateEdit::InputAcceptable() const {
-    Q_D(const TwaDateEdit);
-    return d->value_.Probe().has_value();
+bool TwaDateEditPrivate::InputAcceptable() const {
+    return value_.Probe().has_value();
 }
 
-bool TwaDateEdit::CopiesWholeValue() const {
-    Q_D(const TwaDateEdit);
-    return d->FPasteDate;
+bool TwaDateEditPrivate::CopiesWholeValue() const {
+    return FPasteDate;
 }
 
-QString TwaDateEdit::WholeValueText() {
-    Q_D(TwaDateEdit);
-    return QString::fromStdString(d->value_.ValueText());
+QString TwaDateEditPrivate::WholeValueText() {
+    return QString::fromStdString(value_.ValueText());
 }
 
 int TwaDateEdit::GengoYearProperty() {

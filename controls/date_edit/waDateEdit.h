@@ -722,16 +722,6 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// A control over its private object dd (see TwaFieldHost).
     TwaDateEdit(TwaDateEditPrivate& dd, QWidget* parent);
 
-    void BuildChildren() override;
-    void ArrangeFields(bool clear) override;
-    void AnnounceValue() override;
-    void AnnounceRecord() override;
-    bool InputAcceptable() const override;
-    bool CopiesWholeValue() const override;
-    QString WholeValueText() override;
-    bool PasteWholeValue(const QString& text) override;
-    bool ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) override;
-
   private:
     ///@{
     /// The readers of the value properties for the meta-object system: as their namesakes, but

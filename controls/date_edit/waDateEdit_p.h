@@ -25,6 +25,19 @@ class TwaDateEditPrivate : public TwaEraFieldHostPrivate {
   public:
     TwaDateEditPrivate();
 
+    ///@{
+    /// What this control does in its own way (see TwaFieldHostPrivate).
+    void BuildChildren() override;
+    void ArrangeFields(bool clear) override;
+    void AnnounceValue() override;
+    void AnnounceRecord() override;
+    bool InputAcceptable() const override;
+    bool CopiesWholeValue() const override;
+    QString WholeValueText() override;
+    bool PasteWholeValue(const QString& text) override;
+    bool ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) override;
+    ///@}
+
     /// The fourteen children in the order the core layout takes them.
     std::array<QWidget*, wa::kDateChildCount> Children() const;
     void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);

@@ -70,8 +70,9 @@ void TwaEraFieldHost::SetShowGannen(bool value) {
     emit showGannenChanged(ShowGannen());
 }
 
-void TwaEraFieldHost::ComboCharacter(TwaFieldCombo* box, QChar c) {
-    if (ReadOnly() || !d_func()->FEraInitials || box != FieldWidget(wa::EraEditValue::kEraField))
+void TwaEraFieldHostPrivate::ComboCharacter(TwaFieldCombo* box, QChar c) {
+    Q_Q(TwaEraFieldHost);
+    if (q->ReadOnly() || !FEraInitials || box != q->FieldWidget(wa::EraEditValue::kEraField))
         return;
     const int current = box->ListOpen() ? box->view()->currentIndex().row() : box->currentIndex();
     const std::optional<int> item = wa::EraItemOfInitial(c.unicode(), current);

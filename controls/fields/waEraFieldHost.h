@@ -93,7 +93,4 @@ class WA_CONTROLS_EXPORT TwaEraFieldHost : public TwaFieldHost {
     /// A control over its private object dd (see TwaFieldHost), whose eraValue is its value
     /// core.
     TwaEraFieldHost(TwaEraFieldHostPrivate& dd, QWidget* parent);
-
-    /// With EraInitials on, selects the era of initial c when box is the era drop-down.
-    void ComboCharacter(TwaFieldCombo* box, QChar c) override;
 };

@@ -16,6 +16,9 @@ class TwaEraFieldHostPrivate : public TwaFieldHostPrivate {
   public:
     using TwaFieldHostPrivate::TwaFieldHostPrivate;
 
+    /// With EraInitials on, selects the era of initial c when box is the era drop-down.
+    void ComboCharacter(TwaFieldCombo* box, QChar c) override;
+
     /// Keeps range as the value's range, offers on eraBox only the eras that meet it and has
     /// the fields looked at again; false, changing nothing, when it is the range held already.
     bool StoreRange(const wa::DateRange& range, TwaFieldCombo* eraBox);

@@ -156,7 +156,7 @@ void TwaFieldHost::SetThemeColors(bool value) {
         // Placing gives every field its text colour; the coloured ones and the captions take
         // their colours anew.
         if (d->built_) {
-            d->RunSetting([this] { ArrangeFields(false); });
+            d->RunSetting([this, d] { d->ArrangeFields(false); });
             ApplyEnabledColors();
             ApplyCaptionColours();
         }
@@ -171,7 +171,7 @@ void TwaFieldHost::SetEditEmpty() {
 
 bool TwaFieldHost::hasAcceptableInput() const {
     Q_D(const TwaFieldHost);
-    return !d->built_ || d->reading_ || Designing() || InputAcceptable();
+    return !d->built_ || d->reading_ || Designing() || d->InputAcceptable();
 }
 
 bool TwaFieldHost::Validate() noexcept {
@@ -224,7 +224,7 @@ void TwaFieldHost::Announce() {
     Q_D(TwaFieldHost);
     if (d->changing_ > 0 || d->operations_ > 0 || !d->built_ || d->reading_ || Designing())
         return;
-    AnnounceRecord();
+    d->AnnounceRecord();
     if (!d->fieldsChanged_)
         return;
     d->fieldsChanged_ = false;
@@ -233,7 +233,7 @@ void TwaFieldHost::Announce() {
         d->toldEmpty_ = empty;
         emit IsEmptyChanged();
     }
-    AnnounceValue();
+    d->AnnounceValue();
 }
 
 // ---- wa::EditFields ----
@@ -338,7 +338,7 @@ void TwaFieldHost::BuildIfParented() {
     InstallDefaultMessageSink();
     InstallTextTranslator();
     d->colors_.SetDefaultColor();
-    BuildChildren();
+    d->BuildChildren();
 }
 
 TwaFieldCombo* TwaFieldHost::InitCombo(int field, const QString& name, bool coloured) {
@@ -533,7 +533,7 @@ void TwaFieldHost::changeEvent(QEvent* e) {
         }
         // The text colour of the control's font is its palette's.
         if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
-            d->RunSetting([this] { ArrangeFields(false); });
+            d->RunSetting([this, d] { d->ArrangeFields(false); });
         else if (e->type() == QEvent::EnabledChange)
             ApplyEnabledColors();
     });
@@ -566,8 +566,9 @@ void TwaFieldHost::wheelEvent(QWheelEvent* e) {
 }
 
 void TwaFieldHost::PrepareContextMenu(TwaFieldEdit* edit) {
+    Q_D(TwaFieldHost);
     bool whole = false;
-    wa::DropAbort([&] { whole = CopiesWholeValue(); });
+    wa::DropAbort([&] { whole = d->CopiesWholeValue(); });
     // Connected only while the menu asks for the whole value: a connection costs each field.
     if (whole && !edit->WholeValueMenu()) {
         connect(edit, &TwaFieldEdit::CopyRequested, this,
@@ -733,7 +734,7 @@ void TwaFieldHost::FieldKeyPress(QWidget* Sender, QChar& Key) {
         emit keyPressed(Sender, Key);
     const QChar refused = TwaKeyRouter::FilterCharacter(Sender, Key);
     if (refused != QChar(0))
-        ComboCharacter(qobject_cast<TwaFieldCombo*>(Sender), refused);
+        d->ComboCharacter(qobject_cast<TwaFieldCombo*>(Sender), refused);
 }
 
 void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers Shift) {
@@ -742,7 +743,7 @@ void TwaFieldHost::FieldKeyDown(QWidget* Sender, int& Key, Qt::KeyboardModifiers
         d->FOnKeyDown(Sender, Key, Shift);
     if (Key != 0)
         emit keyDown(Sender, Key, Shift);
-    if (Key != 0 && ControlKey(Sender, Key, Shift)) {
+    if (Key != 0 && d->ControlKey(Sender, Key, Shift)) {
         Key = 0;
         return;
     }
@@ -887,7 +888,7 @@ TwaKeyRules TwaFieldHost::KeyRules() const {
                        .spinKeys = d->FSpinKeys,
                        .enterNext = d->FEnterNext,
                        .dropDownKey = d->FDropDownKey,
-                       .copiesWholeValue = CopiesWholeValue()};
+                       .copiesWholeValue = d->CopiesWholeValue()};
 }
 
 void TwaFieldHost::ClearChoice(TwaFieldCombo* box) {
@@ -905,12 +906,13 @@ void TwaFieldHost::ClearChoice(TwaFieldCombo* box) {
 }
 
 void TwaFieldHost::CopyFrom(QWidget* field) {
-    if (!CopiesWholeValue()) {
+    Q_D(TwaFieldHost);
+    if (!d->CopiesWholeValue()) {
         if (auto* edit = qobject_cast<TwaFieldEdit*>(field))
             edit->copy();
         return;
     }
-    const QString text = WholeValueText();
+    const QString text = d->WholeValueText();
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
 }
@@ -926,7 +928,7 @@ void TwaFieldHost::PasteInto(QWidget* field) {
     }
     // One change: the value signals tell the pasted value, not each field on the way.
     const bool pasted = d->Changing([&] {
-        if (!PasteWholeValue(QGuiApplication::clipboard()->text()))
+        if (!d->PasteWholeValue(QGuiApplication::clipboard()->text()))
             return false;
         // The edits told of their new texts themselves; a drop-down is told as for a choice.
         for (const auto& [box, before] : boxes) {
@@ -1316,18 +1318,6 @@ void TwaFieldHost::setInlineErrors(bool value) {
     SetInlineErrors(value);
 }
 
-bool TwaFieldHost::ControlKey(QWidget*, int, Qt::KeyboardModifiers) {
-    return false;
-}
-
-void TwaFieldHost::ComboCharacter(TwaFieldCombo*, QChar) {}
-
-void TwaFieldHost::AnnounceRecord() {}
-
-bool TwaFieldHost::InputAcceptable() const {
-    return true;
-}
-
 void TwaFieldHost::TellAcceptable(bool acceptable) {
     Q_D(TwaFieldHost);
     d->Store(d->toldAcceptable_, acceptable, &TwaFieldHost::acceptableInputChanged);
@@ -1344,18 +1334,6 @@ void TwaFieldHost::FieldsChanged() {
 void TwaFieldHost::SetFirstFocusCandidates(std::vector<int> fields) {
     Q_D(TwaFieldHost);
     d->firstFocus_ = std::move(fields);
-}
-
-bool TwaFieldHost::CopiesWholeValue() const {
-    return false;
-}
-
-QString TwaFieldHost::WholeValueText() {
-    return {};
-}
-
-bool TwaFieldHost::PasteWholeValue(const QString&) {
-    return false;
 }
 
 void TwaFieldHost::SetLayoutSize(QSize size) {

@@ -482,11 +482,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     /// The derived constructor calls this last: a control given a parent at construction is
     /// built there, otherwise at its first parent change.
     void BuildIfParented();
-    /// Creates the children and sets every default; runs once.
-    virtual void BuildChildren() = 0;
-    /// Lays the children out and sizes the control through SetLayoutSize; clear empties the
-    /// value first. Does nothing before the children exist.
-    virtual void ArrangeFields(bool clear) = 0;
 
     ///@{
     /// The five handlers every field child is bound to.
@@ -497,12 +492,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     virtual void FieldEnter(QWidget* Sender);
     void FieldExit(QWidget* Sender);
     ///@}
-    /// A key the control answers itself, after the key-down handler and before the rules of
-    /// the fields: true when it took the key, which the field then does not see. None here.
-    virtual bool ControlKey(QWidget*, int, Qt::KeyboardModifiers);
-    /// A character typed on a drop-down that it does not take (anything but Backspace and
-    /// Escape), as the key-press handler left it: nothing here.
-    virtual void ComboCharacter(TwaFieldCombo*, QChar);
     /// The list of Sender is about to open.
     void ComboDropDown(TwaFieldCombo* Sender);
     ///@{
@@ -526,16 +515,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     TwaFieldEdit* InitFieldEdit(int field, const QString& name);
     TwaDateEditLabel* InitUnitLabel(const QString& name, const QString& text);
     ///@}
-    /// Emits the control's value signals when what a read would return differs from what they
-    /// last told; called when the fields or a setting that decides how they read may have
-    /// changed. Never validates visibly and never throws.
-    virtual void AnnounceValue() = 0;
-    /// Emits the signals of what the last change recorded besides the value (ErrorKinds); called
-    /// after every change.
-    virtual void AnnounceRecord();
-    /// What hasAcceptableInput answers once the control is built and neither reading nor
-    /// designing; a host whose value cannot be tried out silently accepts everything.
-    virtual bool InputAcceptable() const;
     /// AnnounceValue found whether the fields would validate: acceptableInputChanged follows a
     /// change.
     void TellAcceptable(bool acceptable);
@@ -550,18 +529,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     /// The defaults the controls share: the colours, DropDownKey, EnterNext, ExitCheck,
     /// SpinKeys, ReadOnly and TabStop (stored only).
     void SetCommonDefaults();
-
-    ///@{
-    /// A control that keeps its whole value on the clipboard: a copy in any field (the copy keys,
-    /// the context menu's Copy) puts WholeValueText there instead of the selection, and a paste
-    /// (the paste keys, the context menu's Paste) gives the clipboard's text to PasteWholeValue,
-    /// which fills the fields or, returning false, changes nothing. WholeValueText may end in
-    /// wa::EAbort, which leaves the clipboard alone; an empty text is not copied. By default a
-    /// control does not.
-    virtual bool CopiesWholeValue() const;
-    virtual QString WholeValueText();
-    virtual bool PasteWholeValue(const QString&);
-    ///@}
 
     /// Marks the layout running; only then does SetLayoutSize change the size.
     class ResizeScope : public TwaFieldLayout::ResizeScope {

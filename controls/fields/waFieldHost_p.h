@@ -53,6 +53,42 @@ class TwaFieldHostPrivate : public wa::EditFields {
     /// accessible description); false, so that the box opens, while it is off.
     bool ShowFault(const std::string& message, std::optional<int> field) override;
 
+    ///@{
+    /// What each control does in its own way, called by the host.
+    /// Creates the children and sets every default; runs once.
+    virtual void BuildChildren() = 0;
+    /// Lays the children out and sizes the control through SetLayoutSize; clear empties the
+    /// value first. Does nothing before the children exist.
+    virtual void ArrangeFields(bool clear) = 0;
+    /// Emits the control's value signals when what a read would return differs from what they
+    /// last told; called when the fields or a setting that decides how they read may have
+    /// changed. Never validates visibly and never throws.
+    virtual void AnnounceValue() = 0;
+    /// Emits the signals of what the last change recorded besides the value (ErrorKinds); called
+    /// after every change.
+    virtual void AnnounceRecord() {}
+    /// What hasAcceptableInput answers once the control is built and neither reading nor
+    /// designing; a host whose value cannot be tried out silently accepts everything.
+    virtual bool InputAcceptable() const { return true; }
+    /// A key the control answers itself, after the key-down handler and before the rules of
+    /// the fields: true when it took the key, which the field then does not see. None here.
+    virtual bool ControlKey(QWidget*, int, Qt::KeyboardModifiers) { return false; }
+    /// A character typed on a drop-down that it does not take (anything but Backspace and
+    /// Escape), as the key-press handler left it: nothing here.
+    virtual void ComboCharacter(TwaFieldCombo*, QChar) {}
+    ///@}
+    ///@{
+    /// A control that keeps its whole value on the clipboard: a copy in any field (the copy keys,
+    /// the context menu's Copy) puts WholeValueText there instead of the selection, and a paste
+    /// (the paste keys, the context menu's Paste) gives the clipboard's text to PasteWholeValue,
+    /// which fills the fields or, returning false, changes nothing. WholeValueText may end in
+    /// wa::EAbort, which leaves the clipboard alone; an empty text is not copied. By default a
+    /// control does not.
+    virtual bool CopiesWholeValue() const { return false; }
+    virtual QString WholeValueText() { return {}; }
+    virtual bool PasteWholeValue(const QString&) { return false; }
+    ///@}
+
     /// Runs op, a call of the control's interface that may rewrite its fields: a handler that
     /// the rewrite fires and that ends in wa::EAbort lets op run to its end without further
     /// handlers, and op then ends in wa::EAbort. The control may be deleted while op shows a

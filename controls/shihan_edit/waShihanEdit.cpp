@@ -61,62 +61,63 @@ TwaShihanEdit::TwaShihanEdit(TwaShihanEditPrivate& dd, QWidget* parent)
     BuildIfParented();
 }
 
-void TwaShihanEdit::BuildChildren() {
-    Q_D(TwaShihanEdit);
-    d->FGengoCombo =
-        InitCombo(FieldId(ShihanField::GengoCombo), QStringLiteral("GengoCombo"), true);
-    d->SetItems(FieldId(ShihanField::GengoCombo), wa::EraSelectionItems());
-    d->FYearEdit = InitFieldEdit(FieldId(ShihanField::YearEdit), QStringLiteral("YearEdit"));
+void TwaShihanEditPrivate::BuildChildren() {
+    Q_Q(TwaShihanEdit);
+    FGengoCombo =
+        q->InitCombo(FieldId(ShihanField::GengoCombo), QStringLiteral("GengoCombo"), true);
+    SetItems(FieldId(ShihanField::GengoCombo), wa::EraSelectionItems());
+    FYearEdit = q->InitFieldEdit(FieldId(ShihanField::YearEdit), QStringLiteral("YearEdit"));
     // The caption's text comes with the style, in the layout.
-    d->FYearLabel = InitUnitLabel(QStringLiteral("YearLabel"), QString());
-    d->FShihanCombo =
-        InitCombo(FieldId(ShihanField::ShihanCombo), QStringLiteral("ShihanCombo"), true);
+    FYearLabel = q->InitUnitLabel(QStringLiteral("YearLabel"), QString());
+    FShihanCombo =
+        q->InitCombo(FieldId(ShihanField::ShihanCombo), QStringLiteral("ShihanCombo"), true);
 
     // The short date format, the base date, the empty value and the value defaults.
-    d->value_.Build();
-    SetCommonDefaults();
-    SetFirstFocusCandidates({FieldId(ShihanField::GengoCombo), FieldId(ShihanField::YearEdit),
-                             FieldId(ShihanField::ShihanCombo)});
+    value_.Build();
+    q->SetCommonDefaults();
+    q->SetFirstFocusCandidates({FieldId(ShihanField::GengoCombo), FieldId(ShihanField::YearEdit),
+                                FieldId(ShihanField::ShihanCombo)});
     ArrangeFields(true);
 }
 
-void TwaShihanEdit::ArrangeFields(bool clear) {
-    Q_D(TwaShihanEdit);
-    if (!Built())
+void TwaShihanEditPrivate::ArrangeFields(bool clear) {
+    Q_Q(TwaShihanEdit);
+    if (!q->Built())
         return;
-    ResizeScope resizing(*this);
-    const wa::TwaShihanEditStyle style = d->value_.EditStyle();
+    TwaFieldHost::ResizeScope resizing(*q);
+    const wa::TwaShihanEditStyle style = value_.EditStyle();
     if (clear) {
-        d->value_.SetEditEmpty();
+        value_.SetEditEmpty();
         std::vector<std::string> entries = wa::ShihanEntries(style);
         for (std::string& entry : entries)
             entry = wa::ShownText(entry.c_str());
-        d->SetItems(FieldId(ShihanField::ShihanCombo), entries);
-        d->FYearLabel->SetText(TwaShownText(wa::ShihanYearCaption(style).c_str()));
+        SetItems(FieldId(ShihanField::ShihanCombo), entries);
+        FYearLabel->SetText(TwaShownText(wa::ShihanYearCaption(style).c_str()));
     }
 
-    QWidget* const children[wa::kShihanChildCount] = {d->FGengoCombo, d->FYearEdit, d->FYearLabel,
-                                                      d->FShihanCombo};
+    QWidget* const children[wa::kShihanChildCount] = {FGengoCombo, FYearEdit, FYearLabel,
+                                                      FShihanCombo};
     wa::ShihanEditLayoutInput input;
-    input.editGengo = d->value_.EditGengo();
-    input.yeardigit = d->value_.Yeardigit();
-    input.caption = d->FYearLabel->Text().toStdString();
-    input.eraEntry = ItemText(*d->FGengoCombo, 1);
-    input.periodEntry = ItemText(*d->FShihanCombo, 1);
-    ReadBounds(children, input.previous);
-    const wa::ShihanEditLayout layout = wa::LayoutShihanEdit(input, TwaFontLayoutMetrics(font()));
+    input.editGengo = value_.EditGengo();
+    input.yeardigit = value_.Yeardigit();
+    input.caption = FYearLabel->Text().toStdString();
+    input.eraEntry = ItemText(*FGengoCombo, 1);
+    input.periodEntry = ItemText(*FShihanCombo, 1);
+    q->ReadBounds(children, input.previous);
+    const wa::ShihanEditLayout layout =
+        wa::LayoutShihanEdit(input, TwaFontLayoutMetrics(q->font()));
 
-    PlaceFields(children, layout.children);
-    d->FYearEdit->SetMaxLength(layout.yearMaxLength);
-    SetLayoutSize(QSize(layout.width, layout.height));
+    q->PlaceFields(children, layout.children);
+    FYearEdit->SetMaxLength(layout.yearMaxLength);
+    q->SetLayoutSize(QSize(layout.width, layout.height));
 
     const bool quarters = wa::MonthsPerPeriod(style) == 3;
-    const NamedField named[] = {
-        {d->FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
-        {d->FYearEdit, d->FYearLabel->Text()},
-        {d->FShihanCombo, quarters ? TwaShownText(WA_TRANSLATE_NOOP("WaControls", "四半期"))
-                                   : TwaShownText(WA_TRANSLATE_NOOP("WaControls", "半期"))}};
-    NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "期間入力")));
+    const TwaFieldHost::NamedField named[] = {
+        {FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
+        {FYearEdit, FYearLabel->Text()},
+        {FShihanCombo, quarters ? TwaShownText(WA_TRANSLATE_NOOP("WaControls", "四半期"))
+                                : TwaShownText(WA_TRANSLATE_NOOP("WaControls", "半期"))}};
+    q->NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "期間入力")));
 }
 
 bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
@@ -128,7 +129,7 @@ bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
     d->value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
-    d->RunSetting([this] { ArrangeFields(true); });
+    d->RunSetting([this, d] { d->ArrangeFields(true); });
     emit editStyleChanged(EditStyle());
     return true;
 }
@@ -140,7 +141,7 @@ void TwaShihanEdit::SetEditGengo(bool value) {
     const bool gengo = Gengo();
     d->value_.StoreEditGengo(value);
     d->RunSetting([this, d] {
-        ArrangeFields(false);
+        d->ArrangeFields(false);
         if (!Reading() && !d->value_.StoredIsEmpty())
             d->value_.ShowValue();
     });
@@ -157,7 +158,7 @@ bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
         return true;
     d->value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
     d->RunSetting([this, d] {
-        ArrangeFields(false);
+        d->ArrangeFields(false);
         if (!d->value_.StoredIsEmpty())
             d->value_.ShowValue();
     });
@@ -297,38 +298,36 @@ void TwaShihanEditPrivate::KeepInRange(wa::TDateTime first) {
     });
 }
 
-void TwaShihanEdit::AnnounceValue() {
-    Q_D(TwaShihanEdit);
-    const auto probed = d->value_.Probe();
-    const bool outside =
-        probed && !probed->empty && !d->value_.InRange(probed->first, probed->last);
-    if (outside && !d->keepingInRange_) {
-        d->keepingInRange_ = true;
-        d->KeepInRange(probed->first);
-        d->keepingInRange_ = false;
+void TwaShihanEditPrivate::AnnounceValue() {
+    Q_Q(TwaShihanEdit);
+    const auto probed = value_.Probe();
+    const bool outside = probed && !probed->empty && !value_.InRange(probed->first, probed->last);
+    if (outside && !keepingInRange_) {
+        keepingInRange_ = true;
+        KeepInRange(probed->first);
+        keepingInRange_ = false;
         return;
     }
     if (!outside) {
         for (int field = 0; field < 3; ++field) {
-            d->keptTexts_[field] = d->Text(field);
-            d->keptItems_[field] = d->ItemIndex(field);
+            keptTexts_[field] = Text(field);
+            keptItems_[field] = ItemIndex(field);
         }
     }
-    TellAcceptable(probed.has_value());
+    q->TellAcceptable(probed.has_value());
     if (!probed)
         return;
-    const QDate first = probed->empty ? QDate() : QtDateTime(probed->first).date();
-    const QDate last = probed->empty ? QDate() : QtDateTime(probed->last).date();
-    if (first == d->toldFirst_ && last == d->toldLast_)
+    const QDate first = probed->empty ? QDate() : TwaShihanEdit::QtDateTime(probed->first).date();
+    const QDate last = probed->empty ? QDate() : TwaShihanEdit::QtDateTime(probed->last).date();
+    if (first == toldFirst_ && last == toldLast_)
         return;
-    d->toldFirst_ = first;
-    d->toldLast_ = last;
-    emit periodChanged(first, last);
+    toldFirst_ = first;
+    toldLast_ = last;
+    emit q->periodChanged(first, last);
 }
 
-bool TwaShihanEdit::InputAcceptable() const {
-    Q_D(const TwaShihanEdit);
-    return d->value_.Probe().has_value();
+bool TwaShihanEditPrivate::InputAcceptable() const {
+    return value_.Probe().has_value();
 }
 
 double TwaShihanEdit::FirstDateProperty() {

@@ -325,11 +325,6 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// A control over its private object dd (see TwaFieldHost).
     TwaShihanEdit(TwaShihanEditPrivate& dd, QWidget* parent);
 
-    void BuildChildren() override;
-    void ArrangeFields(bool clear) override;
-    void AnnounceValue() override;
-    bool InputAcceptable() const override;
-
   private:
     ///@{
     /// The readers of the value properties for the meta-object system: as their namesakes, but

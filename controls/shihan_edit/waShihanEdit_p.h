@@ -20,6 +20,14 @@ class TwaShihanEditPrivate : public TwaEraFieldHostPrivate {
     TwaShihanEditPrivate();
 
     ///@{
+    /// What this control does in its own way (see TwaFieldHostPrivate).
+    void BuildChildren() override;
+    void ArrangeFields(bool clear) override;
+    void AnnounceValue() override;
+    bool InputAcceptable() const override;
+    ///@}
+
+    ///@{
     /// The value parts, validating (DateValue, Int, Str) or quiet (PeriodDay, QuietDate,
     /// QuietInt, QuietStr, see firstDateValue).
     double DateValue(int index);
