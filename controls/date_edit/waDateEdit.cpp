@@ -71,7 +71,7 @@ TwaDateEditPrivate::TwaDateEditPrivate() : value_(*this) {
 }
 
 QDateTime TwaDateEditPrivate::Told(wa::TDateTime value) {
-    return value == wa::kEmptyMarker ? QDateTime() : TwaDateEdit::QtDateTime(value);
+    return value == wa::kEmptyMarker ? QDateTime() : QtDateTime(value);
 }
 
 int TwaDateEditPrivate::Int(int index) {
@@ -90,46 +90,46 @@ TwaDateEdit::TwaDateEdit(TwaDateEditPrivate& dd, QWidget* parent) : TwaEraFieldH
 
 void TwaDateEditPrivate::BuildChildren() {
     Q_Q(TwaDateEdit);
-    FGengoCombo = q->InitCombo(FieldId(DateField::GengoCombo), QStringLiteral("GengoCombo"), true);
+    FGengoCombo = InitCombo(FieldId(DateField::GengoCombo), QStringLiteral("GengoCombo"), true);
     SetItems(FieldId(DateField::GengoCombo), wa::EraSelectionItems());
     FEditStyle = TwaDateEdit::desYearMonthDay;
 
-    FYearEdit = q->InitFieldEdit(FieldId(DateField::YearEdit), QStringLiteral("YearEdit"));
-    FYearLabel = q->InitUnitLabel(QStringLiteral("YearLabel"),
-                                  TwaShownText(WA_TRANSLATE_NOOP("WaControls", "年")));
-    FMonthEdit = q->InitFieldEdit(FieldId(DateField::MonthEdit), QStringLiteral("MonthEdit"));
-    FMonthLabel = q->InitUnitLabel(QStringLiteral("MonthLabel"),
-                                   TwaShownText(WA_TRANSLATE_NOOP("WaControls", "月")));
-    FDayEdit = q->InitFieldEdit(FieldId(DateField::DayEdit), QStringLiteral("DayEdit"));
-    FDayLabel = q->InitUnitLabel(QStringLiteral("DayLabel"),
-                                 TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日")));
+    FYearEdit = InitFieldEdit(FieldId(DateField::YearEdit), QStringLiteral("YearEdit"));
+    FYearLabel = InitUnitLabel(QStringLiteral("YearLabel"),
+                               TwaShownText(WA_TRANSLATE_NOOP("WaControls", "年")));
+    FMonthEdit = InitFieldEdit(FieldId(DateField::MonthEdit), QStringLiteral("MonthEdit"));
+    FMonthLabel = InitUnitLabel(QStringLiteral("MonthLabel"),
+                                TwaShownText(WA_TRANSLATE_NOOP("WaControls", "月")));
+    FDayEdit = InitFieldEdit(FieldId(DateField::DayEdit), QStringLiteral("DayEdit"));
+    FDayLabel = InitUnitLabel(QStringLiteral("DayLabel"),
+                              TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日")));
 
     // The AM/PM drop-down is enabled with the control but keeps its colours.
-    FAmpmCombo = q->InitCombo(FieldId(DateField::AmpmCombo), QStringLiteral("AmpmCombo"), false);
+    FAmpmCombo = InitCombo(FieldId(DateField::AmpmCombo), QStringLiteral("AmpmCombo"), false);
     SetItems(FieldId(DateField::AmpmCombo),
              {wa::ShownText(wa::kAmpmItems[0]), wa::ShownText(wa::kAmpmItems[1])});
 
-    FHourEdit = q->InitFieldEdit(FieldId(DateField::HourEdit), QStringLiteral("HourEdit"));
-    FHourLabel = q->InitUnitLabel(QStringLiteral("HourLabel"),
-                                  TwaShownText(WA_TRANSLATE_NOOP("WaControls", "時")));
-    FMinuteEdit = q->InitFieldEdit(FieldId(DateField::MinuteEdit), QStringLiteral("MinuteEdit"));
-    FMinuteLabel = q->InitUnitLabel(QStringLiteral("MinuteLabel"),
-                                    TwaShownText(WA_TRANSLATE_NOOP("WaControls", "分")));
-    FSecondEdit = q->InitFieldEdit(FieldId(DateField::SecondEdit), QStringLiteral("SecondEdit"));
-    FSecondLabel = q->InitUnitLabel(QStringLiteral("SecondLabel"),
-                                    TwaShownText(WA_TRANSLATE_NOOP("WaControls", "秒")));
+    FHourEdit = InitFieldEdit(FieldId(DateField::HourEdit), QStringLiteral("HourEdit"));
+    FHourLabel = InitUnitLabel(QStringLiteral("HourLabel"),
+                               TwaShownText(WA_TRANSLATE_NOOP("WaControls", "時")));
+    FMinuteEdit = InitFieldEdit(FieldId(DateField::MinuteEdit), QStringLiteral("MinuteEdit"));
+    FMinuteLabel = InitUnitLabel(QStringLiteral("MinuteLabel"),
+                                 TwaShownText(WA_TRANSLATE_NOOP("WaControls", "分")));
+    FSecondEdit = InitFieldEdit(FieldId(DateField::SecondEdit), QStringLiteral("SecondEdit"));
+    FSecondLabel = InitUnitLabel(QStringLiteral("SecondLabel"),
+                                 TwaShownText(WA_TRANSLATE_NOOP("WaControls", "秒")));
 
     // The short date format, the base date, the empty marker and the value defaults.
     value_.Build();
-    q->SetCommonDefaults();
+    SetCommonDefaults();
     const TwaDateEditLabel* captions[] = {FYearLabel, FMonthLabel,  FDayLabel,
                                           FHourLabel, FMinuteLabel, FSecondLabel};
     for (int i = 0; i < 6; ++i)
         FLabel[i] = captions[i]->Text();
     FSpaceWidth = 7;
     FPasteDate = false;
-    q->SetFirstFocusCandidates({FieldId(DateField::GengoCombo), FieldId(DateField::YearEdit),
-                                FieldId(DateField::AmpmCombo), FieldId(DateField::HourEdit)});
+    SetFirstFocusCandidates({FieldId(DateField::GengoCombo), FieldId(DateField::YearEdit),
+                             FieldId(DateField::AmpmCombo), FieldId(DateField::HourEdit)});
     ArrangeFields(true);
 }
 
@@ -143,7 +143,7 @@ void TwaDateEditPrivate::ArrangeFields(bool clear) {
     Q_Q(TwaDateEdit);
     if (!q->Built())
         return;
-    TwaFieldHost::ResizeScope resizing(*q);
+    ResizeScope resizing(*this);
     const TwaFontLayoutMetrics metrics(q->font());
     if (clear)
         value_.SetEditEmpty();
@@ -159,7 +159,7 @@ void TwaDateEditPrivate::ArrangeFields(bool clear) {
     input.weekday = FShowWeekday;
     for (int i = 0; i < 6; ++i)
         input.captions[i] = FLabel[i].toStdString();
-    q->ReadBounds(children, input.previous);
+    ReadBounds(children, input.previous);
     const wa::DateEditLayout layout = wa::LayoutDateEdit(input, metrics);
 
     // Validation then reads the first month or day of a style that hides them.
@@ -168,12 +168,12 @@ void TwaDateEditPrivate::ArrangeFields(bool clear) {
     if (layout.dayTextOne)
         FDayEdit->setText(QStringLiteral("1"));
     SingleHeight = layout.singleHeight;
-    q->PlaceFields(children, layout.children);
+    PlaceFields(children, layout.children);
     if (layout.yearMaxLength)
         FYearEdit->SetMaxLength(*layout.yearMaxLength);
     PlaceWeekday(layout.weekday);
     PlaceCalendarButton(layout.calendarButton);
-    q->SetLayoutSize(QSize(layout.width, layout.height));
+    SetLayoutSize(QSize(layout.width, layout.height));
 
     // A field is named by its caption, or by what it holds while its caption is empty.
     static const char* const kHolds[] = {
@@ -183,7 +183,7 @@ void TwaDateEditPrivate::ArrangeFields(bool clear) {
     const auto caption = [&](int i) {
         return FLabel[i].isEmpty() ? TwaShownText(kHolds[i]) : FLabel[i];
     };
-    const TwaFieldHost::NamedField named[] = {
+    const NamedField named[] = {
         {FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
         {FYearEdit, caption(0)},
         {FMonthEdit, caption(1)},
@@ -192,7 +192,7 @@ void TwaDateEditPrivate::ArrangeFields(bool clear) {
         {FHourEdit, caption(3)},
         {FMinuteEdit, caption(4)},
         {FSecondEdit, caption(5)}};
-    q->NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日付時刻入力")));
+    NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "日付時刻入力")));
 }
 
 void TwaDateEdit::SetCalendarButton(bool value) {
@@ -241,20 +241,23 @@ bool TwaDateEdit::SetMaxDate(double value) {
 
 bool TwaDateEdit::setMinimumDateTime(const QDateTime& value) {
     Q_D(TwaDateEdit);
-    return d->SetRange(value.isValid() ? std::optional(Serial(value)) : std::nullopt,
-                       d->value_.Range().Maximum());
+    return d->SetRange(
+        value.isValid() ? std::optional(TwaFieldHostPrivate::Serial(value)) : std::nullopt,
+        d->value_.Range().Maximum());
 }
 
 bool TwaDateEdit::setMaximumDateTime(const QDateTime& value) {
     Q_D(TwaDateEdit);
-    return d->SetRange(d->value_.Range().Minimum(),
-                       value.isValid() ? std::optional(Serial(value)) : std::nullopt);
+    return d->SetRange(
+        d->value_.Range().Minimum(),
+        value.isValid() ? std::optional(TwaFieldHostPrivate::Serial(value)) : std::nullopt);
 }
 
 bool TwaDateEdit::setDateTimeRange(const QDateTime& minimum, const QDateTime& maximum) {
     Q_D(TwaDateEdit);
-    return d->SetRange(minimum.isValid() ? std::optional(Serial(minimum)) : std::nullopt,
-                       maximum.isValid() ? std::optional(Serial(maximum)) : std::nullopt);
+    return d->SetRange(
+        minimum.isValid() ? std::optional(TwaFieldHostPrivate::Serial(minimum)) : std::nullopt,
+        maximum.isValid() ? std::optional(TwaFieldHostPrivate::Serial(maximum)) : std::nullopt);
 }
 
 bool TwaDateEdit::setMaximumDate(const QDate& value) {
@@ -307,7 +310,7 @@ void TwaDateEditPrivate::KeepInRange(wa::TDateTime formed) {
                 break;
             case wa::rpRefuse:
                 for (int field = 0; field < wa::kDateFieldCount; ++field) {
-                    QWidget* widget = q->FieldWidget(field);
+                    QWidget* widget = FieldWidget(field);
                     if (widget && qobject_cast<TwaFieldCombo*>(widget))
                         SetItemIndex(field, keptItems_[field]);
                     else
@@ -315,7 +318,7 @@ void TwaDateEditPrivate::KeepInRange(wa::TDateTime formed) {
                 }
                 break;
         }
-        q->FieldsChanged();
+        FieldsChanged();
     });
 }
 
@@ -326,9 +329,9 @@ void TwaDateEditPrivate::PlaceWeekday(const std::optional<wa::Bounds>& bounds) {
         return;
     }
     if (!weekdayLabel_)
-        weekdayLabel_ = q_func()->InitUnitLabel(QStringLiteral("WeekdayLabel"), QString());
-    q_func()->PlaceField(weekdayLabel_,
-                         QRect(bounds->left, bounds->top, bounds->width, bounds->height), true);
+        weekdayLabel_ = InitUnitLabel(QStringLiteral("WeekdayLabel"), QString());
+    PlaceField(weekdayLabel_, QRect(bounds->left, bounds->top, bounds->width, bounds->height),
+               true);
     ShowTypedWeekday();
 }
 
@@ -552,7 +555,7 @@ QDateTime TwaDateEdit::dateTimeValue() {
     return d
         ->ReadQuietly([](wa::DateEditValue& value) {
             const double read = value.DateTime();
-            return value.StoredIsEmpty() ? QDateTime() : QtDateTime(read);
+            return value.StoredIsEmpty() ? QDateTime() : TwaFieldHostPrivate::QtDateTime(read);
         })
         .value_or(QDateTime());
 }
@@ -560,7 +563,8 @@ QDateTime TwaDateEdit::dateTimeValue() {
 bool TwaDateEdit::setDateTimeValue(const QDateTime& value) {
     Q_D(TwaDateEdit);
     const auto written = d->RunQuietly([&] {
-        return value.isValid() ? d->value_.WriteExactly(Serial(value)) : d->value_.EmptyExactly();
+        return value.isValid() ? d->value_.WriteExactly(TwaFieldHostPrivate::Serial(value))
+                               : d->value_.EmptyExactly();
     });
     return written.value_or(false);
 }
@@ -568,7 +572,7 @@ bool TwaDateEdit::setDateTimeValue(const QDateTime& value) {
 bool TwaDateEdit::setDateValue(const QDate& value) {
     Q_D(TwaDateEdit);
     const auto written = d->RunQuietly([&] {
-        return value.isValid() ? d->value_.WriteExactly(SerialDay(value))
+        return value.isValid() ? d->value_.WriteExactly(TwaFieldHostPrivate::SerialDay(value))
                                : d->value_.EmptyExactly();
     });
     return written.value_or(false);
@@ -624,7 +628,7 @@ void TwaDateEditPrivate::AnnounceValue() {
             keptItems_[field] = ItemIndex(field);
         }
     }
-    q->TellAcceptable(probed.has_value());
+    TellAcceptable(probed.has_value());
     if (!probed)
         return;
     const wa::TDateTime value = probed->empty ? wa::kEmptyMarker : probed->value;
@@ -855,11 +859,11 @@ TwaDateEditLabel* TwaDateEdit::WeekdayLabel() const {
 }
 
 QDateTime TwaDateEdit::minimumDateTime() const {
-    return QtDateTime(MinDate());
+    return TwaFieldHostPrivate::QtDateTime(MinDate());
 }
 
 QDateTime TwaDateEdit::maximumDateTime() const {
-    return QtDateTime(MaxDate());
+    return TwaFieldHostPrivate::QtDateTime(MaxDate());
 }
 
 QDate TwaDateEdit::minimumDate() const {

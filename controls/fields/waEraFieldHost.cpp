@@ -51,9 +51,9 @@ double TwaEraFieldHost::BaseDate() const {
 void TwaEraFieldHost::SetGengo(bool value) {
     Q_D(TwaEraFieldHost);
     // The new form is stored before the validation, which may end in the abort.
-    d->ChangingSetting([this] { return Gengo(); }, [this] { emit gengoChanged(Gengo()); },
+    d->ChangingSetting([this, d] { return Gengo(); }, [this] { emit gengoChanged(Gengo()); },
                        [&] {
-                           FieldsChanged();
+                           d->FieldsChanged();
                            d_func()->eraValue->SetGengo(value);
                        });
 }
@@ -65,14 +65,14 @@ void TwaEraFieldHost::SetShowGannen(bool value) {
     // A year field showing era year 1 is written again; "元" reads differently.
     d->RunSetting([&] {
         d_func()->eraValue->SetShowGannen(value);
-        FieldsChanged();
+        d->FieldsChanged();
     });
     emit showGannenChanged(ShowGannen());
 }
 
 void TwaEraFieldHostPrivate::ComboCharacter(TwaFieldCombo* box, QChar c) {
     Q_Q(TwaEraFieldHost);
-    if (q->ReadOnly() || !FEraInitials || box != q->FieldWidget(wa::EraEditValue::kEraField))
+    if (q->ReadOnly() || !FEraInitials || box != FieldWidget(wa::EraEditValue::kEraField))
         return;
     const int current = box->ListOpen() ? box->view()->currentIndex().row() : box->currentIndex();
     const std::optional<int> item = wa::EraItemOfInitial(c.unicode(), current);
@@ -92,7 +92,7 @@ bool TwaEraFieldHostPrivate::StoreRange(const wa::DateRange& range, TwaFieldComb
         return false;
     eraValue->SetRange(range);
     OfferErasMeeting(eraBox, range);
-    q->FieldsChanged();
+    FieldsChanged();
     return true;
 }
 
@@ -101,7 +101,7 @@ bool TwaEraFieldHostPrivate::StoreRangePolicy(wa::TwaRangePolicy policy) {
     if (policy == eraValue->RangePolicy())
         return false;
     eraValue->SetRangePolicy(policy);
-    q->FieldsChanged();
+    FieldsChanged();
     return true;
 }
 

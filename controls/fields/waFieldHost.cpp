@@ -50,8 +50,8 @@ TwaFieldHost::TwaFieldHost(TwaFieldHostPrivate& dd, QWidget* parent)
     // The control's own widget is never a tab stop; SetFocus on it passes the focus on.
     setFocusPolicy(Qt::NoFocus);
     InstallFieldsAccessibility(staticMetaObject.className());
-    ResizeScope resizing(*this);
-    SetLayoutSize(size());
+    TwaFieldHostPrivate::ResizeScope resizing(dd);
+    dd.SetLayoutSize(size());
 }
 
 TwaFieldHost::~TwaFieldHost() {
@@ -106,7 +106,7 @@ void TwaFieldHost::SetCanEmpty(bool value) {
         return;
     // Empty fields read as a fault or as an empty value.
     d->valueCore->SetCanEmpty(value);
-    FieldsChanged();
+    d->FieldsChanged();
     Announce();
     emit canEmptyChanged(CanEmpty());
 }
@@ -192,7 +192,7 @@ bool TwaFieldHost::LeaveOperation() {
 void TwaFieldHost::FieldTextChanged(QWidget* field) {
     Q_D(TwaFieldHost);
     d->fields_.TextChanged(field);
-    FieldsChanged();
+    d->FieldsChanged();
     if (d->operations_ == 0) {
         // The user's edit, or program code writing the child itself: the value signals follow.
         const QPointer<TwaFieldHost> alive(this);
@@ -215,8 +215,9 @@ void TwaFieldHost::SetReading(bool reading) {
 }
 
 void TwaFieldHost::Loaded() {
+    Q_D(TwaFieldHost);
     SetReading(false);
-    FieldsChanged();
+    d->FieldsChanged();
     Announce();
 }
 
@@ -256,13 +257,13 @@ int TwaFieldHostPrivate::ItemIndex(int field) const {
 
 void TwaFieldHostPrivate::SetItemIndex(int field, int index) {
     if (fields_.SetItemIndex(field, index))
-        q_func()->FieldsChanged();
+        FieldsChanged();
 }
 
 void TwaFieldHostPrivate::SetItems(int field, const std::vector<std::string>& items) {
     // The fields start with no selection.
     if (fields_.SetItems(field, items))
-        q_func()->FieldsChanged();
+        FieldsChanged();
 }
 
 void TwaFieldHostPrivate::FocusField(std::optional<int> field) {
@@ -341,95 +342,95 @@ void TwaFieldHost::BuildIfParented() {
     d->BuildChildren();
 }
 
-TwaFieldCombo* TwaFieldHost::InitCombo(int field, const QString& name, bool coloured) {
-    Q_D(TwaFieldHost);
-    auto* box = new TwaFieldCombo(this);
+TwaFieldCombo* TwaFieldHostPrivate::InitCombo(int field, const QString& name, bool coloured) {
+    Q_Q(TwaFieldHost);
+    auto* box = new TwaFieldCombo(q);
     box->setObjectName(name);
-    box->setFont(TwaFieldLayout::Detached(font()));
+    box->setFont(TwaFieldLayout::Detached(q->font()));
     box->move(0, box->y());
-    RegisterField(field, box, coloured);
+    q->RegisterField(field, box, coloured);
     // The item is drawn in the closed drop-down's face, so the drop-down is higher than an
     // item by the face's frame.
-    d->layout_.SetComboFrameHeight(box->FaceFrameHeight());
-    connect(box, &TwaFieldCombo::Chosen, this,
-            [this, box] { wa::DropAbort([&] { FieldChosen(box); }); });
-    connect(box, &TwaFieldCombo::ListOpening, this,
-            [this, box] { wa::DropAbort([&] { ComboDropDown(box); }); });
-    connect(box, &TwaFieldCombo::ItemPainting, this,
-            [this, box](QPainter* painter, int index, QRect rect, TwaComboItemState state) {
-                wa::DropAbort([&] { ComboDrawItem(box, *painter, index, rect, state); });
-            });
+    layout_.SetComboFrameHeight(box->FaceFrameHeight());
+    QObject::connect(box, &TwaFieldCombo::Chosen, q,
+                     [q, box] { wa::DropAbort([&] { q->FieldChosen(box); }); });
+    QObject::connect(box, &TwaFieldCombo::ListOpening, q,
+                     [q, box] { wa::DropAbort([&] { q->ComboDropDown(box); }); });
+    QObject::connect(
+        box, &TwaFieldCombo::ItemPainting, q,
+        [q, box](QPainter* painter, int index, QRect rect, TwaComboItemState state) {
+            wa::DropAbort([&] { q->ComboDrawItem(box, *painter, index, rect, state); });
+        });
     box->SetControlKeys(true);
-    box->SetGuardsWheel(d->traits.swallowWheelOnCombo);
-    connect(box, &TwaFieldCombo::KeyPressed, this,
-            [this, box](QKeyEvent* event) { FieldKey(box, event); });
-    connect(box, &TwaFieldCombo::ListKeyPressed, this,
-            [this, box](QKeyEvent* event) { ListKey(box, event); });
-    connect(box, &TwaFieldCombo::FocusMoved, this,
-            [this, box](bool entered, Qt::FocusReason reason) {
-                FieldFocusMoved(box, entered, reason);
-            });
+    box->SetGuardsWheel(traits.swallowWheelOnCombo);
+    QObject::connect(box, &TwaFieldCombo::KeyPressed, q,
+                     [q, box](QKeyEvent* event) { q->FieldKey(box, event); });
+    QObject::connect(box, &TwaFieldCombo::ListKeyPressed, q,
+                     [q, box](QKeyEvent* event) { q->ListKey(box, event); });
+    QObject::connect(box, &TwaFieldCombo::FocusMoved, q,
+                     [q, box](bool entered, Qt::FocusReason reason) {
+                         q->FieldFocusMoved(box, entered, reason);
+                     });
     return box;
 }
 
-TwaFieldEdit* TwaFieldHost::InitFieldEdit(int field, const QString& name) {
-    Q_D(TwaFieldHost);
-    auto* edit = new TwaFieldEdit(this);
+TwaFieldEdit* TwaFieldHostPrivate::InitFieldEdit(int field, const QString& name) {
+    Q_Q(TwaFieldHost);
+    auto* edit = new TwaFieldEdit(q);
     edit->setObjectName(name);
-    edit->setFont(TwaFieldLayout::Detached(font()));
-    edit->SetColor(d->colors_.Color());
+    edit->setFont(TwaFieldLayout::Detached(q->font()));
+    edit->SetColor(colors_.Color());
     edit->SetMaxLength(2);
-    RegisterField(field, edit, true);
+    q->RegisterField(field, edit, true);
     edit->SetControlKeys(true);
-    connect(edit, &TwaFieldEdit::Changed, this, [this, edit] { FieldTextChanged(edit); });
-    connect(edit, &TwaFieldEdit::KeyPressed, this,
-            [this, edit](QKeyEvent* event) { FieldKey(edit, event); });
-    connect(edit, &TwaFieldEdit::FocusMoved, this,
-            [this, edit](bool entered, Qt::FocusReason reason) {
-                FieldFocusMoved(edit, entered, reason);
-            });
-    connect(edit, &TwaFieldEdit::Clicked, this,
-            [this, edit] { wa::DropAbort([&] { FieldClick(edit); }); });
-    connect(edit, &TwaFieldEdit::ContextMenuOpening, this,
-            [this, edit] { PrepareContextMenu(edit); });
+    QObject::connect(edit, &TwaFieldEdit::Changed, q, [q, edit] { q->FieldTextChanged(edit); });
+    QObject::connect(edit, &TwaFieldEdit::KeyPressed, q,
+                     [q, edit](QKeyEvent* event) { q->FieldKey(edit, event); });
+    QObject::connect(edit, &TwaFieldEdit::FocusMoved, q,
+                     [q, edit](bool entered, Qt::FocusReason reason) {
+                         q->FieldFocusMoved(edit, entered, reason);
+                     });
+    QObject::connect(edit, &TwaFieldEdit::Clicked, q,
+                     [q, edit] { wa::DropAbort([&] { q->FieldClick(edit); }); });
+    QObject::connect(edit, &TwaFieldEdit::ContextMenuOpening, q,
+                     [q, edit] { q->PrepareContextMenu(edit); });
     return edit;
 }
 
-TwaDateEditLabel* TwaFieldHost::InitUnitLabel(const QString& name, const QString& text) {
-    Q_D(TwaFieldHost);
-    auto* label = new TwaDateEditLabel(this);
+TwaDateEditLabel* TwaFieldHostPrivate::InitUnitLabel(const QString& name, const QString& text) {
+    Q_Q(TwaFieldHost);
+    auto* label = new TwaDateEditLabel(q);
     label->setObjectName(name);
-    label->setFont(TwaFieldLayout::Detached(font()));
-    label->SetColor(d->colors_.CaptionColor());
+    label->setFont(TwaFieldLayout::Detached(q->font()));
+    label->SetColor(colors_.CaptionColor());
     label->SetText(text);
     label->setFocusPolicy(Qt::NoFocus);
-    label->SetwaDate(this);
+    label->SetwaDate(q);
     return label;
 }
 
-void TwaFieldHost::SetCommonDefaults() {
-    Q_D(TwaFieldHost);
-    d->colors_.SetDefaults();
-    d->FDropDownKey = true;
-    d->FEnterNext = true;
-    d->FExitCheck = false;
-    d->FTabStop = true;
-    d->FSpinKeys = false;
-    d->FReadOnly = false;
+void TwaFieldHostPrivate::SetCommonDefaults() {
+    colors_.SetDefaults();
+    FDropDownKey = true;
+    FEnterNext = true;
+    FExitCheck = false;
+    FTabStop = true;
+    FSpinKeys = false;
+    FReadOnly = false;
 }
 
 // ---- Qt's date types ----
 
-QDateTime TwaFieldHost::QtDateTime(wa::TDateTime value) {
+QDateTime TwaFieldHostPrivate::QtDateTime(wa::TDateTime value) {
     return wa::QtDateTimeOf(value);
 }
 
-wa::TDateTime TwaFieldHost::Serial(const QDateTime& value) {
+wa::TDateTime TwaFieldHostPrivate::Serial(const QDateTime& value) {
     const QDateTime local = value.toLocalTime();
     return wa::SerialOf(local.date(), local.time());
 }
 
-wa::TDateTime TwaFieldHost::SerialDay(QDate day) {
+wa::TDateTime TwaFieldHostPrivate::SerialDay(QDate day) {
     return wa::SerialOf(day);
 }
 
@@ -456,18 +457,18 @@ void TwaFieldHost::ApplyCaptionColours() {
     }
 }
 
-void TwaFieldHost::PlaceFields(std::span<QWidget* const> children,
-                               std::span<const wa::ChildPlacement> placements) {
-    Q_D(TwaFieldHost);
+void TwaFieldHostPrivate::PlaceFields(std::span<QWidget* const> children,
+                                      std::span<const wa::ChildPlacement> placements) {
+    Q_Q(TwaFieldHost);
     // The fields shown decide how they read.
     FieldsChanged();
-    d->layout_.PlaceFields(children, placements, font(), d->colors_.TextColor(FontColor()));
+    layout_.PlaceFields(children, placements, q->font(), colors_.TextColor(q->FontColor()));
     // Placing gave the fields the control's text colour and the captions theirs; a disabled
     // or read-only control keeps showing its own colours, and so do the palette's.
-    if (!isEnabled() || d->FReadOnly || d->colors_.Themed())
-        ApplyEnabledColors();
-    if (d->colors_.Themed())
-        ApplyCaptionColours();
+    if (!q->isEnabled() || FReadOnly || colors_.Themed())
+        q->ApplyEnabledColors();
+    if (colors_.Themed())
+        q->ApplyCaptionColours();
 }
 
 // ---- colours ----
@@ -896,7 +897,7 @@ void TwaFieldHost::ClearChoice(TwaFieldCombo* box) {
     const bool shown = !box->currentText().isEmpty();
     d->Changing([&] {
         box->SetIndexQuietly(-1);
-        FieldsChanged();
+        d->FieldsChanged();
         if (shown && d->traits.deleteFiresChange) {
             if (d->FOnChange)
                 d->FOnChange(box);
@@ -968,7 +969,7 @@ void TwaFieldHost::FieldChange(QWidget* Sender) {
 
 void TwaFieldHost::FieldChosen(TwaFieldCombo* box) {
     Q_D(TwaFieldHost);
-    FieldsChanged();
+    d->FieldsChanged();
     d->Changing([&] {
         FieldClick(box);
         FieldChange(box);
@@ -1054,9 +1055,6 @@ bool TwaFieldHost::themeColors() const {
 bool TwaFieldHost::inlineErrors() const {
     return InlineErrors();
 }
-
-TwaFieldHost::ResizeScope::ResizeScope(TwaFieldHost& host)
-    : TwaFieldLayout::ResizeScope(host.d_func()->layout_) {}
 
 bool TwaFieldHost::AutoSelect() const {
     Q_D(const TwaFieldHost);
@@ -1318,46 +1316,41 @@ void TwaFieldHost::setInlineErrors(bool value) {
     SetInlineErrors(value);
 }
 
-void TwaFieldHost::TellAcceptable(bool acceptable) {
-    Q_D(TwaFieldHost);
-    d->Store(d->toldAcceptable_, acceptable, &TwaFieldHost::acceptableInputChanged);
+void TwaFieldHostPrivate::TellAcceptable(bool acceptable) {
+    Q_Q(TwaFieldHost);
+    Store(toldAcceptable_, acceptable, &TwaFieldHost::acceptableInputChanged);
     if (acceptable)
-        ClearInlineError();
+        q->ClearInlineError();
 }
 
-void TwaFieldHost::FieldsChanged() {
-    Q_D(TwaFieldHost);
-    d->fieldsChanged_ = true;
-    d->finishedByEnter_ = false;
+void TwaFieldHostPrivate::FieldsChanged() {
+    fieldsChanged_ = true;
+    finishedByEnter_ = false;
 }
 
-void TwaFieldHost::SetFirstFocusCandidates(std::vector<int> fields) {
-    Q_D(TwaFieldHost);
-    d->firstFocus_ = std::move(fields);
+void TwaFieldHostPrivate::SetFirstFocusCandidates(std::vector<int> fields) {
+    firstFocus_ = std::move(fields);
 }
 
-void TwaFieldHost::SetLayoutSize(QSize size) {
-    Q_D(TwaFieldHost);
-    d->layout_.SetSize(*this, size);
+void TwaFieldHostPrivate::SetLayoutSize(QSize size) {
+    layout_.SetSize(*q_ptr, size);
 }
 
-void TwaFieldHost::PlaceField(QWidget* child, const QRect& bounds, bool visible) {
-    Q_D(TwaFieldHost);
-    d->layout_.PlaceField(child, bounds, visible, font(), FontColor());
+void TwaFieldHostPrivate::PlaceField(QWidget* child, const QRect& bounds, bool visible) {
+    layout_.PlaceField(child, bounds, visible, q_ptr->font(), q_ptr->FontColor());
 }
 
-void TwaFieldHost::ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds) {
+void TwaFieldHostPrivate::ReadBounds(std::span<QWidget* const> children,
+                                     std::span<wa::Bounds> bounds) {
     TwaFieldLayout::ReadBounds(children, bounds);
 }
 
-void TwaFieldHost::NameFields(std::span<const NamedField> fields, const QString& name) {
-    Q_D(TwaFieldHost);
-    d->layout_.NameFields(*this, fields, name);
+void TwaFieldHostPrivate::NameFields(std::span<const NamedField> fields, const QString& name) {
+    layout_.NameFields(*q_ptr, fields, name);
 }
 
-QWidget* TwaFieldHost::FieldWidget(int field) const {
-    Q_D(const TwaFieldHost);
-    return d->fields_.Widget(field);
+QWidget* TwaFieldHostPrivate::FieldWidget(int field) const {
+    return fields_.Widget(field);
 }
 
 void TwaFieldHost::RegisterField(int field, QWidget* widget, bool coloured) {

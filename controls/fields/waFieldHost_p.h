@@ -149,6 +149,67 @@ class TwaFieldHostPrivate : public wa::EditFields {
         emit(static_cast<Owner*>(q_ptr)->*signal)(field);
     }
 
+    ///@{
+    /// Set-up of the children, each with the control as parent and a copy of its font that
+    /// no longer follows it. A field is registered under its number; coloured fields take
+    /// Color and the disabled colours in ApplyEnabledColors, every drop-down is enabled and
+    /// disabled with the control.
+    TwaFieldCombo* InitCombo(int field, const QString& name, bool coloured);
+    TwaFieldEdit* InitFieldEdit(int field, const QString& name);
+    TwaDateEditLabel* InitUnitLabel(const QString& name, const QString& text);
+    ///@}
+
+    /// AnnounceValue found whether the fields would validate: acceptableInputChanged follows a
+    /// change.
+    void TellAcceptable(bool acceptable);
+
+    /// The fields, their visibility or a setting that decides how they read changed: the next
+    /// announcement looks at the value again.
+    void FieldsChanged();
+
+    /// The fields FocusField tries, in order, when it is given none.
+    void SetFirstFocusCandidates(std::vector<int> fields);
+    /// The defaults the controls share: the colours, DropDownKey, EnterNext, ExitCheck,
+    /// SpinKeys, ReadOnly and TabStop (stored only).
+    void SetCommonDefaults();
+
+    /// Marks the layout running; only then does SetLayoutSize change the size.
+    class ResizeScope : public TwaFieldLayout::ResizeScope {
+      public:
+        /// Marks host's layout running for the scope's lifetime.
+        explicit ResizeScope(TwaFieldHostPrivate& host)
+            : TwaFieldLayout::ResizeScope(host.layout_) {}
+    };
+    /// Gives the control size, inside a ResizeScope; every other size change is refused.
+    void SetLayoutSize(QSize size);
+    /// Places one child with the control's font and text colour (TwaFieldLayout::PlaceField).
+    void PlaceField(QWidget* child, const QRect& bounds, bool visible);
+    ///@{
+    /// The children's bounds as a core layout takes them, and each child placed where it put
+    /// it, in the same order.
+    static void ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds);
+    void PlaceFields(std::span<QWidget* const> children,
+                     std::span<const wa::ChildPlacement> placements);
+    ///@}
+    /// A value of the controls as a local QDateTime, milliseconds kept; invalid for one without
+    /// a calendar date.
+    static QDateTime QtDateTime(wa::TDateTime value);
+    /// A QDateTime, taken in local time, as a value of the controls, also beyond the days they
+    /// handle: their writers decide what to do with it.
+    static wa::TDateTime Serial(const QDateTime& value);
+    /// A day as a value of the controls (midnight), whatever the local time zone does that day.
+    static wa::TDateTime SerialDay(QDate day);
+
+    ///@{
+    /// Names each field for assistive technology and describes the control by its shown fields;
+    /// the control's name is name unless the application has set another one.
+    using NamedField = TwaFieldLayout::NamedField;
+    void NameFields(std::span<const NamedField> fields, const QString& name);
+    ///@}
+
+    /// The child registered under field; null for none.
+    QWidget* FieldWidget(int field) const;
+
     /// The public object; set when it is constructed with this one.
     TwaFieldHost* q_ptr = nullptr;
     /// What sets the control apart in the host's behaviour.

@@ -63,20 +63,19 @@ TwaShihanEdit::TwaShihanEdit(TwaShihanEditPrivate& dd, QWidget* parent)
 
 void TwaShihanEditPrivate::BuildChildren() {
     Q_Q(TwaShihanEdit);
-    FGengoCombo =
-        q->InitCombo(FieldId(ShihanField::GengoCombo), QStringLiteral("GengoCombo"), true);
+    FGengoCombo = InitCombo(FieldId(ShihanField::GengoCombo), QStringLiteral("GengoCombo"), true);
     SetItems(FieldId(ShihanField::GengoCombo), wa::EraSelectionItems());
-    FYearEdit = q->InitFieldEdit(FieldId(ShihanField::YearEdit), QStringLiteral("YearEdit"));
+    FYearEdit = InitFieldEdit(FieldId(ShihanField::YearEdit), QStringLiteral("YearEdit"));
     // The caption's text comes with the style, in the layout.
-    FYearLabel = q->InitUnitLabel(QStringLiteral("YearLabel"), QString());
+    FYearLabel = InitUnitLabel(QStringLiteral("YearLabel"), QString());
     FShihanCombo =
-        q->InitCombo(FieldId(ShihanField::ShihanCombo), QStringLiteral("ShihanCombo"), true);
+        InitCombo(FieldId(ShihanField::ShihanCombo), QStringLiteral("ShihanCombo"), true);
 
     // The short date format, the base date, the empty value and the value defaults.
     value_.Build();
-    q->SetCommonDefaults();
-    q->SetFirstFocusCandidates({FieldId(ShihanField::GengoCombo), FieldId(ShihanField::YearEdit),
-                                FieldId(ShihanField::ShihanCombo)});
+    SetCommonDefaults();
+    SetFirstFocusCandidates({FieldId(ShihanField::GengoCombo), FieldId(ShihanField::YearEdit),
+                             FieldId(ShihanField::ShihanCombo)});
     ArrangeFields(true);
 }
 
@@ -84,7 +83,7 @@ void TwaShihanEditPrivate::ArrangeFields(bool clear) {
     Q_Q(TwaShihanEdit);
     if (!q->Built())
         return;
-    TwaFieldHost::ResizeScope resizing(*q);
+    ResizeScope resizing(*this);
     const wa::TwaShihanEditStyle style = value_.EditStyle();
     if (clear) {
         value_.SetEditEmpty();
@@ -103,21 +102,21 @@ void TwaShihanEditPrivate::ArrangeFields(bool clear) {
     input.caption = FYearLabel->Text().toStdString();
     input.eraEntry = ItemText(*FGengoCombo, 1);
     input.periodEntry = ItemText(*FShihanCombo, 1);
-    q->ReadBounds(children, input.previous);
+    ReadBounds(children, input.previous);
     const wa::ShihanEditLayout layout =
         wa::LayoutShihanEdit(input, TwaFontLayoutMetrics(q->font()));
 
-    q->PlaceFields(children, layout.children);
+    PlaceFields(children, layout.children);
     FYearEdit->SetMaxLength(layout.yearMaxLength);
-    q->SetLayoutSize(QSize(layout.width, layout.height));
+    SetLayoutSize(QSize(layout.width, layout.height));
 
     const bool quarters = wa::MonthsPerPeriod(style) == 3;
-    const TwaFieldHost::NamedField named[] = {
+    const NamedField named[] = {
         {FGengoCombo, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "元号"))},
         {FYearEdit, FYearLabel->Text()},
         {FShihanCombo, quarters ? TwaShownText(WA_TRANSLATE_NOOP("WaControls", "四半期"))
                                 : TwaShownText(WA_TRANSLATE_NOOP("WaControls", "半期"))}};
-    q->NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "期間入力")));
+    NameFields(named, TwaShownText(WA_TRANSLATE_NOOP("WaControls", "期間入力")));
 }
 
 bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
@@ -187,7 +186,7 @@ bool TwaShihanEdit::setFirstDateValue(const QDate& value) {
     Q_D(TwaShihanEdit);
     const double old = Date();
     const auto written = d->RunQuietly([&] {
-        return value.isValid() ? d->value_.WriteExactly(SerialDay(value))
+        return value.isValid() ? d->value_.WriteExactly(TwaFieldHostPrivate::SerialDay(value))
                                : d->value_.EmptyExactly();
     });
     // NaN equals NaN here, as for SetDate.
@@ -199,7 +198,7 @@ bool TwaShihanEdit::setFirstDateValue(const QDate& value) {
 QDate TwaShihanEditPrivate::PeriodDay(int index) {
     return ReadQuietly([index](wa::ShihanEditValue& value) {
                const double day = value.DateValue(index);
-               return value.StoredIsEmpty() ? QDate() : TwaShihanEdit::QtDateTime(day).date();
+               return value.StoredIsEmpty() ? QDate() : QtDateTime(day).date();
            })
         .value_or(QDate());
 }
@@ -223,13 +222,15 @@ QString TwaShihanEditPrivate::QuietStr(int index) {
 
 QDate TwaShihanEdit::minimumDate() const {
     Q_D(const TwaShihanEdit);
-    return QtDateTime(d->value_.Range().Minimum().value_or(wa::kBaseDate)).date();
+    return TwaFieldHostPrivate::QtDateTime(d->value_.Range().Minimum().value_or(wa::kBaseDate))
+        .date();
 }
 
 QDate TwaShihanEdit::maximumDate() const {
     Q_D(const TwaShihanEdit);
-    return d->value_.Range().Maximum() ? QtDateTime(*d->value_.Range().Maximum()).date()
-                                       : QDate(9999, 12, 31);
+    return d->value_.Range().Maximum()
+               ? TwaFieldHostPrivate::QtDateTime(*d->value_.Range().Maximum()).date()
+               : QDate(9999, 12, 31);
 }
 
 bool TwaShihanEdit::setMinimumDate(const QDate& value) {
@@ -250,7 +251,7 @@ bool TwaShihanEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
 bool TwaShihanEditPrivate::SetRange(QDate minimum, QDate maximum) {
     wa::DateRange range;
     const auto end = [](QDate day, QDate unlimited) {
-        return day == unlimited ? std::nullopt : std::optional(TwaShihanEdit::SerialDay(day));
+        return day == unlimited ? std::nullopt : std::optional(SerialDay(day));
     };
     if (!range.Set(end(minimum, QDate(1873, 1, 1)), end(maximum, QDate(9999, 12, 31))))
         return false;
@@ -278,7 +279,7 @@ void TwaShihanEditPrivate::KeepInRange(wa::TDateTime first) {
                 break;
             case wa::rpRestore:
                 if (toldFirst_.isValid())
-                    value_.SetDate(TwaShihanEdit::SerialDay(toldFirst_));
+                    value_.SetDate(SerialDay(toldFirst_));
                 else
                     value_.SetEditEmpty();
                 break;
@@ -287,14 +288,14 @@ void TwaShihanEditPrivate::KeepInRange(wa::TDateTime first) {
                 break;
             case wa::rpRefuse:
                 for (int field = 0; field < 3; ++field) {
-                    if (qobject_cast<TwaFieldCombo*>(q->FieldWidget(field)))
+                    if (qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
                         SetItemIndex(field, keptItems_[field]);
                     else
                         SetText(field, keptTexts_[field]);
                 }
                 break;
         }
-        q->FieldsChanged();
+        FieldsChanged();
     });
 }
 
@@ -314,11 +315,11 @@ void TwaShihanEditPrivate::AnnounceValue() {
             keptItems_[field] = ItemIndex(field);
         }
     }
-    q->TellAcceptable(probed.has_value());
+    TellAcceptable(probed.has_value());
     if (!probed)
         return;
-    const QDate first = probed->empty ? QDate() : TwaShihanEdit::QtDateTime(probed->first).date();
-    const QDate last = probed->empty ? QDate() : TwaShihanEdit::QtDateTime(probed->last).date();
+    const QDate first = probed->empty ? QDate() : QtDateTime(probed->first).date();
+    const QDate last = probed->empty ? QDate() : QtDateTime(probed->last).date();
     if (first == toldFirst_ && last == toldLast_)
         return;
     toldFirst_ = first;

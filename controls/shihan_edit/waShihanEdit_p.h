@@ -42,8 +42,7 @@ class TwaShihanEditPrivate : public TwaEraFieldHostPrivate {
     template <class Read>
     auto ReadQuietly(Read read)
         -> std::optional<decltype(read(std::declval<wa::ShihanEditValue&>()))> {
-        const wa::TDateTime told =
-            toldFirst_.isValid() ? TwaShihanEdit::SerialDay(toldFirst_) : wa::kEmptyMarker;
+        const wa::TDateTime told = toldFirst_.isValid() ? SerialDay(toldFirst_) : wa::kEmptyMarker;
         const auto answer = RunQuietly([&] { return value_.ReadQuietly(told, read); });
         return answer ? *answer : std::nullopt;
     }

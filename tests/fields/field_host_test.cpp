@@ -45,8 +45,6 @@ class DigitValue final : public wa::FieldValue {
     wa::EditFields& fields_;
 };
 
-class DigitControl;
-
 // The control's private object holds its value core and does the control's own part of the
 // building, the layout and the announcements, as the controls' own do.
 class DigitControlPrivate final : public TwaFieldHostPrivate {
@@ -56,8 +54,6 @@ class DigitControlPrivate final : public TwaFieldHostPrivate {
     void BuildChildren() override;
     void ArrangeFields(bool clear) override;
     void AnnounceValue() override { ++announced; }
-
-    DigitControl* Control() const;
 
     DigitValue value;
     TwaFieldEdit* edit = nullptr;
@@ -76,28 +72,22 @@ class DigitControl final : public TwaFieldHost {
     int Announced() const { return d_func()->announced; }
 };
 
-DigitControl* DigitControlPrivate::Control() const {
-    return static_cast<DigitControl*>(q_ptr);
-}
-
 void DigitControlPrivate::BuildChildren() {
-    DigitControl* q = Control();
-    edit = q->InitFieldEdit(0, QStringLiteral("DigitEdit"));
+    edit = InitFieldEdit(0, QStringLiteral("DigitEdit"));
     edit->SetMaxLength(1);
-    q->SetCommonDefaults();
-    q->SetFirstFocusCandidates({0});
+    SetCommonDefaults();
+    SetFirstFocusCandidates({0});
     ArrangeFields(true);
 }
 
 void DigitControlPrivate::ArrangeFields(bool clear) {
-    DigitControl* q = Control();
-    if (!q->Built())
+    if (!q_ptr->Built())
         return;
-    DigitControl::ResizeScope resizing(*q);
+    ResizeScope resizing(*this);
     if (clear)
         value.SetEditEmpty();
-    q->PlaceField(edit, QRect(0, 0, 30, 20), true);
-    q->SetLayoutSize(QSize(30, 20));
+    PlaceField(edit, QRect(0, 0, 30, 20), true);
+    SetLayoutSize(QSize(30, 20));
 }
 
 }  // namespace
