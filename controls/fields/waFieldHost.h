@@ -32,31 +32,14 @@ struct TwaKeyAction;
 struct TwaKeyRules;
 class TwaInlineError;
 
-/// What sets the controls apart in the behaviour the field host gives them, fixed at
-/// construction.
-struct TwaFieldHostTraits {
-    /// Entering a field sets Focused; otherwise only FocusField sets it.
-    bool enterSetsFocused = true;
-    /// Delete on a drop-down that shows a selection fires OnChange.
-    bool deleteFiresChange = true;
-    /// A wheel turn that reaches the control or a field is swallowed while a combo box has the
-    /// focus, so that it never changes a focused drop-down's selection.
-    bool swallowWheelOnCombo = false;
-};
-
 /// What a composite control of fields needs, whatever its value: a widget that builds its field
 /// children once, at its first parent, hosts them without a layout manager, and binds their keys,
-/// focus, colours and drawing to one set of handlers. Its value core (a wa::FieldValue) sees the
-/// fields through wa::EditFields, which this class implements over the Qt children. The parts it
-/// wires together each do one job: the field set (TwaFieldSet), the application of a layout
-/// (TwaFieldLayout), the key routing (TwaKeyRouter), the focus (TwaFieldFocus), the colours of
-/// the fields (TwaColorScheme) and their accessibility (waFieldAccessible). The controls with an
-/// era drop-down derive from TwaEraFieldHost, which adds the era settings.
+/// focus, colours and drawing to one set of handlers. Its state lives in a private object that
+/// the control owns; that object is also the view its value core has of the fields. The
+/// controls with an era drop-down derive from TwaEraFieldHost, which adds the era settings.
 ///
-/// A control derives from it, builds its children in BuildChildren with InitCombo,
-/// InitFieldEdit and InitUnitLabel (the call order is the keyboard order), lays them out in
-/// ArrangeFields, and validates in ValidateInput. The differences between the controls are the
-/// traits given to the constructor; the five field handlers are virtual for further derivation.
+/// A control derives from it with a private class of its own, which builds the children, lays
+/// them out and tells the value; the five field handlers are virtual for further derivation.
 ///
 /// Every event of the handler properties is also a Qt signal, emitted at the same moment, just
 /// after the handler: OnChange changed(), OnClick clicked(), OnEnter entered(), OnExit

@@ -13,6 +13,7 @@
 #include "abort.h"
 #include "edit_fields.h"
 #include "field_value.h"
+#include "waAutotestExport.h"
 #include "waColorScheme.h"
 #include "waFieldFocus.h"
 #include "waFieldHost.h"
@@ -21,12 +22,28 @@
 
 class TwaInlineError;
 
+/// What sets the controls apart in the behaviour the field host gives them, fixed at
+/// construction.
+struct TwaFieldHostTraits {
+    /// Entering a field sets Focused; otherwise only FocusField sets it.
+    bool enterSetsFocused = true;
+    /// Delete on a drop-down that shows a selection fires OnChange.
+    bool deleteFiresChange = true;
+    /// A wheel turn that reaches the control or a field is swallowed while a combo box has the
+    /// focus, so that it never changes a focused drop-down's selection.
+    bool swallowWheelOnCombo = false;
+};
+
 /// The state of a TwaFieldHost that its users never see, the machinery that runs the
-/// control's operations and tells their outcome, and the view its value core has of the
-/// fields. A control derives its own private class from it (through TwaEraFieldHostPrivate
-/// for the controls with eras), holds its value core there and points valueCore at it; the
-/// host takes that core and the traits when it is constructed with the private object.
-class TwaFieldHostPrivate : public wa::EditFields {
+/// control's operations and tells their outcome, the set-up and layout of the children, and the
+/// view its value core has of the fields. The parts it wires together each do one job: the
+/// field set (TwaFieldSet), the application of a layout (TwaFieldLayout), the focus
+/// (TwaFieldFocus), the colours of the fields (TwaColorScheme) and their accessibility
+/// (waFieldAccessible). A control derives its own private class from it (through
+/// TwaEraFieldHostPrivate for the controls with eras), holds its value core there and points
+/// valueCore at it; the host takes that core and the traits when it is constructed with the private
+/// object.
+class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldHostPrivate : public wa::EditFields {
     Q_DECLARE_PUBLIC(TwaFieldHost)
 
   public:
