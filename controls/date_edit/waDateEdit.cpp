@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waDateEdit.h"
+#include "waDateEdit_p.h"
 
 #include <QPainter>
 #include <QToolButton>
@@ -50,15 +51,48 @@ void DrawCalendarLeaf(QPainter& painter, QSize devicePixels) {
 
 }  // namespace
 
-TwaDateEdit::TwaDateEdit(QWidget* parent)
-    : TwaEraFieldHost(parent, TwaFieldHostTraits{}, value_), value_(*this) {
+// The Qt enumerations number their members as the core's do.
+static_assert(+TwaDateEdit::desYearMonthDayHMS == +wa::desYearMonthDayHMS &&
+              +TwaDateEdit::desYearMonthDayHM == +wa::desYearMonthDayHM &&
+              +TwaDateEdit::desYearMonthDayH == +wa::desYearMonthDayH &&
+              +TwaDateEdit::desYearMonthDay == +wa::desYearMonthDay &&
+              +TwaDateEdit::desYearMonth == +wa::desYearMonth &&
+              +TwaDateEdit::desYear == +wa::desYear &&
+              +TwaDateEdit::desHourMinuteSecond == +wa::desHourMinuteSecond &&
+              +TwaDateEdit::desHourMinute == +wa::desHourMinute &&
+              +TwaDateEdit::desHour == +wa::desHour);
+static_assert(+TwaDateEdit::rpReport == +wa::rpReport && +TwaDateEdit::rpClamp == +wa::rpClamp &&
+              +TwaDateEdit::rpRestore == +wa::rpRestore && +TwaDateEdit::rpClear == +wa::rpClear &&
+              +TwaDateEdit::rpRefuse == +wa::rpRefuse);
+
+TwaDateEditPrivate::TwaDateEditPrivate() : value_(*this) {
+    valueCore = &value_;
+    eraValue = &value_;
+}
+
+QDateTime TwaDateEditPrivate::Told(wa::TDateTime value) {
+    return value == wa::kEmptyMarker ? QDateTime() : QtDateTime(value);
+}
+
+int TwaDateEditPrivate::Int(int index) {
+    return RunOperation([&] { return value_.IntValue(index); });
+}
+
+QString TwaDateEditPrivate::Str(int index) {
+    return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
+}
+
+TwaDateEdit::TwaDateEdit(QWidget* parent) : TwaDateEdit(*new TwaDateEditPrivate, parent) {}
+
+TwaDateEdit::TwaDateEdit(TwaDateEditPrivate& dd, QWidget* parent) : TwaEraFieldHost(dd, parent) {
     BuildIfParented();
 }
 
-void TwaDateEdit::BuildChildren() {
+void TwaDateEditPrivate::BuildChildren() {
+    Q_Q(TwaDateEdit);
     FGengoCombo = InitCombo(FieldId(DateField::GengoCombo), QStringLiteral("GengoCombo"), true);
     SetItems(FieldId(DateField::GengoCombo), wa::EraSelectionItems());
-    FEditStyle = desYearMonthDay;
+    FEditStyle = TwaDateEdit::desYearMonthDay;
 
     FYearEdit = InitFieldEdit(FieldId(DateField::YearEdit), QStringLiteral("YearEdit"));
     FYearLabel = InitUnitLabel(QStringLiteral("YearLabel"),
@@ -99,17 +133,18 @@ void TwaDateEdit::BuildChildren() {
     ArrangeFields(true);
 }
 
-std::array<QWidget*, wa::kDateChildCount> TwaDateEdit::Children() const {
+std::array<QWidget*, wa::kDateChildCount> TwaDateEditPrivate::Children() const {
     return {FGengoCombo, FYearEdit,    FYearLabel,  FMonthEdit,  FMonthLabel,
             FDayEdit,    FDayLabel,    FAmpmCombo,  FHourEdit,   FHourLabel,
             FMinuteEdit, FMinuteLabel, FSecondEdit, FSecondLabel};
 }
 
-void TwaDateEdit::ArrangeFields(bool clear) {
-    if (!Built())
+void TwaDateEditPrivate::ArrangeFields(bool clear) {
+    Q_Q(TwaDateEdit);
+    if (!q->Built())
         return;
     ResizeScope resizing(*this);
-    const TwaFontLayoutMetrics metrics(font());
+    const TwaFontLayoutMetrics metrics(q->font());
     if (clear)
         value_.SetEditEmpty();
 
@@ -161,19 +196,21 @@ void TwaDateEdit::ArrangeFields(bool clear) {
 }
 
 void TwaDateEdit::SetCalendarButton(bool value) {
-    if (value == FCalendarButton)
+    Q_D(TwaDateEdit);
+    if (value == d->FCalendarButton)
         return;
-    FCalendarButton = value;
-    RunSetting([this] { ArrangeFields(false); });
-    emit CalendarButtonChanged();
+    d->FCalendarButton = value;
+    d->RunSetting([this, d] { d->ArrangeFields(false); });
+    emit calendarButtonChanged(CalendarButton());
 }
 
 void TwaDateEdit::SetShowWeekday(bool value) {
-    if (value == FShowWeekday)
+    Q_D(TwaDateEdit);
+    if (value == d->FShowWeekday)
         return;
-    FShowWeekday = value;
-    RunSetting([this] { ArrangeFields(false); });
-    emit ShowWeekdayChanged();
+    d->FShowWeekday = value;
+    d->RunSetting([this, d] { d->ArrangeFields(false); });
+    emit showWeekdayChanged(ShowWeekday());
 }
 
 namespace {
@@ -183,34 +220,44 @@ constexpr double kLastMoment = 2958465.0 + 86399999.0 / 86400000.0;  // 9999-12-
 }  // namespace
 
 double TwaDateEdit::MinDate() const {
-    return value_.Range().Minimum().value_or(wa::kBaseDate);
+    Q_D(const TwaDateEdit);
+    return d->value_.Range().Minimum().value_or(wa::kBaseDate);
 }
 
 double TwaDateEdit::MaxDate() const {
-    return value_.Range().Maximum().value_or(kLastMoment);
+    Q_D(const TwaDateEdit);
+    return d->value_.Range().Maximum().value_or(kLastMoment);
 }
 
 bool TwaDateEdit::SetMinDate(double value) {
-    return SetRange(value, value_.Range().Maximum());
+    Q_D(TwaDateEdit);
+    return d->SetRange(value, d->value_.Range().Maximum());
 }
 
 bool TwaDateEdit::SetMaxDate(double value) {
-    return SetRange(value_.Range().Minimum(), value);
+    Q_D(TwaDateEdit);
+    return d->SetRange(d->value_.Range().Minimum(), value);
 }
 
 bool TwaDateEdit::setMinimumDateTime(const QDateTime& value) {
-    return SetRange(value.isValid() ? std::optional(Serial(value)) : std::nullopt,
-                    value_.Range().Maximum());
+    Q_D(TwaDateEdit);
+    return d->SetRange(
+        value.isValid() ? std::optional(TwaFieldHostPrivate::Serial(value)) : std::nullopt,
+        d->value_.Range().Maximum());
 }
 
 bool TwaDateEdit::setMaximumDateTime(const QDateTime& value) {
-    return SetRange(value_.Range().Minimum(),
-                    value.isValid() ? std::optional(Serial(value)) : std::nullopt);
+    Q_D(TwaDateEdit);
+    return d->SetRange(
+        d->value_.Range().Minimum(),
+        value.isValid() ? std::optional(TwaFieldHostPrivate::Serial(value)) : std::nullopt);
 }
 
 bool TwaDateEdit::setDateTimeRange(const QDateTime& minimum, const QDateTime& maximum) {
-    return SetRange(minimum.isValid() ? std::optional(Serial(minimum)) : std::nullopt,
-                    maximum.isValid() ? std::optional(Serial(maximum)) : std::nullopt);
+    Q_D(TwaDateEdit);
+    return d->SetRange(
+        minimum.isValid() ? std::optional(TwaFieldHostPrivate::Serial(minimum)) : std::nullopt,
+        maximum.isValid() ? std::optional(TwaFieldHostPrivate::Serial(maximum)) : std::nullopt);
 }
 
 bool TwaDateEdit::setMaximumDate(const QDate& value) {
@@ -222,25 +269,26 @@ bool TwaDateEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
                             maximum.isValid() ? maximum.endOfDay() : QDateTime());
 }
 
-bool TwaDateEdit::SetRange(std::optional<wa::TDateTime> minimum,
-                           std::optional<wa::TDateTime> maximum) {
+bool TwaDateEditPrivate::SetRange(std::optional<wa::TDateTime> minimum,
+                                  std::optional<wa::TDateTime> maximum) {
     wa::DateRange range;
     if (!range.Set(minimum, maximum))
         return false;
     if (StoreRange(range, FGengoCombo))
-        emit RangeChanged();
+        emit q_func()->rangeChanged(q_func()->minimumDateTime(), q_func()->maximumDateTime());
     return true;
 }
 
 bool TwaDateEdit::SetRangePolicy(TwaRangePolicy value) {
     if (!IsEnumMember(value))
         return false;
-    if (StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
-        emit RangePolicyChanged();
+    if (d_func()->StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
+        emit rangePolicyChanged(RangePolicy());
     return true;
 }
 
-void TwaDateEdit::KeepInRange(wa::TDateTime formed) {
+void TwaDateEditPrivate::KeepInRange(wa::TDateTime formed) {
+    Q_Q(TwaDateEdit);
     RunSetting([&] {
         switch (value_.RangePolicy()) {
             case wa::rpReport:
@@ -262,7 +310,8 @@ void TwaDateEdit::KeepInRange(wa::TDateTime formed) {
                 break;
             case wa::rpRefuse:
                 for (int field = 0; field < wa::kDateFieldCount; ++field) {
-                    if (FieldWidget(field) && qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
+                    QWidget* widget = FieldWidget(field);
+                    if (widget && qobject_cast<TwaFieldCombo*>(widget))
                         SetItemIndex(field, keptItems_[field]);
                     else
                         SetText(field, keptTexts_[field]);
@@ -273,7 +322,7 @@ void TwaDateEdit::KeepInRange(wa::TDateTime formed) {
     });
 }
 
-void TwaDateEdit::PlaceWeekday(const std::optional<wa::Bounds>& bounds) {
+void TwaDateEditPrivate::PlaceWeekday(const std::optional<wa::Bounds>& bounds) {
     if (!bounds) {
         if (weekdayLabel_)
             weekdayLabel_->hide();
@@ -286,12 +335,13 @@ void TwaDateEdit::PlaceWeekday(const std::optional<wa::Bounds>& bounds) {
     ShowTypedWeekday();
 }
 
-void TwaDateEdit::ShowTypedWeekday() {
+void TwaDateEditPrivate::ShowTypedWeekday() {
     if (weekdayLabel_ && !weekdayLabel_->isHidden())
         weekdayLabel_->SetText(QString::fromStdString(wa::WeekdayCaption(value_.TypedDate())));
 }
 
-void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
+void TwaDateEditPrivate::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
+    Q_Q(TwaDateEdit);
     if (!bounds) {
         if (calendarButton_)
             calendarButton_->hide();
@@ -300,16 +350,16 @@ void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
         return;
     }
     if (!calendarButton_) {
-        calendarButton_ = new QToolButton(this);
+        calendarButton_ = new QToolButton(q);
         calendarButton_->setObjectName(QStringLiteral("CalendarButton"));
         // The focus stays in the fields while the mouse opens the calendar.
         calendarButton_->setFocusPolicy(Qt::NoFocus);
         calendarButton_->setToolTip(TwaShownText(WA_TRANSLATE_NOOP("WaControls", "カレンダー")));
-        connect(calendarButton_, &QToolButton::clicked, this, &TwaDateEdit::OpenCalendar);
+        QObject::connect(calendarButton_, &QToolButton::clicked, q, [this] { OpenCalendar(); });
         // A read-only control's calendar does not open: its button says so.
-        connect(this, &TwaFieldHost::ReadOnlyChanged, calendarButton_,
-                [this] { calendarButton_->setEnabled(!ReadOnly()); });
-        calendarButton_->setEnabled(!ReadOnly());
+        QObject::connect(q, &TwaFieldHost::readOnlyChanged, calendarButton_,
+                         [this, q] { calendarButton_->setEnabled(!q->ReadOnly()); });
+        calendarButton_->setEnabled(!q->ReadOnly());
     }
     calendarButton_->setGeometry(bounds->left, bounds->top, bounds->width, bounds->height);
     const int side = std::max(8, bounds->height * 3 / 5);
@@ -318,15 +368,17 @@ void TwaDateEdit::PlaceCalendarButton(const std::optional<wa::Bounds>& bounds) {
     calendarButton_->show();
 }
 
-void TwaDateEdit::OpenCalendar() {
+void TwaDateEditPrivate::OpenCalendar() {
+    Q_Q(TwaDateEdit);
     // A read-only control's calendar does not open, as its lists do not.
-    if (ReadOnly())
+    if (q->ReadOnly())
         return;
     if (!calendar_) {
-        calendar_ = new TwaCalendarPopup(this);
-        connect(calendar_, &TwaCalendarPopup::Picked, this, &TwaDateEdit::CalendarPicked);
-        connect(calendar_, &TwaCalendarPopup::TodayRequested, this, [this] {
-            if (ReadOnly())
+        calendar_ = new TwaCalendarPopup(q);
+        QObject::connect(calendar_, &TwaCalendarPopup::Picked, q,
+                         [this](QDate day) { CalendarPicked(day); });
+        QObject::connect(calendar_, &TwaCalendarPopup::TodayRequested, q, [this, q] {
+            if (q->ReadOnly())
                 return;
             wa::DropAbort([this] {
                 WriteToday(true);
@@ -334,19 +386,21 @@ void TwaDateEdit::OpenCalendar() {
             });
         });
     }
-    calendar_->setFont(font());
+    calendar_->setFont(q->font());
     calendar_->SetTodayButton(FTodayKeys);
-    calendar_->SetDayRange(minimumDate(), maximumDate());
+    calendar_->SetDayRange(q->minimumDate(), q->maximumDate());
     std::optional<wa::CivilDate> day = value_.TypedDate();
     if (!day)
         day = wa::DecodeDate(wa::Now());
     const QDate shown = day ? QDate(day->year, day->month, day->day) : QDate();
-    calendar_->Open(shown, Gengo(), ShowGannen(), QRect(mapToGlobal(QPoint(0, 0)), size()));
+    calendar_->Open(shown, q->Gengo(), q->ShowGannen(),
+                    QRect(q->mapToGlobal(QPoint(0, 0)), q->size()));
 }
 
-void TwaDateEdit::CalendarPicked(QDate day) {
+void TwaDateEditPrivate::CalendarPicked(QDate day) {
+    Q_Q(TwaDateEdit);
     // The control may have become read-only while its calendar was open.
-    if (ReadOnly())
+    if (q->ReadOnly())
         return;
     // One change: the value signals tell the picked day, not each field on the way.
     wa::DropAbort([&] {
@@ -355,17 +409,19 @@ void TwaDateEdit::CalendarPicked(QDate day) {
             const int era = FGengoCombo->currentIndex();
             value_.TypeDate({day.year(), day.month(), day.day()});
             if (FGengoCombo->currentIndex() != era)
-                FieldChange(FGengoCombo);
+                q->FieldChange(FGengoCombo);
         });
         FocusField(FieldId(DateField::DayEdit));
     });
 }
 
 void TwaDateEdit::SetTodayKeys(bool value) {
-    Store(FTodayKeys, value, &TwaDateEdit::TodayKeysChanged);
+    Q_D(TwaDateEdit);
+    d->Store(d->FTodayKeys, value, &TwaDateEdit::todayKeysChanged);
 }
 
-bool TwaDateEdit::ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) {
+bool TwaDateEditPrivate::ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) {
+    Q_Q(TwaDateEdit);
     const std::optional<TwaDateKey> asked = DateKeyOf(key, modifiers);
     if (!asked)
         return false;
@@ -384,12 +440,12 @@ bool TwaDateEdit::ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modi
     const auto style = static_cast<wa::TwaDateEditStyle>(FEditStyle);
     if (!(date ? wa::StyleShowsDate(style) : wa::StyleShowsTime(style)))
         return false;
-    if (!ReadOnly())
+    if (!q->ReadOnly())
         WriteToday(date);
     return true;
 }
 
-bool TwaDateEdit::WriteToday(bool date) {
+bool TwaDateEditPrivate::WriteToday(bool date) {
     std::optional<wa::TDateTime> current;
     if (const auto probed = value_.Probe(); probed && !probed->empty)
         current = probed->value;
@@ -398,150 +454,166 @@ bool TwaDateEdit::WriteToday(bool date) {
                        date ? wa::TodayPart::Date : wa::TodayPart::Time, current, wa::Now());
     if (!value)
         return false;
-    SetDateTime(*value);
+    q_func()->SetDateTime(*value);
     return true;
 }
 
 bool TwaDateEdit::SetEditStyle(TwaDateEditStyle value) {
+    Q_D(TwaDateEdit);
     if (!IsEnumMember(value))
         return false;
-    if (value == FEditStyle)
+    if (value == d->FEditStyle)
         return true;
-    FEditStyle = value;
+    d->FEditStyle = value;
     if (!Reading())
-        RunSetting([this] { ArrangeFields(true); });
-    emit EditStyleChanged();
+        d->RunSetting([this, d] { d->ArrangeFields(true); });
+    emit editStyleChanged(EditStyle());
     return true;
 }
 
 void TwaDateEdit::SetEditGengo(bool value) {
-    if (value == value_.EditGengo())
+    Q_D(TwaDateEdit);
+    if (value == d->value_.EditGengo())
         return;
     const bool gengo = Gengo();
-    value_.StoreEditGengo(value);
-    RunSetting([this] {
-        ArrangeFields(false);
+    d->value_.StoreEditGengo(value);
+    d->RunSetting([this, d] {
+        d->ArrangeFields(false);
         if (!Reading())
-            value_.ShowValue();
+            d->value_.ShowValue();
     });
-    emit EditGengoChanged();
+    emit editGengoChanged(EditGengo());
     if (Gengo() != gengo)
-        emit GengoChanged();
+        emit gengoChanged(Gengo());
 }
 
 void TwaDateEdit::SetEditAmpm(bool value) {
-    if (value == value_.EditAmpm())
+    Q_D(TwaDateEdit);
+    if (value == d->value_.EditAmpm())
         return;
-    value_.StoreEditAmpm(value);
-    RunSetting([this] {
-        ArrangeFields(false);
+    d->value_.StoreEditAmpm(value);
+    d->RunSetting([this, d] {
+        d->ArrangeFields(false);
         if (!Reading())
-            value_.ShowValue();
+            d->value_.ShowValue();
     });
-    emit EditAmpmChanged();
+    emit editAmpmChanged(EditAmpm());
 }
 
-void TwaDateEdit::SetLabel(int index, const QString& value) {
+void TwaDateEditPrivate::SetLabel(int index, const QString& value) {
     TwaDateEditLabel* captions[] = {FYearLabel, FMonthLabel,  FDayLabel,
                                     FHourLabel, FMinuteLabel, FSecondLabel};
-    static constexpr void (TwaDateEdit::*kChanged[])() = {
-        &TwaDateEdit::LabelYearChanged,   &TwaDateEdit::LabelMonthChanged,
-        &TwaDateEdit::LabelDayChanged,    &TwaDateEdit::LabelHourChanged,
-        &TwaDateEdit::LabelMinuteChanged, &TwaDateEdit::LabelSecondChanged};
+    static constexpr void (TwaDateEdit::*kChanged[])(const QString&) = {
+        &TwaDateEdit::labelYearChanged,   &TwaDateEdit::labelMonthChanged,
+        &TwaDateEdit::labelDayChanged,    &TwaDateEdit::labelHourChanged,
+        &TwaDateEdit::labelMinuteChanged, &TwaDateEdit::labelSecondChanged};
     const bool changed = value != FLabel[index];
     if (captions[index])
         captions[index]->SetText(value);
     FLabel[index] = value;
+    Q_Q(TwaDateEdit);
     RunSetting([this] { ArrangeFields(false); });
     if (changed)
-        emit(this->*kChanged[index])();
+        emit(q->*kChanged[index])(value);
 }
 
 void TwaDateEdit::SetSpaceWidth(int value) {
+    Q_D(TwaDateEdit);
     value = wa::ClampSpaceWidth(value);
-    if (value == FSpaceWidth)
+    if (value == d->FSpaceWidth)
         return;
-    FSpaceWidth = value;
-    RunSetting([this] { ArrangeFields(false); });
-    emit SpaceWidthChanged();
+    d->FSpaceWidth = value;
+    d->RunSetting([this, d] { d->ArrangeFields(false); });
+    emit spaceWidthChanged(SpaceWidth());
 }
 
 bool TwaDateEdit::SetYeardigit(TwaYeardigitSet value) {
+    Q_D(TwaDateEdit);
     if (!IsEnumMember(value))
         return false;
     if (value == Yeardigit())
         return true;
-    value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
-    RunSetting([this] {
-        ArrangeFields(false);
-        value_.ShowValue();
+    d->value_.StoreYeardigit(static_cast<wa::TwaYeardigitSet>(value));
+    d->RunSetting([this, d] {
+        d->ArrangeFields(false);
+        d->value_.ShowValue();
     });
-    emit YeardigitChanged();
+    emit yeardigitChanged(Yeardigit());
     return true;
 }
 
 void TwaDateEdit::SetDialogCaption(const QString& value) {
+    Q_D(TwaDateEdit);
     if (value == DialogCaption())
         return;
-    value_.SetDialogCaption(value.toStdString());
-    emit DialogCaptionChanged();
+    d->value_.SetDialogCaption(value.toStdString());
+    emit dialogCaptionChanged(DialogCaption());
 }
 
 QDateTime TwaDateEdit::dateTimeValue() {
-    return ReadQuietly([](wa::DateEditValue& value) {
-               const double read = value.DateTime();
-               return value.StoredIsEmpty() ? QDateTime() : QtDateTime(read);
-           })
+    Q_D(TwaDateEdit);
+    return d
+        ->ReadQuietly([](wa::DateEditValue& value) {
+            const double read = value.DateTime();
+            return value.StoredIsEmpty() ? QDateTime() : TwaFieldHostPrivate::QtDateTime(read);
+        })
         .value_or(QDateTime());
 }
 
-bool TwaDateEdit::SetDateTimeValue(const QDateTime& value) {
-    const auto written = RunQuietly([&] {
-        return value.isValid() ? value_.WriteExactly(Serial(value)) : value_.EmptyExactly();
+bool TwaDateEdit::setDateTimeValue(const QDateTime& value) {
+    Q_D(TwaDateEdit);
+    const auto written = d->RunQuietly([&] {
+        return value.isValid() ? d->value_.WriteExactly(TwaFieldHostPrivate::Serial(value))
+                               : d->value_.EmptyExactly();
     });
     return written.value_or(false);
 }
 
-bool TwaDateEdit::SetDateValue(const QDate& value) {
-    const auto written = RunQuietly([&] {
-        return value.isValid() ? value_.WriteExactly(SerialDay(value)) : value_.EmptyExactly();
+bool TwaDateEdit::setDateValue(const QDate& value) {
+    Q_D(TwaDateEdit);
+    const auto written = d->RunQuietly([&] {
+        return value.isValid() ? d->value_.WriteExactly(TwaFieldHostPrivate::SerialDay(value))
+                               : d->value_.EmptyExactly();
     });
     return written.value_or(false);
 }
 
 double TwaDateEdit::DateTimeProperty() {
-    return ReadQuietly([](wa::DateEditValue& value) { return value.DateTime(); })
-        .value_or(toldValue_);
+    Q_D(TwaDateEdit);
+    return d->ReadQuietly([](wa::DateEditValue& value) { return value.DateTime(); })
+        .value_or(d->toldValue_);
 }
 
-int TwaDateEdit::QuietInt(int index) {
+int TwaDateEditPrivate::QuietInt(int index) {
     return ReadQuietly([index](wa::DateEditValue& value) { return value.IntValue(index); })
         .value_or(0);
 }
 
-QString TwaDateEdit::QuietStr(int index) {
+QString TwaDateEditPrivate::QuietStr(int index) {
     return ReadQuietly([index](wa::DateEditValue& value) {
                return QString::fromStdString(value.StrValue(index));
            })
         .value_or(QString());
 }
 
-bool TwaDateEdit::PasteWholeValue(const QString& text) {
+bool TwaDateEditPrivate::PasteWholeValue(const QString& text) {
     // A clipboard longer than any date text is refused whole: converting one character past the
     // limit is enough to tell.
     const auto limit = static_cast<qsizetype>(wa::kMaxDateTextLength) + 1;
     return value_.PasteText(text.left(limit).toStdString());
 }
 
-void TwaDateEdit::AnnounceRecord() {
+void TwaDateEditPrivate::AnnounceRecord() {
+    Q_Q(TwaDateEdit);
     const quint32 kinds = value_.ErrorKinds().Bits();
     if (kinds != toldErrorKinds_) {
         toldErrorKinds_ = kinds;
-        emit ErrorKindsChanged();
+        emit q->ErrorKindsChanged();
     }
 }
 
-void TwaDateEdit::AnnounceValue() {
+void TwaDateEditPrivate::AnnounceValue() {
+    Q_Q(TwaDateEdit);
     ShowTypedWeekday();
     const auto probed = value_.Probe();
     if (probed && !probed->empty && !value_.InRange(probed->value) && !keepingInRange_) {
@@ -565,11 +637,585 @@ void TwaDateEdit::AnnounceValue() {
     const QDate day = Told(toldValue_).date();
     toldValue_ = value;
     const QDateTime now = Told(value);
-    emit dateTimeChanged(now);
+    emit q->dateTimeChanged(now);
     if (now.date() != day)
-        emit dateChanged(now.date());
+        emit q->dateChanged(now.date());
 }
 
 bool TwaDateEdit::GetAge(double Date1, double Date2, int AgeType, int& gAge, int& gMonth) {
     return wa::GetAge(Date1, Date2, AgeType, gAge, gMonth);
+}
+
+bool TwaDateEditPrivate::InputAcceptable() const {
+    return value_.Probe().has_value();
+}
+
+bool TwaDateEditPrivate::CopiesWholeValue() const {
+    return FPasteDate;
+}
+
+QString TwaDateEditPrivate::WholeValueText() {
+    return QString::fromStdString(value_.ValueText());
+}
+
+int TwaDateEdit::GengoYearProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietInt(1);
+}
+
+int TwaDateEdit::YearProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietInt(2);
+}
+
+int TwaDateEdit::MonthProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietInt(3);
+}
+
+int TwaDateEdit::DayProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietInt(4);
+}
+
+int TwaDateEdit::HourProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietInt(5);
+}
+
+int TwaDateEdit::MinuteProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietInt(6);
+}
+
+int TwaDateEdit::SecondProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietInt(7);
+}
+
+QString TwaDateEdit::GengoStrProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietStr(0);
+}
+
+QString TwaDateEdit::GengoYearStrProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietStr(1);
+}
+
+QString TwaDateEdit::YearStrProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietStr(2);
+}
+
+QString TwaDateEdit::MonthStrProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietStr(3);
+}
+
+QString TwaDateEdit::DayStrProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietStr(4);
+}
+
+QString TwaDateEdit::AmpmStrProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietStr(5);
+}
+
+QString TwaDateEdit::HourStrProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietStr(6);
+}
+
+QString TwaDateEdit::MinuteStrProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietStr(7);
+}
+
+QString TwaDateEdit::SecondStrProperty() {
+    Q_D(TwaDateEdit);
+    return d->QuietStr(8);
+}
+
+TwaDateEdit::TwaDateEditStyle TwaDateEdit::EditStyle() const {
+    Q_D(const TwaDateEdit);
+    return d->FEditStyle;
+}
+
+bool TwaDateEdit::EditGengo() const {
+    Q_D(const TwaDateEdit);
+    return d->value_.EditGengo();
+}
+
+bool TwaDateEdit::EditAmpm() const {
+    Q_D(const TwaDateEdit);
+    return d->value_.EditAmpm();
+}
+
+QString TwaDateEdit::LabelYear() const {
+    Q_D(const TwaDateEdit);
+    return d->FLabel[0];
+}
+
+void TwaDateEdit::SetLabelYear(const QString& value) {
+    Q_D(TwaDateEdit);
+    d->SetLabel(0, value);
+}
+
+QString TwaDateEdit::LabelMonth() const {
+    Q_D(const TwaDateEdit);
+    return d->FLabel[1];
+}
+
+void TwaDateEdit::SetLabelMonth(const QString& value) {
+    Q_D(TwaDateEdit);
+    d->SetLabel(1, value);
+}
+
+QString TwaDateEdit::LabelDay() const {
+    Q_D(const TwaDateEdit);
+    return d->FLabel[2];
+}
+
+void TwaDateEdit::SetLabelDay(const QString& value) {
+    Q_D(TwaDateEdit);
+    d->SetLabel(2, value);
+}
+
+QString TwaDateEdit::LabelHour() const {
+    Q_D(const TwaDateEdit);
+    return d->FLabel[3];
+}
+
+void TwaDateEdit::SetLabelHour(const QString& value) {
+    Q_D(TwaDateEdit);
+    d->SetLabel(3, value);
+}
+
+QString TwaDateEdit::LabelMinute() const {
+    Q_D(const TwaDateEdit);
+    return d->FLabel[4];
+}
+
+void TwaDateEdit::SetLabelMinute(const QString& value) {
+    Q_D(TwaDateEdit);
+    d->SetLabel(4, value);
+}
+
+QString TwaDateEdit::LabelSecond() const {
+    Q_D(const TwaDateEdit);
+    return d->FLabel[5];
+}
+
+void TwaDateEdit::SetLabelSecond(const QString& value) {
+    Q_D(TwaDateEdit);
+    d->SetLabel(5, value);
+}
+
+int TwaDateEdit::SpaceWidth() const {
+    Q_D(const TwaDateEdit);
+    return d->FSpaceWidth;
+}
+
+TwaDateEdit::TwaYeardigitSet TwaDateEdit::Yeardigit() const {
+    Q_D(const TwaDateEdit);
+    return static_cast<TwaYeardigitSet>(d->value_.Yeardigit());
+}
+
+QString TwaDateEdit::DialogCaption() const {
+    Q_D(const TwaDateEdit);
+    return QString::fromStdString(d->value_.DialogCaption());
+}
+
+bool TwaDateEdit::PasteDate() const {
+    Q_D(const TwaDateEdit);
+    return d->FPasteDate;
+}
+
+void TwaDateEdit::SetPasteDate(bool value) {
+    Q_D(TwaDateEdit);
+    d->Store(d->FPasteDate, value, &TwaDateEdit::pasteDateChanged);
+}
+
+bool TwaDateEdit::CalendarButton() const {
+    Q_D(const TwaDateEdit);
+    return d->FCalendarButton;
+}
+
+bool TwaDateEdit::TodayKeys() const {
+    Q_D(const TwaDateEdit);
+    return d->FTodayKeys;
+}
+
+bool TwaDateEdit::ShowWeekday() const {
+    Q_D(const TwaDateEdit);
+    return d->FShowWeekday;
+}
+
+TwaDateEditLabel* TwaDateEdit::WeekdayLabel() const {
+    Q_D(const TwaDateEdit);
+    return d->weekdayLabel_;
+}
+
+QDateTime TwaDateEdit::minimumDateTime() const {
+    return TwaFieldHostPrivate::QtDateTime(MinDate());
+}
+
+QDateTime TwaDateEdit::maximumDateTime() const {
+    return TwaFieldHostPrivate::QtDateTime(MaxDate());
+}
+
+QDate TwaDateEdit::minimumDate() const {
+    return minimumDateTime().date();
+}
+
+bool TwaDateEdit::setMinimumDate(const QDate& value) {
+    return setMinimumDateTime(value.startOfDay());
+}
+
+QDate TwaDateEdit::maximumDate() const {
+    return maximumDateTime().date();
+}
+
+TwaDateEdit::TwaRangePolicy TwaDateEdit::RangePolicy() const {
+    Q_D(const TwaDateEdit);
+    return static_cast<TwaRangePolicy>(d->value_.RangePolicy());
+}
+
+double TwaDateEdit::DateTime() {
+    Q_D(TwaDateEdit);
+    return d->RunOperation([&] { return d->value_.DateTime(); });
+}
+
+void TwaDateEdit::SetDateTime(double value) {
+    Q_D(TwaDateEdit);
+    d->RunOperation([&] { d->value_.SetDateTime(value); });
+}
+
+double TwaDateEdit::Date() {
+    return DateTime();
+}
+
+void TwaDateEdit::SetDate(double value) {
+    SetDateTime(value);
+}
+
+QDate TwaDateEdit::dateValue() {
+    return dateTimeValue().date();
+}
+
+TwaFieldCombo* TwaDateEdit::GengoCombo() const {
+    Q_D(const TwaDateEdit);
+    return d->FGengoCombo;
+}
+
+TwaFieldCombo* TwaDateEdit::AmpmCombo() const {
+    Q_D(const TwaDateEdit);
+    return d->FAmpmCombo;
+}
+
+TwaFieldEdit* TwaDateEdit::YearEdit() const {
+    Q_D(const TwaDateEdit);
+    return d->FYearEdit;
+}
+
+TwaFieldEdit* TwaDateEdit::MonthEdit() const {
+    Q_D(const TwaDateEdit);
+    return d->FMonthEdit;
+}
+
+TwaFieldEdit* TwaDateEdit::DayEdit() const {
+    Q_D(const TwaDateEdit);
+    return d->FDayEdit;
+}
+
+TwaFieldEdit* TwaDateEdit::HourEdit() const {
+    Q_D(const TwaDateEdit);
+    return d->FHourEdit;
+}
+
+TwaFieldEdit* TwaDateEdit::MinuteEdit() const {
+    Q_D(const TwaDateEdit);
+    return d->FMinuteEdit;
+}
+
+TwaFieldEdit* TwaDateEdit::SecondEdit() const {
+    Q_D(const TwaDateEdit);
+    return d->FSecondEdit;
+}
+
+TwaDateEditLabel* TwaDateEdit::YearLabel() const {
+    Q_D(const TwaDateEdit);
+    return d->FYearLabel;
+}
+
+TwaDateEditLabel* TwaDateEdit::MonthLabel() const {
+    Q_D(const TwaDateEdit);
+    return d->FMonthLabel;
+}
+
+TwaDateEditLabel* TwaDateEdit::DayLabel() const {
+    Q_D(const TwaDateEdit);
+    return d->FDayLabel;
+}
+
+TwaDateEditLabel* TwaDateEdit::HourLabel() const {
+    Q_D(const TwaDateEdit);
+    return d->FHourLabel;
+}
+
+TwaDateEditLabel* TwaDateEdit::MinuteLabel() const {
+    Q_D(const TwaDateEdit);
+    return d->FMinuteLabel;
+}
+
+TwaDateEditLabel* TwaDateEdit::SecondLabel() const {
+    Q_D(const TwaDateEdit);
+    return d->FSecondLabel;
+}
+
+int TwaDateEdit::GengoYear() {
+    Q_D(TwaDateEdit);
+    return d->Int(1);
+}
+
+int TwaDateEdit::Year() {
+    Q_D(TwaDateEdit);
+    return d->Int(2);
+}
+
+int TwaDateEdit::Month() {
+    Q_D(TwaDateEdit);
+    return d->Int(3);
+}
+
+int TwaDateEdit::Day() {
+    Q_D(TwaDateEdit);
+    return d->Int(4);
+}
+
+int TwaDateEdit::Hour() {
+    Q_D(TwaDateEdit);
+    return d->Int(5);
+}
+
+int TwaDateEdit::Minute() {
+    Q_D(TwaDateEdit);
+    return d->Int(6);
+}
+
+int TwaDateEdit::Second() {
+    Q_D(TwaDateEdit);
+    return d->Int(7);
+}
+
+QString TwaDateEdit::GengoStr() {
+    Q_D(TwaDateEdit);
+    return d->Str(0);
+}
+
+QString TwaDateEdit::GengoYearStr() {
+    Q_D(TwaDateEdit);
+    return d->Str(1);
+}
+
+QString TwaDateEdit::YearStr() {
+    Q_D(TwaDateEdit);
+    return d->Str(2);
+}
+
+QString TwaDateEdit::MonthStr() {
+    Q_D(TwaDateEdit);
+    return d->Str(3);
+}
+
+QString TwaDateEdit::DayStr() {
+    Q_D(TwaDateEdit);
+    return d->Str(4);
+}
+
+QString TwaDateEdit::AmpmStr() {
+    Q_D(TwaDateEdit);
+    return d->Str(5);
+}
+
+QString TwaDateEdit::HourStr() {
+    Q_D(TwaDateEdit);
+    return d->Str(6);
+}
+
+QString TwaDateEdit::MinuteStr() {
+    Q_D(TwaDateEdit);
+    return d->Str(7);
+}
+
+QString TwaDateEdit::SecondStr() {
+    Q_D(TwaDateEdit);
+    return d->Str(8);
+}
+
+quint16 TwaDateEdit::ErrorKinds() const {
+    Q_D(const TwaDateEdit);
+    return static_cast<quint16>(d->value_.ErrorKinds().Bits());
+}
+
+TwaDateEdit::TwaDateEditErrors TwaDateEdit::ErrorKindFlags() const {
+    Q_D(const TwaDateEdit);
+    return TwaDateEditErrors::fromInt(d->value_.ErrorKinds().Bits());
+}
+
+wa::TwaDateEditErrors TwaDateEdit::ErrorKindSet() const {
+    Q_D(const TwaDateEdit);
+    return d->value_.ErrorKinds();
+}
+
+int TwaDateEdit::RowHeight() const {
+    Q_D(const TwaDateEdit);
+    return d->SingleHeight;
+}
+
+bool TwaDateEdit::setEditStyle(TwaDateEditStyle value) {
+    return SetEditStyle(value);
+}
+
+void TwaDateEdit::setEditGengo(bool value) {
+    SetEditGengo(value);
+}
+
+void TwaDateEdit::setEditAmpm(bool value) {
+    SetEditAmpm(value);
+}
+
+void TwaDateEdit::setLabelYear(const QString& value) {
+    SetLabelYear(value);
+}
+
+void TwaDateEdit::setLabelMonth(const QString& value) {
+    SetLabelMonth(value);
+}
+
+void TwaDateEdit::setLabelDay(const QString& value) {
+    SetLabelDay(value);
+}
+
+void TwaDateEdit::setLabelHour(const QString& value) {
+    SetLabelHour(value);
+}
+
+void TwaDateEdit::setLabelMinute(const QString& value) {
+    SetLabelMinute(value);
+}
+
+void TwaDateEdit::setLabelSecond(const QString& value) {
+    SetLabelSecond(value);
+}
+
+void TwaDateEdit::setSpaceWidth(int value) {
+    SetSpaceWidth(value);
+}
+
+bool TwaDateEdit::setYeardigit(TwaYeardigitSet value) {
+    return SetYeardigit(value);
+}
+
+void TwaDateEdit::setDialogCaption(const QString& value) {
+    SetDialogCaption(value);
+}
+
+void TwaDateEdit::setPasteDate(bool value) {
+    SetPasteDate(value);
+}
+
+void TwaDateEdit::setCalendarButton(bool value) {
+    SetCalendarButton(value);
+}
+
+void TwaDateEdit::setTodayKeys(bool value) {
+    SetTodayKeys(value);
+}
+
+void TwaDateEdit::setShowWeekday(bool value) {
+    SetShowWeekday(value);
+}
+
+bool TwaDateEdit::setRangePolicy(TwaRangePolicy value) {
+    return SetRangePolicy(value);
+}
+
+bool TwaDateEdit::setDateTime(double value) {
+    Q_D(TwaDateEdit);
+    return d->RunQuietly([&] { SetDateTime(value); });
+}
+
+bool TwaDateEdit::setDate(double value) {
+    return setDateTime(value);
+}
+
+TwaDateEdit::TwaDateEditStyle TwaDateEdit::editStyle() const {
+    return EditStyle();
+}
+
+bool TwaDateEdit::editGengo() const {
+    return EditGengo();
+}
+
+bool TwaDateEdit::editAmpm() const {
+    return EditAmpm();
+}
+
+QString TwaDateEdit::labelYear() const {
+    return LabelYear();
+}
+
+QString TwaDateEdit::labelMonth() const {
+    return LabelMonth();
+}
+
+QString TwaDateEdit::labelDay() const {
+    return LabelDay();
+}
+
+QString TwaDateEdit::labelHour() const {
+    return LabelHour();
+}
+
+QString TwaDateEdit::labelMinute() const {
+    return LabelMinute();
+}
+
+QString TwaDateEdit::labelSecond() const {
+    return LabelSecond();
+}
+
+int TwaDateEdit::spaceWidth() const {
+    return SpaceWidth();
+}
+
+TwaDateEdit::TwaYeardigitSet TwaDateEdit::yeardigit() const {
+    return Yeardigit();
+}
+
+QString TwaDateEdit::dialogCaption() const {
+    return DialogCaption();
+}
+
+bool TwaDateEdit::pasteDate() const {
+    return PasteDate();
+}
+
+bool TwaDateEdit::calendarButton() const {
+    return CalendarButton();
+}
+
+bool TwaDateEdit::todayKeys() const {
+    return TodayKeys();
+}
+
+bool TwaDateEdit::showWeekday() const {
+    return ShowWeekday();
+}
+
+TwaDateEdit::TwaRangePolicy TwaDateEdit::rangePolicy() const {
+    return RangePolicy();
 }

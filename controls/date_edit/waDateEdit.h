@@ -5,21 +5,17 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QPointer>
 #include <QString>
 
-#include <array>
-
-#include "date_edit_layout.h"
-#include "date_edit_value.h"
+#include "date_edit_errors.h"
+#include "era_calendar.h"
 #include "waControlsExport.h"
 #include "waDateEditLabel.h"
 #include "waEraFieldHost.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
 
-class QToolButton;
-class TwaCalendarPopup;
+class TwaDateEditPrivate;
 
 /// The era date-time entry control: an era drop-down, year, month and day fields, an AM/PM
 /// drop-down and hour, minute and second fields, each field followed by its unit caption. Nine
@@ -47,7 +43,7 @@ class TwaCalendarPopup;
 /// stays where it is. The writers under Qt's names (setDateTime, setGengo …) do the same.
 ///
 /// The Qt face beside these: dateTimeValue() and dateValue() read the same value as QDateTime
-/// and QDate, SetDateTimeValue() and SetDateValue() write it, all under the rules of the
+/// and QDate, setDateTimeValue() and setDateValue() write it, all under the rules of the
 /// meta-object system above. dateTimeChanged() and dateChanged() tell when the
 /// value that a read of DateTime would return changes, by a write or by the user's editing: an
 /// edit counts as soon as the fields form a value that would validate, found without any
@@ -57,108 +53,109 @@ class TwaCalendarPopup;
 /// reading or designing.
 class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_OBJECT
+    Q_DECLARE_PRIVATE(TwaDateEdit)
     /// \property EditStyle
     /// \brief The fields shown.
     /// The property is read by EditStyle(), written by SetEditStyle(), notified by
-    /// EditStyleChanged().
-    Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
+    /// editStyleChanged().
+    Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY editStyleChanged)
     /// \property EditGengo
     /// \brief The era drop-down is in use.
     /// The property is read by EditGengo(), written by SetEditGengo(), notified by
-    /// EditGengoChanged().
-    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)
+    /// editGengoChanged().
+    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY editGengoChanged)
     /// \property EditAmpm
     /// \brief The AM/PM drop-down and the 12-hour clock are in use.
-    /// The property is read by EditAmpm(), written by SetEditAmpm(), notified by EditAmpmChanged().
-    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm NOTIFY EditAmpmChanged)
+    /// The property is read by EditAmpm(), written by SetEditAmpm(), notified by editAmpmChanged().
+    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm NOTIFY editAmpmChanged)
     /// \property LabelYear
     /// \brief The unit captions.
     /// The property is read by LabelYear(), written by SetLabelYear(), notified by
-    /// LabelYearChanged().
-    Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear NOTIFY LabelYearChanged)
+    /// labelYearChanged().
+    Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear NOTIFY labelYearChanged)
     /// \property LabelMonth
     /// \brief The unit captions.
     /// The property is read by LabelMonth(), written by SetLabelMonth(), notified by
-    /// LabelMonthChanged().
-    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth NOTIFY LabelMonthChanged)
+    /// labelMonthChanged().
+    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth NOTIFY labelMonthChanged)
     /// \property LabelDay
     /// \brief The unit captions.
-    /// The property is read by LabelDay(), written by SetLabelDay(), notified by LabelDayChanged().
-    Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay NOTIFY LabelDayChanged)
+    /// The property is read by LabelDay(), written by SetLabelDay(), notified by labelDayChanged().
+    Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay NOTIFY labelDayChanged)
     /// \property LabelHour
     /// \brief The unit captions.
     /// The property is read by LabelHour(), written by SetLabelHour(), notified by
-    /// LabelHourChanged().
-    Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour NOTIFY LabelHourChanged)
+    /// labelHourChanged().
+    Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour NOTIFY labelHourChanged)
     /// \property LabelMinute
     /// \brief The unit captions.
     /// The property is read by LabelMinute(), written by SetLabelMinute(), notified by
-    /// LabelMinuteChanged().
-    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute NOTIFY LabelMinuteChanged)
+    /// labelMinuteChanged().
+    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute NOTIFY labelMinuteChanged)
     /// \property LabelSecond
     /// \brief The unit captions.
     /// The property is read by LabelSecond(), written by SetLabelSecond(), notified by
-    /// LabelSecondChanged().
-    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond NOTIFY LabelSecondChanged)
+    /// labelSecondChanged().
+    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond NOTIFY labelSecondChanged)
     /// \property SpaceWidth
     /// \brief In the styles with date and time: zero or more is the gap in pixels between the two
     /// parts; a negative value puts the time on a second row, that far below. The property is read
-    /// by SpaceWidth(), written by SetSpaceWidth(), notified by SpaceWidthChanged().
-    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth NOTIFY SpaceWidthChanged)
+    /// by SpaceWidth(), written by SetSpaceWidth(), notified by spaceWidthChanged().
+    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth NOTIFY spaceWidthChanged)
     /// \property Yeardigit
     /// \brief Two or four year digits.
     /// The property is read by Yeardigit(), written by SetYeardigit(), notified by
-    /// YeardigitChanged().
-    Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
+    /// yeardigitChanged().
+    Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY yeardigitChanged)
     /// \property DialogCaption
     /// \brief The caption of the message box.
     /// The property is read by DialogCaption(), written by SetDialogCaption(), notified by
-    /// DialogCaptionChanged().
+    /// dialogCaptionChanged().
     Q_PROPERTY(
-        QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY DialogCaptionChanged)
+        QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY dialogCaptionChanged)
     /// \property PasteDate
     /// \brief The clipboard holds whole values.
     /// The property is read by PasteDate(), written by SetPasteDate(), notified by
-    /// PasteDateChanged().
-    Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate NOTIFY PasteDateChanged)
+    /// pasteDateChanged().
+    Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate NOTIFY pasteDateChanged)
     /// \property CalendarButton
     /// \brief A small button (objectName "CalendarButton") after the day caption opens a month
     /// calendar below the control on the day the fields name (today when they name none). The
     /// property is read by CalendarButton(), written by SetCalendarButton(), notified by
-    /// CalendarButtonChanged().
+    /// calendarButtonChanged().
     Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton NOTIFY
-                   CalendarButtonChanged)
+                   calendarButtonChanged)
     /// \property TodayKeys
     /// \brief Ctrl+; writes today's date and Ctrl+: the current time. The property is read by
-    /// TodayKeys(), written by SetTodayKeys(), notified by TodayKeysChanged().
-    Q_PROPERTY(bool TodayKeys READ TodayKeys WRITE SetTodayKeys NOTIFY TodayKeysChanged)
+    /// TodayKeys(), written by SetTodayKeys(), notified by todayKeysChanged().
+    Q_PROPERTY(bool TodayKeys READ TodayKeys WRITE SetTodayKeys NOTIFY todayKeysChanged)
     /// \property ShowWeekday
     /// \brief A caption after the day shows the weekday, （日） … （土）. The property is read by
-    /// ShowWeekday(), written by SetShowWeekday(), notified by ShowWeekdayChanged().
-    Q_PROPERTY(bool ShowWeekday READ ShowWeekday WRITE SetShowWeekday NOTIFY ShowWeekdayChanged)
+    /// ShowWeekday(), written by SetShowWeekday(), notified by showWeekdayChanged().
+    Q_PROPERTY(bool ShowWeekday READ ShowWeekday WRITE SetShowWeekday NOTIFY showWeekdayChanged)
     /// \property MinDate
     /// \brief The earliest value the control takes, as a serial. The property is read by
-    /// MinDate(), written by SetMinDate(), notified by RangeChanged().
-    Q_PROPERTY(double MinDate READ MinDate WRITE SetMinDate NOTIFY RangeChanged)
+    /// MinDate(), written by SetMinDate(), notified by rangeChanged().
+    Q_PROPERTY(double MinDate READ MinDate WRITE SetMinDate NOTIFY rangeChanged)
     /// \property MaxDate
     /// \brief The latest value the control takes, as a serial. The property is read by
-    /// MaxDate(), written by SetMaxDate(), notified by RangeChanged().
-    Q_PROPERTY(double MaxDate READ MaxDate WRITE SetMaxDate NOTIFY RangeChanged)
+    /// MaxDate(), written by SetMaxDate(), notified by rangeChanged().
+    Q_PROPERTY(double MaxDate READ MaxDate WRITE SetMaxDate NOTIFY rangeChanged)
     /// \property minimumDateTime
     /// \brief MinDate in local time. The property is read by minimumDateTime(), written by
-    /// setMinimumDateTime(), notified by RangeChanged().
+    /// setMinimumDateTime(), notified by rangeChanged().
     Q_PROPERTY(
-        QDateTime minimumDateTime READ minimumDateTime WRITE setMinimumDateTime NOTIFY RangeChanged)
+        QDateTime minimumDateTime READ minimumDateTime WRITE setMinimumDateTime NOTIFY rangeChanged)
     /// \property maximumDateTime
     /// \brief MaxDate in local time. The property is read by maximumDateTime(), written by
-    /// setMaximumDateTime(), notified by RangeChanged().
+    /// setMaximumDateTime(), notified by rangeChanged().
     Q_PROPERTY(
-        QDateTime maximumDateTime READ maximumDateTime WRITE setMaximumDateTime NOTIFY RangeChanged)
+        QDateTime maximumDateTime READ maximumDateTime WRITE setMaximumDateTime NOTIFY rangeChanged)
     /// \property RangePolicy
     /// \brief What a value outside MinDate … MaxDate does. The property is read by
-    /// RangePolicy(), written by SetRangePolicy(), notified by RangePolicyChanged().
+    /// RangePolicy(), written by SetRangePolicy(), notified by rangePolicyChanged().
     Q_PROPERTY(
-        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY RangePolicyChanged)
+        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY rangePolicyChanged)
 
     /// \property DateTime
     /// \brief DateTime() for the meta-object system, read quietly as dateTimeValue() is: never
@@ -319,27 +316,27 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// \property dateTimeValue
     /// \brief The same value as a local date and time, read and written over the same rules (the
     /// read validates, the write may report; both may end in wa::EAbort). The property is read by
-    /// dateTimeValue(), written by SetDateTimeValue(), notified by dateTimeChanged(), the control's
+    /// dateTimeValue(), written by setDateTimeValue(), notified by dateTimeChanged(), the control's
     /// USER property.
-    Q_PROPERTY(QDateTime dateTimeValue READ dateTimeValue WRITE SetDateTimeValue NOTIFY
+    Q_PROPERTY(QDateTime dateTimeValue READ dateTimeValue WRITE setDateTimeValue NOTIFY
                    dateTimeChanged USER true)
     /// \property dateValue
     /// \brief The day of dateTimeValue(), under the same rules; invalid while empty.
-    /// The property is read by dateValue(), written by SetDateValue(), notified by dateChanged().
-    Q_PROPERTY(QDate dateValue READ dateValue WRITE SetDateValue NOTIFY dateChanged)
+    /// The property is read by dateValue(), written by setDateValue(), notified by dateChanged().
+    Q_PROPERTY(QDate dateValue READ dateValue WRITE setDateValue NOTIFY dateChanged)
 
   public:
-    /// The fields shown (EditStyle), as wa::TwaDateEditStyle.
+    /// The fields shown (EditStyle), numbered as wa::TwaDateEditStyle.
     enum TwaDateEditStyle : int {
-        desYearMonthDayHMS = wa::desYearMonthDayHMS,    ///< year, month, day, hour, minute, second
-        desYearMonthDayHM = wa::desYearMonthDayHM,      ///< year, month, day, hour and minute
-        desYearMonthDayH = wa::desYearMonthDayH,        ///< year, month, day and hour
-        desYearMonthDay = wa::desYearMonthDay,          ///< year, month and day (the default)
-        desYearMonth = wa::desYearMonth,                ///< year and month; the day reads as 1
-        desYear = wa::desYear,                          ///< the year; month and day read as 1
-        desHourMinuteSecond = wa::desHourMinuteSecond,  ///< hour, minute and second
-        desHourMinute = wa::desHourMinute,              ///< hour and minute
-        desHour = wa::desHour                           ///< the hour
+        desYearMonthDayHMS = 0,   ///< year, month, day, hour, minute, second
+        desYearMonthDayHM = 1,    ///< year, month, day, hour and minute
+        desYearMonthDayH = 2,     ///< year, month, day and hour
+        desYearMonthDay = 3,      ///< year, month and day (the default)
+        desYearMonth = 4,         ///< year and month; the day reads as 1
+        desYear = 5,              ///< the year; month and day read as 1
+        desHourMinuteSecond = 6,  ///< hour, minute and second
+        desHourMinute = 7,        ///< hour and minute
+        desHour = 8               ///< the hour
     };
     Q_ENUM(TwaDateEditStyle)
     /// Two or four year digits (Yeardigit), as wa::TwaYeardigitSet.
@@ -348,13 +345,14 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
         yddigit4 = wa::yddigit4   ///< four year digits (the default)
     };
     Q_ENUM(TwaYeardigitSet)
-    /// What a value outside MinDate … MaxDate does (see RangePolicy).
+    /// What a value outside MinDate … MaxDate does (see RangePolicy), numbered as
+    /// wa::TwaRangePolicy.
     enum TwaRangePolicy : int {
-        rpReport = wa::rpReport,    ///< report it as a fault, as any other
-        rpClamp = wa::rpClamp,      ///< put the nearest end in its place
-        rpRestore = wa::rpRestore,  ///< bring back the value told before
-        rpClear = wa::rpClear,      ///< empty the control
-        rpRefuse = wa::rpRefuse     ///< undo the keystroke, paste or step that formed it
+        rpReport = 0,   ///< report it as a fault, as any other
+        rpClamp = 1,    ///< put the nearest end in its place
+        rpRestore = 2,  ///< bring back the value told before
+        rpClear = 3,    ///< empty the control
+        rpRefuse = 4    ///< undo the keystroke, paste or step that formed it
     };
     Q_ENUM(TwaRangePolicy)
     /// The error kinds as Qt flags: each member is the bit of its ordinal in ErrorKinds, so
@@ -389,54 +387,54 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// The fields shown. Default desYearMonthDay. A new value re-lays the control out and
     /// empties it, except while reading. A value that is no member of the enumeration is
     /// refused: the style stays, the writer returns false, and so does setProperty.
-    TwaDateEditStyle EditStyle() const { return FEditStyle; }
+    TwaDateEditStyle EditStyle() const;
     bool SetEditStyle(TwaDateEditStyle value);
     ///@}
     ///@{
     /// The era drop-down is in use. Default true. False also turns Gengo off (without
     /// validating). A new value re-lays out and, unless reading, shows the value again.
-    bool EditGengo() const { return value_.EditGengo(); }
+    bool EditGengo() const;
     void SetEditGengo(bool value);
     ///@}
     ///@{
     /// The AM/PM drop-down and the 12-hour clock are in use. Default false. A new value
     /// re-lays out and, unless reading, shows the value again.
-    bool EditAmpm() const { return value_.EditAmpm(); }
+    bool EditAmpm() const;
     void SetEditAmpm(bool value);
     ///@}
     ///@{
     /// The unit captions. Defaults "年", "月", "日", "時", "分", "秒". Every write re-lays out,
     /// also with the same text; an empty caption is as wide as its margin.
-    QString LabelYear() const { return FLabel[0]; }
-    void SetLabelYear(const QString& value) { SetLabel(0, value); }
-    QString LabelMonth() const { return FLabel[1]; }
-    void SetLabelMonth(const QString& value) { SetLabel(1, value); }
-    QString LabelDay() const { return FLabel[2]; }
-    void SetLabelDay(const QString& value) { SetLabel(2, value); }
-    QString LabelHour() const { return FLabel[3]; }
-    void SetLabelHour(const QString& value) { SetLabel(3, value); }
-    QString LabelMinute() const { return FLabel[4]; }
-    void SetLabelMinute(const QString& value) { SetLabel(4, value); }
-    QString LabelSecond() const { return FLabel[5]; }
-    void SetLabelSecond(const QString& value) { SetLabel(5, value); }
+    QString LabelYear() const;
+    void SetLabelYear(const QString& value);
+    QString LabelMonth() const;
+    void SetLabelMonth(const QString& value);
+    QString LabelDay() const;
+    void SetLabelDay(const QString& value);
+    QString LabelHour() const;
+    void SetLabelHour(const QString& value);
+    QString LabelMinute() const;
+    void SetLabelMinute(const QString& value);
+    QString LabelSecond() const;
+    void SetLabelSecond(const QString& value);
     ///@}
     ///@{
     /// In the styles with date and time: zero or more is the gap in pixels between the two
     /// parts; a negative value puts the time on a second row, that far below. Default 7. A value
     /// beyond ±10000 (wa::kMaxSpaceWidth), which no screen shows, is stored as ±10000, so that
     /// the control always has a size it can show.
-    int SpaceWidth() const { return FSpaceWidth; }
+    int SpaceWidth() const;
     void SetSpaceWidth(int value);
     ///@}
     ///@{
     /// Two or four year digits. Default yddigit4. A new value re-lays out and shows the value
     /// again, also while reading. A value that is no member is refused as for EditStyle.
-    TwaYeardigitSet Yeardigit() const { return static_cast<TwaYeardigitSet>(value_.Yeardigit()); }
+    TwaYeardigitSet Yeardigit() const;
     bool SetYeardigit(TwaYeardigitSet value);
     ///@}
     ///@{
     /// The caption of the message box. Default "日付時刻入力".
-    QString DialogCaption() const { return QString::fromStdString(value_.DialogCaption()); }
+    QString DialogCaption() const;
     void SetDialogCaption(const QString& value);
     ///@}
     ///@{
@@ -451,8 +449,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// it ("平成25年12月27日 9時5分3秒"); an empty control copies nothing. Pasting that text into
     /// a control of the same settings gives the same value. Default false: the fields take only
     /// typed digits, as without this property.
-    bool PasteDate() const { return FPasteDate; }
-    void SetPasteDate(bool value) { Store(FPasteDate, value, &TwaDateEdit::PasteDateChanged); }
+    bool PasteDate() const;
+    void SetPasteDate(bool value);
     ///@}
     ///@{
     /// A small button (objectName "CalendarButton") after the day caption opens a month
@@ -461,7 +459,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// each changed field firing OnChange, keeps the time fields and puts the focus on the day
     /// field. Default false. Only the styles that show a day show the button; a new value
     /// re-lays the control out.
-    bool CalendarButton() const { return FCalendarButton; }
+    bool CalendarButton() const;
     void SetCalendarButton(bool value);
     ///@}
     ///@{
@@ -474,7 +472,7 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// date (or time) leaves that key to the field; a read-only control takes the keys and
     /// changes nothing. The calendar then has a 今日 button that writes today's date the same
     /// way. Default false.
-    bool TodayKeys() const { return FTodayKeys; }
+    bool TodayKeys() const;
     void SetTodayKeys(bool value);
     ///@}
     ///@{
@@ -485,11 +483,11 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// they name none; it follows every edit at once, without validating. Only the styles that
     /// show a day show it, and only then is it part of the control's width; a new value re-lays
     /// the control out. Default false.
-    bool ShowWeekday() const { return FShowWeekday; }
+    bool ShowWeekday() const;
     void SetShowWeekday(bool value);
     ///@}
     /// The weekday caption; null until it is first shown.
-    TwaDateEditLabel* WeekdayLabel() const { return weekdayLabel_; }
+    TwaDateEditLabel* WeekdayLabel() const;
 
     ///@{
     /// \brief The earliest and latest value the control takes, as serials.
@@ -508,17 +506,17 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     ///@}
     ///@{
     /// The range under Qt's names, in local time; an invalid QDateTime removes that end.
-    QDateTime minimumDateTime() const { return QtDateTime(MinDate()); }
+    QDateTime minimumDateTime() const;
     bool setMinimumDateTime(const QDateTime& value);
-    QDateTime maximumDateTime() const { return QtDateTime(MaxDate()); }
+    QDateTime maximumDateTime() const;
     bool setMaximumDateTime(const QDateTime& value);
     bool setDateTimeRange(const QDateTime& minimum, const QDateTime& maximum);
     ///@}
     ///@{
     /// The range by days: from the start of minimum to the end of maximum.
-    QDate minimumDate() const { return minimumDateTime().date(); }
-    bool setMinimumDate(const QDate& value) { return setMinimumDateTime(value.startOfDay()); }
-    QDate maximumDate() const { return maximumDateTime().date(); }
+    QDate minimumDate() const;
+    bool setMinimumDate(const QDate& value);
+    QDate maximumDate() const;
     bool setMaximumDate(const QDate& value);
     bool setDateRange(const QDate& minimum, const QDate& maximum);
     ///@}
@@ -532,21 +530,17 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// step that would form it is undone; a write of it is ignored. The fields are checked each
     /// time they form a value, so partial typing ("2" on the way to "2020") is not refused. A
     /// value that is no member is refused: the writer returns false.
-    TwaRangePolicy RangePolicy() const { return static_cast<TwaRangePolicy>(value_.RangePolicy()); }
+    TwaRangePolicy RangePolicy() const;
     bool SetRangePolicy(TwaRangePolicy value);
     ///@}
 
     ///@{
     /// One value under two names: reading validates and composes it from the fields (the empty
     /// marker 1872-12-31 while empty; 0 while reading); writing stores and shows it.
-    double DateTime() {
-        return RunOperation([&] { return value_.DateTime(); });
-    }
-    void SetDateTime(double value) {
-        RunOperation([&] { value_.SetDateTime(value); });
-    }
-    double Date() { return DateTime(); }
-    void SetDate(double value) { SetDateTime(value); }
+    double DateTime();
+    void SetDateTime(double value);
+    double Date();
+    void SetDate(double value);
     ///@}
     /// \brief The value as a local date and time, for Qt (the USER property, which item
     /// delegates and QDataWidgetMapper use). Never throws, never shows a message box, never
@@ -567,61 +561,59 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// (derBeforeBaseDate, derSetDateTimeError, derChangeGengo, derAllEmpty) and the answer is
     /// false. (setProperty still answers true: Qt does not pass a writer's answer on.) Ignored
     /// while reading.
-    bool SetDateTimeValue(const QDateTime& value);
+    bool setDateTimeValue(const QDateTime& value);
     /// \brief The day of dateTimeValue(), under the same rules; invalid while empty.
-    QDate dateValue() { return dateTimeValue().date(); }
-    /// \brief Writes a day as SetDateTimeValue() writes it, the time fields at 0時0分0秒; an
+    QDate dateValue();
+    /// \brief Writes a day as setDateTimeValue() writes it, the time fields at 0時0分0秒; an
     /// invalid QDate empties the control when CanEmpty allows it. The writer of the property
     /// dateValue.
-    bool SetDateValue(const QDate& value);
+    bool setDateValue(const QDate& value);
 
     ///@{
     /// The children; null before the first parent.
-    TwaFieldCombo* GengoCombo() const { return FGengoCombo; }
-    TwaFieldCombo* AmpmCombo() const { return FAmpmCombo; }
-    TwaFieldEdit* YearEdit() const { return FYearEdit; }
-    TwaFieldEdit* MonthEdit() const { return FMonthEdit; }
-    TwaFieldEdit* DayEdit() const { return FDayEdit; }
-    TwaFieldEdit* HourEdit() const { return FHourEdit; }
-    TwaFieldEdit* MinuteEdit() const { return FMinuteEdit; }
-    TwaFieldEdit* SecondEdit() const { return FSecondEdit; }
-    TwaDateEditLabel* YearLabel() const { return FYearLabel; }
-    TwaDateEditLabel* MonthLabel() const { return FMonthLabel; }
-    TwaDateEditLabel* DayLabel() const { return FDayLabel; }
-    TwaDateEditLabel* HourLabel() const { return FHourLabel; }
-    TwaDateEditLabel* MinuteLabel() const { return FMinuteLabel; }
-    TwaDateEditLabel* SecondLabel() const { return FSecondLabel; }
+    TwaFieldCombo* GengoCombo() const;
+    TwaFieldCombo* AmpmCombo() const;
+    TwaFieldEdit* YearEdit() const;
+    TwaFieldEdit* MonthEdit() const;
+    TwaFieldEdit* DayEdit() const;
+    TwaFieldEdit* HourEdit() const;
+    TwaFieldEdit* MinuteEdit() const;
+    TwaFieldEdit* SecondEdit() const;
+    TwaDateEditLabel* YearLabel() const;
+    TwaDateEditLabel* MonthLabel() const;
+    TwaDateEditLabel* DayLabel() const;
+    TwaDateEditLabel* HourLabel() const;
+    TwaDateEditLabel* MinuteLabel() const;
+    TwaDateEditLabel* SecondLabel() const;
     ///@}
 
     ///@{
     /// The parts of the value, each validating first (may end in wa::EAbort). The hour is 0 to
     /// 11 on the 12-hour clock; the era parts are filled also while Gengo is false.
-    int GengoYear() { return Int(1); }
-    int Year() { return Int(2); }
-    int Month() { return Int(3); }
-    int Day() { return Int(4); }
-    int Hour() { return Int(5); }
-    int Minute() { return Int(6); }
-    int Second() { return Int(7); }
-    QString GengoStr() { return Str(0); }
-    QString GengoYearStr() { return Str(1); }
-    QString YearStr() { return Str(2); }
-    QString MonthStr() { return Str(3); }
-    QString DayStr() { return Str(4); }
-    QString AmpmStr() { return Str(5); }
-    QString HourStr() { return Str(6); }
-    QString MinuteStr() { return Str(7); }
-    QString SecondStr() { return Str(8); }
+    int GengoYear();
+    int Year();
+    int Month();
+    int Day();
+    int Hour();
+    int Minute();
+    int Second();
+    QString GengoStr();
+    QString GengoYearStr();
+    QString YearStr();
+    QString MonthStr();
+    QString DayStr();
+    QString AmpmStr();
+    QString HourStr();
+    QString MinuteStr();
+    QString SecondStr();
     ///@}
 
     ///@{
     /// What the last validation or value write found: bit n for TwaDateEditError n.
     /// derOutOfRange lies beyond these 16 bits: ErrorKindFlags() and ErrorKindSet() have it.
-    quint16 ErrorKinds() const { return static_cast<quint16>(value_.ErrorKinds().Bits()); }
-    TwaDateEditErrors ErrorKindFlags() const {
-        return TwaDateEditErrors::fromInt(value_.ErrorKinds().Bits());
-    }
-    wa::TwaDateEditErrors ErrorKindSet() const { return value_.ErrorKinds(); }
+    quint16 ErrorKinds() const;
+    TwaDateEditErrors ErrorKindFlags() const;
+    wa::TwaDateEditErrors ErrorKindSet() const;
     ///@}
 
     /// Age in completed years and months from Date1 to Date2; AgeType 0 counts ordinarily,
@@ -629,81 +621,95 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     static bool GetAge(double Date1, double Date2, int AgeType, int& gAge, int& gMonth);
 
     /// The height of one row of fields, from the last layout.
-    int RowHeight() const { return SingleHeight; }
+    int RowHeight() const;
 
     ///@{
     /// The writers under the names Qt's conventions give them (set and the property's
     /// name), which code generated by uic from a form calls.
-    void setEditStyle(TwaDateEditStyle value) { SetEditStyle(value); }
-    void setEditGengo(bool value) { SetEditGengo(value); }
-    void setEditAmpm(bool value) { SetEditAmpm(value); }
-    void setLabelYear(const QString& value) { SetLabelYear(value); }
-    void setLabelMonth(const QString& value) { SetLabelMonth(value); }
-    void setLabelDay(const QString& value) { SetLabelDay(value); }
-    void setLabelHour(const QString& value) { SetLabelHour(value); }
-    void setLabelMinute(const QString& value) { SetLabelMinute(value); }
-    void setLabelSecond(const QString& value) { SetLabelSecond(value); }
-    void setSpaceWidth(int value) { SetSpaceWidth(value); }
-    void setYeardigit(TwaYeardigitSet value) { SetYeardigit(value); }
-    void setDialogCaption(const QString& value) { SetDialogCaption(value); }
-    void setPasteDate(bool value) { SetPasteDate(value); }
-    void setCalendarButton(bool value) { SetCalendarButton(value); }
-    void setTodayKeys(bool value) { SetTodayKeys(value); }
-    void setShowWeekday(bool value) { SetShowWeekday(value); }
-    void setRangePolicy(TwaRangePolicy value) { SetRangePolicy(value); }
+    bool setEditStyle(TwaDateEditStyle value);
+    void setEditGengo(bool value);
+    void setEditAmpm(bool value);
+    void setLabelYear(const QString& value);
+    void setLabelMonth(const QString& value);
+    void setLabelDay(const QString& value);
+    void setLabelHour(const QString& value);
+    void setLabelMinute(const QString& value);
+    void setLabelSecond(const QString& value);
+    void setSpaceWidth(int value);
+    bool setYeardigit(TwaYeardigitSet value);
+    void setDialogCaption(const QString& value);
+    void setPasteDate(bool value);
+    void setCalendarButton(bool value);
+    void setTodayKeys(bool value);
+    void setShowWeekday(bool value);
+    bool setRangePolicy(TwaRangePolicy value);
     ///@}
     ///@{
     /// The writers of the properties DateTime and Date: as SetDateTime, but a value that cannot
     /// be stored only records derSetDateTimeError, shows no message box, moves no focus and
     /// answers false; nothing throws.
-    bool setDateTime(double value) {
-        return RunQuietly([&] { SetDateTime(value); });
-    }
-    bool setDate(double value) { return setDateTime(value); }
+    bool setDateTime(double value);
+    bool setDate(double value);
     ///@}
+
     ///@{
-    /// SetDateTimeValue and SetDateValue under Qt's names.
-    bool setDateTimeValue(const QDateTime& value) { return SetDateTimeValue(value); }
-    bool setDateValue(const QDate& value) { return SetDateValue(value); }
+    /// The readers under Qt's names, as the properties' own readers answer.
+    TwaDateEditStyle editStyle() const;
+    bool editGengo() const;
+    bool editAmpm() const;
+    QString labelYear() const;
+    QString labelMonth() const;
+    QString labelDay() const;
+    QString labelHour() const;
+    QString labelMinute() const;
+    QString labelSecond() const;
+    int spaceWidth() const;
+    TwaYeardigitSet yeardigit() const;
+    QString dialogCaption() const;
+    bool pasteDate() const;
+    bool calendarButton() const;
+    bool todayKeys() const;
+    bool showWeekday() const;
+    TwaRangePolicy rangePolicy() const;
     ///@}
 
   signals:
     /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
-    void EditStyleChanged();
+    void editStyleChanged(TwaDateEditStyle value);
     /// Emitted when EditGengo takes a new value; a write of the same value emits nothing.
-    void EditGengoChanged();
+    void editGengoChanged(bool value);
     /// Emitted when EditAmpm takes a new value; a write of the same value emits nothing.
-    void EditAmpmChanged();
+    void editAmpmChanged(bool value);
     /// Emitted when LabelYear takes a new value; a write of the same value emits nothing.
-    void LabelYearChanged();
+    void labelYearChanged(const QString& value);
     /// Emitted when LabelMonth takes a new value; a write of the same value emits nothing.
-    void LabelMonthChanged();
+    void labelMonthChanged(const QString& value);
     /// Emitted when LabelDay takes a new value; a write of the same value emits nothing.
-    void LabelDayChanged();
+    void labelDayChanged(const QString& value);
     /// Emitted when LabelHour takes a new value; a write of the same value emits nothing.
-    void LabelHourChanged();
+    void labelHourChanged(const QString& value);
     /// Emitted when LabelMinute takes a new value; a write of the same value emits nothing.
-    void LabelMinuteChanged();
+    void labelMinuteChanged(const QString& value);
     /// Emitted when LabelSecond takes a new value; a write of the same value emits nothing.
-    void LabelSecondChanged();
+    void labelSecondChanged(const QString& value);
     /// Emitted when SpaceWidth takes a new value; a write of the same value emits nothing.
-    void SpaceWidthChanged();
+    void spaceWidthChanged(int value);
     /// Emitted when Yeardigit takes a new value; a write of the same value emits nothing.
-    void YeardigitChanged();
+    void yeardigitChanged(TwaYeardigitSet value);
     /// Emitted when DialogCaption takes a new value; a write of the same value emits nothing.
-    void DialogCaptionChanged();
+    void dialogCaptionChanged(const QString& value);
     /// Emitted when PasteDate takes a new value; a write of the same value emits nothing.
-    void PasteDateChanged();
+    void pasteDateChanged(bool value);
     /// Emitted when CalendarButton takes a new value; a write of the same value emits nothing.
-    void CalendarButtonChanged();
+    void calendarButtonChanged(bool value);
     /// Emitted when TodayKeys takes a new value.
-    void TodayKeysChanged();
+    void todayKeysChanged(bool value);
     /// Emitted when ShowWeekday takes a new value.
-    void ShowWeekdayChanged();
+    void showWeekdayChanged(bool value);
     /// Emitted when MinDate or MaxDate takes a new value.
-    void RangeChanged();
+    void rangeChanged(const QDateTime& minimum, const QDateTime& maximum);
     /// Emitted when RangePolicy takes a new value.
-    void RangePolicyChanged();
+    void rangePolicyChanged(TwaRangePolicy value);
     /// Emitted when ErrorKinds takes a new value; a write of the same value emits nothing.
     void ErrorKindsChanged();
     /// The value a read of DateTime would return has changed, by a write or by the user's
@@ -713,115 +719,31 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void dateChanged(const QDate& value);
 
   protected:
-    void BuildChildren() override;
-    void ArrangeFields(bool clear) override;
-    void AnnounceValue() override;
-    void AnnounceRecord() override;
-    bool InputAcceptable() const override { return value_.Probe().has_value(); }
-    bool CopiesWholeValue() const override { return FPasteDate; }
-    QString WholeValueText() override { return QString::fromStdString(value_.ValueText()); }
-    bool PasteWholeValue(const QString& text) override;
-    bool ControlKey(QWidget* field, int key, Qt::KeyboardModifiers modifiers) override;
+    /// A control over its private object dd (see TwaFieldHost).
+    TwaDateEdit(TwaDateEditPrivate& dd, QWidget* parent);
 
   private:
     ///@{
     /// The readers of the value properties for the meta-object system: as their namesakes, but
     /// quiet (see dateTimeValue).
     double DateTimeProperty();
-    int GengoYearProperty() { return QuietInt(1); }
-    int YearProperty() { return QuietInt(2); }
-    int MonthProperty() { return QuietInt(3); }
-    int DayProperty() { return QuietInt(4); }
-    int HourProperty() { return QuietInt(5); }
-    int MinuteProperty() { return QuietInt(6); }
-    int SecondProperty() { return QuietInt(7); }
-    QString GengoStrProperty() { return QuietStr(0); }
-    QString GengoYearStrProperty() { return QuietStr(1); }
-    QString YearStrProperty() { return QuietStr(2); }
-    QString MonthStrProperty() { return QuietStr(3); }
-    QString DayStrProperty() { return QuietStr(4); }
-    QString AmpmStrProperty() { return QuietStr(5); }
-    QString HourStrProperty() { return QuietStr(6); }
-    QString MinuteStrProperty() { return QuietStr(7); }
-    QString SecondStrProperty() { return QuietStr(8); }
-    int QuietInt(int index);
-    QString QuietStr(int index);
+    int GengoYearProperty();
+    int YearProperty();
+    int MonthProperty();
+    int DayProperty();
+    int HourProperty();
+    int MinuteProperty();
+    int SecondProperty();
+    QString GengoStrProperty();
+    QString GengoYearStrProperty();
+    QString YearStrProperty();
+    QString MonthStrProperty();
+    QString DayStrProperty();
+    QString AmpmStrProperty();
+    QString HourStrProperty();
+    QString MinuteStrProperty();
+    QString SecondStrProperty();
     ///@}
-    ///@{
-    /// read run by wa::DateEditValue::ReadQuietly with the last value told to fall back on.
-    template <class Read>
-    auto ReadQuietly(Read read)
-        -> std::optional<decltype(read(std::declval<wa::DateEditValue&>()))> {
-        const auto answer = RunQuietly([&] { return value_.ReadQuietly(toldValue_, read); });
-        return answer ? *answer : std::nullopt;
-    }
-    void SetLabel(int index, const QString& value);
-    int Int(int index) {
-        return RunOperation([&] { return value_.IntValue(index); });
-    }
-    QString Str(int index) {
-        return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
-    }
-    ///@}
-    ///@{
-    /// A value as the signals tell it: invalid for the empty marker.
-    static QDateTime Told(wa::TDateTime value) {
-        return value == wa::kEmptyMarker ? QDateTime() : QtDateTime(value);
-    }
-    std::array<QWidget*, wa::kDateChildCount> Children() const;
-    void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
-    bool SetRange(std::optional<wa::TDateTime> minimum, std::optional<wa::TDateTime> maximum);
-    // The fields form a value outside the range: what RangePolicy says.
-    void KeepInRange(wa::TDateTime formed);
-    void PlaceWeekday(const std::optional<wa::Bounds>& bounds);
-    void ShowTypedWeekday();
-    void OpenCalendar();
-    void CalendarPicked(QDate day);
-    ///@}
-    // Writes today's date (date) or the current time; false when the style shows no such part.
-    bool WriteToday(bool date);
-
-    wa::DateEditValue value_;
-    TwaDateEditStyle FEditStyle = desYearMonthDay;
-    int FSpaceWidth = 0;
-    std::array<QString, 6> FLabel;
-    int SingleHeight = 0;
-    ///@{
-    /// What the value signals last told, and the error kinds as last told.
-    wa::TDateTime toldValue_ = wa::kEmptyMarker;
-    quint32 toldErrorKinds_ = 0;
-    bool FPasteDate = false;
-    bool FCalendarButton = false;
-    ///@}
-    ///@{
-    bool FTodayKeys = false;
-    bool FShowWeekday = false;
-    // The field texts and drop-down items as they last formed no value outside the range, which
-    // rpRefuse brings back; and a policy at work.
-    std::array<std::string, wa::kDateFieldCount> keptTexts_;
-    std::array<int, wa::kDateFieldCount> keptItems_{};
-    bool keepingInRange_ = false;
-    // Made when the weekday is first shown, as the calendar button is.
-    TwaDateEditLabel* weekdayLabel_ = nullptr;
-    // Made when the button is first shown, so that a control without it has only its fields.
-    QToolButton* calendarButton_ = nullptr;
-    QPointer<TwaCalendarPopup> calendar_;
-    ///@}
-
-    TwaFieldCombo* FGengoCombo = nullptr;
-    TwaFieldCombo* FAmpmCombo = nullptr;
-    TwaFieldEdit* FYearEdit = nullptr;
-    TwaFieldEdit* FMonthEdit = nullptr;
-    TwaFieldEdit* FDayEdit = nullptr;
-    TwaFieldEdit* FHourEdit = nullptr;
-    TwaFieldEdit* FMinuteEdit = nullptr;
-    TwaFieldEdit* FSecondEdit = nullptr;
-    TwaDateEditLabel* FYearLabel = nullptr;
-    TwaDateEditLabel* FMonthLabel = nullptr;
-    TwaDateEditLabel* FDayLabel = nullptr;
-    TwaDateEditLabel* FHourLabel = nullptr;
-    TwaDateEditLabel* FMinuteLabel = nullptr;
-    TwaDateEditLabel* FSecondLabel = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TwaDateEdit::TwaDateEditErrors)

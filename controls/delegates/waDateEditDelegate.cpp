@@ -2,66 +2,79 @@
 // SPDX-License-Identifier: MIT
 
 #include "waDateEditDelegate.h"
+#include "waDateEditDelegate_p.h"
 
 #include "today_value.h"
 
-TwaDateEditDelegate::TwaDateEditDelegate(QObject* parent) : TwaEraItemDelegate(parent) {
-    TextSettingsChanged();
+TwaDateEditDelegate::TwaDateEditDelegate(QObject* parent)
+    : TwaEraItemDelegate(*new TwaDateEditDelegatePrivate, parent) {
+    d_func()->TextSettingsChanged();
+}
+
+TwaDateEdit::TwaDateEditStyle TwaDateEditDelegate::EditStyle() const {
+    return d_func()->style_;
+}
+
+bool TwaDateEditDelegate::setEditStyle(TwaDateEdit::TwaDateEditStyle value) {
+    return SetEditStyle(value);
 }
 
 bool TwaDateEditDelegate::SetEditStyle(TwaDateEdit::TwaDateEditStyle value) {
+    Q_D(TwaDateEditDelegate);
     if (!IsEnumMember(value))
         return false;
-    if (value != style_) {
-        style_ = value;
-        SettingsChanged();
-        emit EditStyleChanged();
+    if (value != d->style_) {
+        d->style_ = value;
+        d->SettingsChanged();
+        emit editStyleChanged(EditStyle());
     }
     return true;
 }
 
-void TwaDateEditDelegate::TextSettingsChanged() {
+void TwaDateEditDelegatePrivate::TextSettingsChanged() {
     text_ = std::make_unique<wa::DateValueText>(
-        wa::DateTextSettings{static_cast<wa::TwaDateEditStyle>(style_), Gengo(), ShowGannen(),
-                             static_cast<wa::TwaYeardigitSet>(Yeardigit())});
+        wa::DateTextSettings{static_cast<wa::TwaDateEditStyle>(style_), gengo_, showGannen_,
+                             static_cast<wa::TwaYeardigitSet>(yeardigit_)});
 }
 
 QString TwaDateEditDelegate::displayText(const QVariant& value, const QLocale&) const {
-    const auto serial = Serial(value);
-    return serial ? QString::fromStdString(text_->Text(*serial)) : QString();
+    Q_D(const TwaDateEditDelegate);
+    const auto serial = d->Serial(value);
+    return serial ? QString::fromStdString(d->text_->Text(*serial)) : QString();
 }
 
-TwaDateEdit* TwaDateEditDelegate::Configured(TwaDateEdit* control) const {
+TwaDateEdit* TwaDateEditDelegatePrivate::Configured(TwaDateEdit* control) const {
     control->SetEditStyle(style_);
-    control->SetYeardigit(static_cast<TwaDateEdit::TwaYeardigitSet>(Yeardigit()));
+    control->SetYeardigit(static_cast<TwaDateEdit::TwaYeardigitSet>(yeardigit_));
     ApplyEraSettings(control);
     return control;
 }
 
-TwaEraFieldHost* TwaDateEditDelegate::MakeControl(QWidget* parent) const {
+TwaEraFieldHost* TwaDateEditDelegatePrivate::MakeControl(QWidget* parent) const {
     return Configured(new TwaDateEdit(parent));
 }
 
 QWidget* TwaDateEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                            const QModelIndex&) const {
-    TwaDateEdit* control = Configured(new TwaDateEdit(parent));
-    PrepareEditor(
+    Q_D(const TwaDateEditDelegate);
+    TwaDateEdit* control = d->Configured(new TwaDateEdit(parent));
+    d->PrepareEditor(
         control, option,
         {control->GengoCombo(), control->YearEdit(), control->MonthEdit(), control->DayEdit(),
          control->AmpmCombo(), control->HourEdit(), control->MinuteEdit(), control->SecondEdit()});
     return control;
 }
 
-TwaEraFieldHost* TwaDateEditDelegate::EditorControl(QWidget* editor) const {
+TwaEraFieldHost* TwaDateEditDelegatePrivate::EditorControl(QWidget* editor) const {
     return qobject_cast<TwaDateEdit*>(editor);
 }
 
-bool TwaDateEditDelegate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
-    return static_cast<TwaDateEdit*>(control)->SetDateTimeValue(QtDateTime(value));
+bool TwaDateEditDelegatePrivate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
+    return static_cast<TwaDateEdit*>(control)->setDateTimeValue(QtDateTime(value));
 }
 
-void TwaDateEditDelegate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* model,
-                                     const QModelIndex& index) const {
+void TwaDateEditDelegatePrivate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* model,
+                                            const QModelIndex& index) const {
     auto* control = static_cast<TwaDateEdit*>(host);
     const QDateTime value = control->dateTimeValue();
     if (!value.isValid())
@@ -70,4 +83,8 @@ void TwaDateEditDelegate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* 
         model->setData(index, value, Qt::EditRole);
     else
         model->setData(index, value.date(), Qt::EditRole);
+}
+
+TwaDateEdit::TwaDateEditStyle TwaDateEditDelegate::editStyle() const {
+    return EditStyle();
 }

@@ -3,11 +3,10 @@
 
 #pragma once
 
-#include <memory>
-
-#include "value_text.h"
 #include "waDateEdit.h"
 #include "waEraItemDelegate.h"
+
+class TwaDateEditDelegatePrivate;
 
 /// \brief Shows a model's dates as TwaDateEdit shows them and edits them with one.
 ///
@@ -22,12 +21,13 @@
 /// The item delegate of the date-time control, for item views and QDataWidgetMapper.
 class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
     Q_OBJECT
+    Q_DECLARE_PRIVATE(TwaDateEditDelegate)
     /// \property EditStyle
     /// \brief The fields of the editor and the parts of the shown text.
     /// The property is read by EditStyle(), written by SetEditStyle(), notified by
-    /// EditStyleChanged().
+    /// editStyleChanged().
     Q_PROPERTY(TwaDateEdit::TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY
-                   EditStyleChanged)
+                   editStyleChanged)
 
   public:
     /// A delegate with every default, owned by parent (usually the view).
@@ -37,9 +37,9 @@ class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
     /// \brief The fields of the editor and the parts of the shown text. Default
     /// desYearMonthDay. A value that is no member of the enumeration is refused: the style
     /// stays and the writer returns false.
-    TwaDateEdit::TwaDateEditStyle EditStyle() const { return style_; }
+    TwaDateEdit::TwaDateEditStyle EditStyle() const;
     bool SetEditStyle(TwaDateEdit::TwaDateEditStyle value);
-    void setEditStyle(TwaDateEdit::TwaDateEditStyle value) { SetEditStyle(value); }
+    bool setEditStyle(TwaDateEdit::TwaDateEditStyle value);
     ///@}
 
     /// The control's text of the value; empty for NULL and for what the control would refuse.
@@ -48,21 +48,12 @@ class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
+    ///@{
+    /// The readers under Qt's names, as the properties' own readers answer.
+    TwaDateEdit::TwaDateEditStyle editStyle() const;
+    ///@}
+
   signals:
     /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
-    void EditStyleChanged();
-
-  protected:
-    TwaEraFieldHost* MakeControl(QWidget* parent) const override;
-    TwaEraFieldHost* EditorControl(QWidget* editor) const override;
-    bool LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const override;
-    void StoreValue(TwaEraFieldHost* control, QAbstractItemModel* model,
-                    const QModelIndex& index) const override;
-    void TextSettingsChanged() override;
-
-  private:
-    TwaDateEdit* Configured(TwaDateEdit* control) const;
-
-    TwaDateEdit::TwaDateEditStyle style_ = TwaDateEdit::desYearMonthDay;
-    std::unique_ptr<wa::DateValueText> text_;
+    void editStyleChanged(TwaDateEdit::TwaDateEditStyle value);
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waEraItemDelegate.h"
+#include "waEraItemDelegate_p.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -15,41 +16,75 @@
 #include "waEraFieldHost.h"
 #include "waQtSerial.h"
 
-TwaEraItemDelegate::TwaEraItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+TwaEraItemDelegatePrivate::~TwaEraItemDelegatePrivate() = default;
+
+TwaEraItemDelegate::TwaEraItemDelegate(TwaEraItemDelegatePrivate& dd, QObject* parent)
+    : QStyledItemDelegate(parent), d_ptr(&dd) {
+    dd.q_ptr = this;
+}
+
+TwaEraItemDelegate::~TwaEraItemDelegate() = default;
+
+bool TwaEraItemDelegate::Gengo() const {
+    return d_func()->gengo_;
+}
+
+void TwaEraItemDelegate::setGengo(bool value) {
+    SetGengo(value);
+}
+
+bool TwaEraItemDelegate::ShowGannen() const {
+    return d_func()->showGannen_;
+}
+
+void TwaEraItemDelegate::setShowGannen(bool value) {
+    SetShowGannen(value);
+}
+
+int TwaEraItemDelegate::Yeardigit() const {
+    return d_func()->yeardigit_;
+}
+
+bool TwaEraItemDelegate::setYeardigit(int value) {
+    return SetYeardigit(value);
+}
 
 void TwaEraItemDelegate::SetGengo(bool value) {
-    if (value == gengo_)
+    Q_D(TwaEraItemDelegate);
+    if (value == d->gengo_)
         return;
-    gengo_ = value;
-    SettingsChanged();
-    emit GengoChanged();
+    d->gengo_ = value;
+    d->SettingsChanged();
+    emit gengoChanged(Gengo());
 }
 
 void TwaEraItemDelegate::SetShowGannen(bool value) {
-    if (value == showGannen_)
+    Q_D(TwaEraItemDelegate);
+    if (value == d->showGannen_)
         return;
-    showGannen_ = value;
-    SettingsChanged();
-    emit ShowGannenChanged();
+    d->showGannen_ = value;
+    d->SettingsChanged();
+    emit showGannenChanged(ShowGannen());
 }
 
 bool TwaEraItemDelegate::SetYeardigit(int value) {
+    Q_D(TwaEraItemDelegate);
     if (value != wa::yddigit2 && value != wa::yddigit4)
         return false;
-    if (value != yeardigit_) {
-        yeardigit_ = value;
-        SettingsChanged();
-        emit YeardigitChanged();
+    if (value != d->yeardigit_) {
+        d->yeardigit_ = value;
+        d->SettingsChanged();
+        emit yeardigitChanged(Yeardigit());
     }
     return true;
 }
 
-void TwaEraItemDelegate::SettingsChanged() {
+void TwaEraItemDelegatePrivate::SettingsChanged() {
     editorSizes_.clear();
     TextSettingsChanged();
 }
 
-std::optional<wa::TDateTime> TwaEraItemDelegate::Serial(const QVariant& value) {
+std::optional<wa::TDateTime> TwaEraItemDelegatePrivate::Serial(const QVariant& value) {
     QDate date;
     QTime time(0, 0);
     switch (value.typeId()) {
@@ -78,16 +113,17 @@ std::optional<wa::TDateTime> TwaEraItemDelegate::Serial(const QVariant& value) {
     return wa::SerialOf(date, time);
 }
 
-QDate TwaEraItemDelegate::QtDate(wa::TDateTime value) {
+QDate TwaEraItemDelegatePrivate::QtDate(wa::TDateTime value) {
     return wa::QtDateOf(value);
 }
 
-QDateTime TwaEraItemDelegate::QtDateTime(wa::TDateTime value) {
+QDateTime TwaEraItemDelegatePrivate::QtDateTime(wa::TDateTime value) {
     return wa::QtDateTimeOf(value);
 }
 
-void TwaEraItemDelegate::PrepareEditor(TwaEraFieldHost* control, const QStyleOptionViewItem& option,
-                                       std::vector<QWidget*> fields) const {
+void TwaEraItemDelegatePrivate::PrepareEditor(TwaEraFieldHost* control,
+                                              const QStyleOptionViewItem& option,
+                                              std::vector<QWidget*> fields) const {
     QFont font = option.font;
     // The font the control has from its parent already is the view's as a rule: a new one
     // would lay the fields out again for nothing.
@@ -105,7 +141,7 @@ void TwaEraItemDelegate::PrepareEditor(TwaEraFieldHost* control, const QStyleOpt
                 break;
         }
     }
-    new TwaCellEditor(control, const_cast<TwaEraItemDelegate*>(this), std::move(fields));
+    new TwaCellEditor(control, q_ptr, std::move(fields));
 }
 
 bool TwaEraItemDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -118,14 +154,15 @@ bool TwaEraItemDelegate::eventFilter(QObject* object, QEvent* event) {
 QSize TwaEraItemDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
     const QSize text = QStyledItemDelegate::sizeHint(option, index);
+    Q_D(const TwaEraItemDelegate);
     const QString key = option.font.key();
-    auto found = editorSizes_.constFind(key);
-    if (found == editorSizes_.constEnd()) {
+    auto found = d->editorSizes_.constFind(key);
+    if (found == d->editorSizes_.constEnd()) {
         // A control needs a parent to have its fields.
         QWidget host;
-        std::unique_ptr<TwaEraFieldHost> control(MakeControl(&host));
+        std::unique_ptr<TwaEraFieldHost> control(d->MakeControl(&host));
         control->setFont(option.font);
-        found = editorSizes_.insert(key, control->size());
+        found = d->editorSizes_.insert(key, control->size());
     }
     return text.expandedTo(*found);
 }
@@ -140,39 +177,53 @@ void TwaEraItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptio
         editor, qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget)), index);
 }
 
-void TwaEraItemDelegate::ApplyEraSettings(TwaEraFieldHost* control) const {
-    control->SetShowGannen(ShowGannen());
+void TwaEraItemDelegatePrivate::ApplyEraSettings(TwaEraFieldHost* control) const {
+    control->SetShowGannen(showGannen_);
     // The era switch validates the (empty) fields even unchanged: only a change is written.
-    if (control->Gengo() != Gengo())
-        wa::DropAbort([&] { control->SetGengo(Gengo()); });
+    if (control->Gengo() != gengo_)
+        wa::DropAbort([&] { control->SetGengo(gengo_); });
 }
 
 void TwaEraItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    TwaEraFieldHost* control = EditorControl(editor);
+    Q_D(const TwaEraItemDelegate);
+    TwaEraFieldHost* control = d->EditorControl(editor);
     if (!control) {
         // Another widget of a QDataWidgetMapper's form.
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
     // A value the control refuses empties it too: nothing of the row before stays.
-    const auto serial = Serial(index.data(Qt::EditRole));
-    if (!serial || !LoadValue(control, *serial))
+    const auto serial = d->Serial(index.data(Qt::EditRole));
+    if (!serial || !d->LoadValue(control, *serial))
         control->SetEditEmpty();
 }
 
 void TwaEraItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                       const QModelIndex& index) const {
-    TwaEraFieldHost* control = EditorControl(editor);
+    Q_D(const TwaEraItemDelegate);
+    TwaEraFieldHost* control = d->EditorControl(editor);
     if (!control) {
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
     // Silently: a commit from the view or a mapper opens no box.
     if (control->hasAcceptableInput())
-        StoreValue(control, model, index);
+        d->StoreValue(control, model, index);
 }
 
 void TwaEraItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     TwaEditorRoom::Give(editor);
     QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+bool TwaEraItemDelegate::gengo() const {
+    return Gengo();
+}
+
+bool TwaEraItemDelegate::showGannen() const {
+    return ShowGannen();
+}
+
+int TwaEraItemDelegate::yeardigit() const {
+    return Yeardigit();
 }

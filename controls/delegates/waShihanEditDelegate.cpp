@@ -2,76 +2,106 @@
 // SPDX-License-Identifier: MIT
 
 #include "waShihanEditDelegate.h"
+#include "waShihanEditDelegate_p.h"
 
-TwaShihanEditDelegate::TwaShihanEditDelegate(QObject* parent) : TwaEraItemDelegate(parent) {
-    TextSettingsChanged();
+TwaShihanEditDelegate::TwaShihanEditDelegate(QObject* parent)
+    : TwaEraItemDelegate(*new TwaShihanEditDelegatePrivate, parent) {
+    d_func()->TextSettingsChanged();
+}
+
+TwaShihanEdit::TwaShihanEditStyle TwaShihanEditDelegate::EditStyle() const {
+    return d_func()->style_;
+}
+
+bool TwaShihanEditDelegate::setEditStyle(TwaShihanEdit::TwaShihanEditStyle value) {
+    return SetEditStyle(value);
+}
+
+int TwaShihanEditDelegate::LastDateRole() const {
+    return d_func()->lastDateRole_;
+}
+
+bool TwaShihanEditDelegate::setLastDateRole(int role) {
+    return SetLastDateRole(role);
 }
 
 bool TwaShihanEditDelegate::SetEditStyle(TwaShihanEdit::TwaShihanEditStyle value) {
+    Q_D(TwaShihanEditDelegate);
     if (!IsEnumMember(value))
         return false;
-    if (value != style_) {
-        style_ = value;
-        SettingsChanged();
-        emit EditStyleChanged();
+    if (value != d->style_) {
+        d->style_ = value;
+        d->SettingsChanged();
+        emit editStyleChanged(EditStyle());
     }
     return true;
 }
 
 bool TwaShihanEditDelegate::SetLastDateRole(int role) {
+    Q_D(TwaShihanEditDelegate);
     if (role < Qt::UserRole && role != Qt::EditRole)
         return false;
-    if (role != lastDateRole_) {
-        lastDateRole_ = role;
-        emit LastDateRoleChanged();
+    if (role != d->lastDateRole_) {
+        d->lastDateRole_ = role;
+        emit lastDateRoleChanged(role);
     }
     return true;
 }
 
-void TwaShihanEditDelegate::TextSettingsChanged() {
+void TwaShihanEditDelegatePrivate::TextSettingsChanged() {
     text_ = std::make_unique<wa::ShihanValueText>(
-        wa::ShihanTextSettings{static_cast<wa::TwaShihanEditStyle>(style_), Gengo(), ShowGannen(),
-                               static_cast<wa::TwaYeardigitSet>(Yeardigit())});
+        wa::ShihanTextSettings{static_cast<wa::TwaShihanEditStyle>(style_), gengo_, showGannen_,
+                               static_cast<wa::TwaYeardigitSet>(yeardigit_)});
 }
 
 QString TwaShihanEditDelegate::displayText(const QVariant& value, const QLocale&) const {
-    const auto serial = Serial(value);
-    return serial ? QString::fromStdString(text_->Text(*serial)) : QString();
+    Q_D(const TwaShihanEditDelegate);
+    const auto serial = d->Serial(value);
+    return serial ? QString::fromStdString(d->text_->Text(*serial)) : QString();
 }
 
-TwaShihanEdit* TwaShihanEditDelegate::Configured(TwaShihanEdit* control) const {
+TwaShihanEdit* TwaShihanEditDelegatePrivate::Configured(TwaShihanEdit* control) const {
     control->SetEditStyle(style_);
-    control->SetYeardigit(static_cast<TwaShihanEdit::TwaYeardigitsSet>(Yeardigit()));
+    control->SetYeardigit(static_cast<TwaShihanEdit::TwaYeardigitsSet>(yeardigit_));
     ApplyEraSettings(control);
     return control;
 }
 
-TwaEraFieldHost* TwaShihanEditDelegate::MakeControl(QWidget* parent) const {
+TwaEraFieldHost* TwaShihanEditDelegatePrivate::MakeControl(QWidget* parent) const {
     return Configured(new TwaShihanEdit(parent));
 }
 
 QWidget* TwaShihanEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                              const QModelIndex&) const {
-    TwaShihanEdit* control = Configured(new TwaShihanEdit(parent));
-    PrepareEditor(control, option,
-                  {control->GengoCombo(), control->YearEdit(), control->ShihanCombo()});
+    Q_D(const TwaShihanEditDelegate);
+    TwaShihanEdit* control = d->Configured(new TwaShihanEdit(parent));
+    d->PrepareEditor(control, option,
+                     {control->GengoCombo(), control->YearEdit(), control->ShihanCombo()});
     return control;
 }
 
-TwaEraFieldHost* TwaShihanEditDelegate::EditorControl(QWidget* editor) const {
+TwaEraFieldHost* TwaShihanEditDelegatePrivate::EditorControl(QWidget* editor) const {
     return qobject_cast<TwaShihanEdit*>(editor);
 }
 
-bool TwaShihanEditDelegate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
-    return static_cast<TwaShihanEdit*>(control)->SetDateValue(QtDate(value));
+bool TwaShihanEditDelegatePrivate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
+    return static_cast<TwaShihanEdit*>(control)->setFirstDateValue(QtDate(value));
 }
 
-void TwaShihanEditDelegate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* model,
-                                       const QModelIndex& index) const {
+void TwaShihanEditDelegatePrivate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* model,
+                                              const QModelIndex& index) const {
     auto* control = static_cast<TwaShihanEdit*>(host);
     const QDate first = control->firstDateValue();
     const QDate last = control->lastDateValue();
     model->setData(index, first.isValid() ? QVariant(first) : QVariant(), Qt::EditRole);
     if (lastDateRole_ != Qt::EditRole)
         model->setData(index, last.isValid() ? QVariant(last) : QVariant(), lastDateRole_);
+}
+
+TwaShihanEdit::TwaShihanEditStyle TwaShihanEditDelegate::editStyle() const {
+    return EditStyle();
+}
+
+int TwaShihanEditDelegate::lastDateRole() const {
+    return LastDateRole();
 }

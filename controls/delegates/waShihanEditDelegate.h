@@ -3,11 +3,10 @@
 
 #pragma once
 
-#include <memory>
-
-#include "value_text.h"
 #include "waEraItemDelegate.h"
 #include "waShihanEdit.h"
+
+class TwaShihanEditDelegatePrivate;
 
 /// \brief Shows a model's days as the periods TwaShihanEdit shows and edits them with one.
 ///
@@ -20,17 +19,18 @@
 /// The item delegate of the period control, for item views and QDataWidgetMapper.
 class WA_CONTROLS_EXPORT TwaShihanEditDelegate : public TwaEraItemDelegate {
     Q_OBJECT
+    Q_DECLARE_PRIVATE(TwaShihanEditDelegate)
     /// \property EditStyle
     /// \brief Fiscal or calendar years, quarters or half-years.
     /// The property is read by EditStyle(), written by SetEditStyle(), notified by
-    /// EditStyleChanged().
+    /// editStyleChanged().
     Q_PROPERTY(TwaShihanEdit::TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY
-                   EditStyleChanged)
+                   editStyleChanged)
     /// \property LastDateRole
     /// \brief The role the period's last day is written on.
     /// The property is read by LastDateRole(), written by SetLastDateRole(), notified by
-    /// LastDateRoleChanged().
-    Q_PROPERTY(int LastDateRole READ LastDateRole WRITE SetLastDateRole NOTIFY LastDateRoleChanged)
+    /// lastDateRoleChanged().
+    Q_PROPERTY(int LastDateRole READ LastDateRole WRITE SetLastDateRole NOTIFY lastDateRoleChanged)
 
   public:
     /// A delegate with every default, owned by parent (usually the view).
@@ -40,17 +40,17 @@ class WA_CONTROLS_EXPORT TwaShihanEditDelegate : public TwaEraItemDelegate {
     /// \brief Fiscal or calendar years, quarters or half-years. Default NendoShihanki. A value
     /// that is no member of the enumeration is refused: the style stays, the writer returns
     /// false.
-    TwaShihanEdit::TwaShihanEditStyle EditStyle() const { return style_; }
+    TwaShihanEdit::TwaShihanEditStyle EditStyle() const;
     bool SetEditStyle(TwaShihanEdit::TwaShihanEditStyle value);
-    void setEditStyle(TwaShihanEdit::TwaShihanEditStyle value) { SetEditStyle(value); }
+    bool setEditStyle(TwaShihanEdit::TwaShihanEditStyle value);
     ///@}
     ///@{
     /// \brief The role the period's last day is written on. Default Qt::UserRole. A role
     /// below Qt::UserRole other than the edit role's would overwrite what the view shows and
     /// is refused (false returned, the role kept).
-    int LastDateRole() const { return lastDateRole_; }
+    int LastDateRole() const;
     bool SetLastDateRole(int role);
-    void setLastDateRole(int role) { SetLastDateRole(role); }
+    bool setLastDateRole(int role);
     ///@}
 
     /// The control's text of the period of the value's day ("令和6年度 第２四半期"); empty for
@@ -60,24 +60,15 @@ class WA_CONTROLS_EXPORT TwaShihanEditDelegate : public TwaEraItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
+    ///@{
+    /// The readers under Qt's names, as the properties' own readers answer.
+    TwaShihanEdit::TwaShihanEditStyle editStyle() const;
+    int lastDateRole() const;
+    ///@}
+
   signals:
     /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
-    void EditStyleChanged();
+    void editStyleChanged(TwaShihanEdit::TwaShihanEditStyle value);
     /// Emitted when LastDateRole takes a new value; a write of the same value emits nothing.
-    void LastDateRoleChanged();
-
-  protected:
-    TwaEraFieldHost* MakeControl(QWidget* parent) const override;
-    TwaEraFieldHost* EditorControl(QWidget* editor) const override;
-    bool LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const override;
-    void StoreValue(TwaEraFieldHost* control, QAbstractItemModel* model,
-                    const QModelIndex& index) const override;
-    void TextSettingsChanged() override;
-
-  private:
-    TwaShihanEdit* Configured(TwaShihanEdit* control) const;
-
-    TwaShihanEdit::TwaShihanEditStyle style_ = TwaShihanEdit::NendoShihanki;
-    int lastDateRole_ = Qt::UserRole;
-    std::unique_ptr<wa::ShihanValueText> text_;
+    void lastDateRoleChanged(int value);
 };

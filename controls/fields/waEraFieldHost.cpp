@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waEraFieldHost.h"
+#include "waEraFieldHost_p.h"
 
 #include <QAbstractItemView>
 
@@ -10,28 +11,68 @@
 #include "era_calendar.h"
 #include "waEraRangeItems.h"
 
+TwaEraFieldHost::TwaEraFieldHost(TwaEraFieldHostPrivate& dd, QWidget* parent)
+    : TwaFieldHost(dd, parent) {}
+
+bool TwaEraFieldHost::Gengo() const {
+    return d_func()->eraValue->Gengo();
+}
+
+void TwaEraFieldHost::setGengo(bool value) {
+    Q_D(TwaEraFieldHost);
+    d->RunQuietly([&] { SetGengo(value); });
+}
+
+bool TwaEraFieldHost::ShowGannen() const {
+    return d_func()->eraValue->ShowGannen();
+}
+
+void TwaEraFieldHost::setShowGannen(bool value) {
+    SetShowGannen(value);
+}
+
+bool TwaEraFieldHost::EraInitials() const {
+    return d_func()->FEraInitials;
+}
+
+void TwaEraFieldHost::SetEraInitials(bool value) {
+    Q_D(TwaEraFieldHost);
+    d->Store(d->FEraInitials, value, &TwaEraFieldHost::eraInitialsChanged);
+}
+
+void TwaEraFieldHost::setEraInitials(bool value) {
+    SetEraInitials(value);
+}
+
+double TwaEraFieldHost::BaseDate() const {
+    return d_func()->eraValue->BaseDate();
+}
+
 void TwaEraFieldHost::SetGengo(bool value) {
+    Q_D(TwaEraFieldHost);
     // The new form is stored before the validation, which may end in the abort.
-    ChangingSetting([this] { return Gengo(); }, &TwaEraFieldHost::GengoChanged,
-                    [&] {
-                        FieldsChanged();
-                        eraValue_.SetGengo(value);
-                    });
+    d->ChangingSetting([this, d] { return Gengo(); }, [this] { emit gengoChanged(Gengo()); },
+                       [&] {
+                           d->FieldsChanged();
+                           d_func()->eraValue->SetGengo(value);
+                       });
 }
 
 void TwaEraFieldHost::SetShowGannen(bool value) {
+    Q_D(TwaEraFieldHost);
     if (value == ShowGannen())
         return;
     // A year field showing era year 1 is written again; "元" reads differently.
-    RunSetting([&] {
-        eraValue_.SetShowGannen(value);
-        FieldsChanged();
+    d->RunSetting([&] {
+        d_func()->eraValue->SetShowGannen(value);
+        d->FieldsChanged();
     });
-    emit ShowGannenChanged();
+    emit showGannenChanged(ShowGannen());
 }
 
-void TwaEraFieldHost::ComboCharacter(TwaFieldCombo* box, QChar c) {
-    if (ReadOnly() || !FEraInitials || box != FieldWidget(wa::EraEditValue::kEraField))
+void TwaEraFieldHostPrivate::ComboCharacter(TwaFieldCombo* box, QChar c) {
+    Q_Q(TwaEraFieldHost);
+    if (q->ReadOnly() || !FEraInitials || box != FieldWidget(wa::EraEditValue::kEraField))
         return;
     const int current = box->ListOpen() ? box->view()->currentIndex().row() : box->currentIndex();
     const std::optional<int> item = wa::EraItemOfInitial(c.unicode(), current);
@@ -45,19 +86,33 @@ void TwaEraFieldHost::ComboCharacter(TwaFieldCombo* box, QChar c) {
     }
 }
 
-bool TwaEraFieldHost::StoreRange(const wa::DateRange& range, TwaFieldCombo* eraBox) {
-    if (range == eraValue_.Range())
+bool TwaEraFieldHostPrivate::StoreRange(const wa::DateRange& range, TwaFieldCombo* eraBox) {
+    Q_Q(TwaEraFieldHost);
+    if (range == eraValue->Range())
         return false;
-    eraValue_.SetRange(range);
+    eraValue->SetRange(range);
     OfferErasMeeting(eraBox, range);
     FieldsChanged();
     return true;
 }
 
-bool TwaEraFieldHost::StoreRangePolicy(wa::TwaRangePolicy policy) {
-    if (policy == eraValue_.RangePolicy())
+bool TwaEraFieldHostPrivate::StoreRangePolicy(wa::TwaRangePolicy policy) {
+    Q_Q(TwaEraFieldHost);
+    if (policy == eraValue->RangePolicy())
         return false;
-    eraValue_.SetRangePolicy(policy);
+    eraValue->SetRangePolicy(policy);
     FieldsChanged();
     return true;
+}
+
+bool TwaEraFieldHost::gengo() const {
+    return Gengo();
+}
+
+bool TwaEraFieldHost::showGannen() const {
+    return ShowGannen();
+}
+
+bool TwaEraFieldHost::eraInitials() const {
+    return EraInitials();
 }

@@ -5,64 +5,41 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
-#include <span>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "abort.h"
 #include "date_time.h"
-#include "edit_fields.h"
-#include "field_layout.h"
-#include "field_value.h"
-#include "waColorScheme.h"
 #include "waControlsExport.h"
 #include "waEnumGuard.h"
 #include "waFieldCombo.h"
-#include "waFieldFocus.h"
-#include "waFieldLayout.h"
-#include "waFieldSet.h"
-#include "waKeyRouter.h"
 
 class QKeyEvent;
 class QPainter;
 class TwaDateEditLabel;
 class TwaFieldEdit;
+class TwaFieldHostPrivate;
+class TwaFieldSet;
+struct TwaKeyAction;
+struct TwaKeyRules;
 class TwaInlineError;
-
-/// What sets the controls apart in the behaviour the field host gives them, fixed at
-/// construction.
-struct TwaFieldHostTraits {
-    /// Entering a field sets Focused; otherwise only FocusField sets it.
-    bool enterSetsFocused = true;
-    /// Delete on a drop-down that shows a selection fires OnChange.
-    bool deleteFiresChange = true;
-    /// A wheel turn that reaches the control or a field is swallowed while a combo box has the
-    /// focus, so that it never changes a focused drop-down's selection.
-    bool swallowWheelOnCombo = false;
-};
 
 /// What a composite control of fields needs, whatever its value: a widget that builds its field
 /// children once, at its first parent, hosts them without a layout manager, and binds their keys,
-/// focus, colours and drawing to one set of handlers. Its value core (a wa::FieldValue) sees the
-/// fields through wa::EditFields, which this class implements over the Qt children. The parts it
-/// wires together each do one job: the field set (TwaFieldSet), the application of a layout
-/// (TwaFieldLayout), the key routing (TwaKeyRouter), the focus (TwaFieldFocus), the colours of
-/// the fields (TwaColorScheme) and their accessibility (waFieldAccessible). The controls with an
-/// era drop-down derive from TwaEraFieldHost, which adds the era settings.
+/// focus, colours and drawing to one set of handlers. Its state lives in a private object that
+/// the control owns; that object is also the view its value core has of the fields. The
+/// controls with an era drop-down derive from TwaEraFieldHost, which adds the era settings.
 ///
-/// A control derives from it, builds its children in BuildChildren with InitCombo,
-/// InitFieldEdit and InitUnitLabel (the call order is the keyboard order), lays them out in
-/// ArrangeFields, and validates in ValidateInput. The differences between the controls are the
-/// traits given to the constructor; the five field handlers are virtual for further derivation.
+/// A control derives from it with a private class of its own, which builds the children, lays
+/// them out and tells the value; the five field handlers are virtual for further derivation.
 ///
 /// Every event of the handler properties is also a Qt signal, emitted at the same moment, just
 /// after the handler: OnChange changed(), OnClick clicked(), OnEnter entered(), OnExit
@@ -74,54 +51,55 @@ struct TwaFieldHostTraits {
 /// named by what it holds (its unit caption, "元号", "午前午後", …); the captions themselves are
 /// not in the tree. The control's own accessible name and description (the names of the shown
 /// fields) are set at every layout unless the application has set its own.
-class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditFields {
+class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     Q_OBJECT
+    Q_DECLARE_PRIVATE(TwaFieldHost)
     /// \property AutoSelect
     /// \brief Entering a field selects its whole text; otherwise the caret goes to the start.
     /// The property is read by AutoSelect(), written by SetAutoSelect(), notified by
-    /// AutoSelectChanged().
-    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY AutoSelectChanged)
+    /// autoSelectChanged().
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY autoSelectChanged)
     /// \property DisableColor
     /// \brief Field background and text colour while the control is disabled.
     /// The property is read by DisableColor(), written by SetDisableColor(), notified by
-    /// DisableColorChanged().
+    /// disableColorChanged().
     Q_PROPERTY(
-        QColor DisableColor READ DisableColor WRITE SetDisableColor NOTIFY DisableColorChanged)
+        QColor DisableColor READ DisableColor WRITE SetDisableColor NOTIFY disableColorChanged)
     /// \property DisableFontColor
     /// \brief Field background and text colour while the control is disabled.
     /// The property is read by DisableFontColor(), written by SetDisableFontColor(), notified by
-    /// DisableFontColorChanged().
+    /// disableFontColorChanged().
     Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor NOTIFY
-                   DisableFontColorChanged)
+                   disableFontColorChanged)
     /// \property DropDownKey
     /// \brief Down opens a closed drop-down's list.
     /// The property is read by DropDownKey(), written by SetDropDownKey(), notified by
-    /// DropDownKeyChanged().
-    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey NOTIFY DropDownKeyChanged)
+    /// dropDownKeyChanged().
+    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey NOTIFY dropDownKeyChanged)
     /// \property EnterNext
     /// \brief Enter moves to the next tab stop, Shift+Enter to the previous one.
     /// The property is read by EnterNext(), written by SetEnterNext(), notified by
-    /// EnterNextChanged().
-    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext NOTIFY EnterNextChanged)
+    /// enterNextChanged().
+    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext NOTIFY enterNextChanged)
     /// \property ExitCheck
     /// \brief Leaving the control validates it; a fault puts the focus back.
     /// The property is read by ExitCheck(), written by SetExitCheck(), notified by
-    /// ExitCheckChanged().
-    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck NOTIFY ExitCheckChanged)
+    /// exitCheckChanged().
+    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck NOTIFY exitCheckChanged)
     /// \property FocusedColor
     /// \brief Background of the field that has the focus.
     /// The property is read by FocusedColor(), written by SetFocusedColor(), notified by
-    /// FocusedColorChanged().
+    /// focusedColorChanged().
     Q_PROPERTY(
-        QColor FocusedColor READ FocusedColor WRITE SetFocusedColor NOTIFY FocusedColorChanged)
+        QColor FocusedColor READ FocusedColor WRITE SetFocusedColor NOTIFY focusedColorChanged)
     /// \property TabStop
     /// \brief Whether Tab reaches the fields; the control's own widget is never a tab stop.
-    /// The property is read by TabStop(), written by SetTabStop(), notified by TabStopChanged().
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY TabStopChanged)
+    /// The property is read by TabStop(), written by SetTabStop(), notified by tabStopChanged().
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY tabStopChanged)
     /// \property Color
     /// \brief Background of the fields while enabled; the control's own background follows its
-    /// parent. The property is read by Color(), written by SetColor(), notified by ColorChanged().
-    Q_PROPERTY(QColor Color READ Color WRITE SetColor NOTIFY ColorChanged)
+    /// parent. The property is read by Color(), written by SetColor(), notified by colorChanged().
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor NOTIFY colorChanged)
     /// \property Focused
     /// \brief A field has, or is being given, the focus.
     /// The property is read by Focused(), notified by FocusedChanged(), read-only.
@@ -129,36 +107,36 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     /// \property CanEmpty
     /// \brief All fields may be left empty: a validation that finds every field empty leaves the
     /// control empty instead of reporting it. The property is read by CanEmpty(), written by
-    /// SetCanEmpty(), notified by CanEmptyChanged().
-    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty NOTIFY CanEmptyChanged)
+    /// SetCanEmpty(), notified by canEmptyChanged().
+    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty NOTIFY canEmptyChanged)
     /// \property DisplayError
     /// \brief Faults are shown in a message box before the focus moves.
     /// The property is read by DisplayError(), written by SetDisplayError(), notified by
-    /// DisplayErrorChanged().
-    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY DisplayErrorChanged)
+    /// displayErrorChanged().
+    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY displayErrorChanged)
     /// \property SpinKeys
     /// \brief Up and Down in a focused numeric field step its number by one within the field's
     /// range (wa::FieldValue::SteppedText; in the controls with eras the month, day, hour, minute
     /// and second wrap round, the year stops at the years the control accepts), select the new text
     /// and fire OnChange once when it changed; OnKeyDown sees the key first. The property is read
-    /// by SpinKeys(), written by SetSpinKeys(), notified by SpinKeysChanged().
-    Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY SpinKeysChanged)
+    /// by SpinKeys(), written by SetSpinKeys(), notified by spinKeysChanged().
+    Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY spinKeysChanged)
     /// \property ReadOnly
     /// \brief The fields show the value and can be focused, selected and copied, but no key, paste,
     /// wheel turn or drop-down list changes anything (the lists do not open); the edits look as
     /// Qt's read-only line edits do, in Color, not the disabled colours. The property is read by
-    /// ReadOnly(), written by SetReadOnly(), notified by ReadOnlyChanged().
-    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
+    /// ReadOnly(), written by SetReadOnly(), notified by readOnlyChanged().
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY readOnlyChanged)
     /// \property ThemeColors
     /// \brief The fields take their colours from the control's palette and follow it.
     /// The property is read by ThemeColors(), written by SetThemeColors(), notified by
-    /// ThemeColorsChanged().
-    Q_PROPERTY(bool ThemeColors READ ThemeColors WRITE SetThemeColors NOTIFY ThemeColorsChanged)
+    /// themeColorsChanged().
+    Q_PROPERTY(bool ThemeColors READ ThemeColors WRITE SetThemeColors NOTIFY themeColorsChanged)
     /// \property InlineErrors
     /// \brief Faults are shown at the field instead of in a message box.
     /// The property is read by InlineErrors(), written by SetInlineErrors(), notified by
-    /// InlineErrorsChanged().
-    Q_PROPERTY(bool InlineErrors READ InlineErrors WRITE SetInlineErrors NOTIFY InlineErrorsChanged)
+    /// inlineErrorsChanged().
+    Q_PROPERTY(bool InlineErrors READ InlineErrors WRITE SetInlineErrors NOTIFY inlineErrorsChanged)
     /// \property IsEmpty
     /// \brief Every field shows an empty text, hidden fields included.
     /// The property is read by IsEmpty(), notified by IsEmptyChanged(), read-only.
@@ -192,105 +170,100 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     ///@{
     /// Entering a field selects its whole text; otherwise the caret goes to the start. Default
     /// true.
-    bool AutoSelect() const { return FAutoSelect; }
-    void SetAutoSelect(bool value) { Store(FAutoSelect, value, &TwaFieldHost::AutoSelectChanged); }
+    bool AutoSelect() const;
+    void SetAutoSelect(bool value);
     ///@}
     ///@{
     /// Field background and text colour while the control is disabled. Defaults gray
     /// (128, 128, 128) and white; a new value recolours the fields.
-    QColor DisableColor() const { return colors_.DisableColor(); }
+    QColor DisableColor() const;
     void SetDisableColor(const QColor& value);
-    QColor DisableFontColor() const { return colors_.DisableFontColor(); }
+    QColor DisableFontColor() const;
     void SetDisableFontColor(const QColor& value);
     ///@}
     ///@{
     /// Down opens a closed drop-down's list. Default true.
-    bool DropDownKey() const { return FDropDownKey; }
-    void SetDropDownKey(bool value) {
-        Store(FDropDownKey, value, &TwaFieldHost::DropDownKeyChanged);
-    }
+    bool DropDownKey() const;
+    void SetDropDownKey(bool value);
     ///@}
     ///@{
     /// Enter moves to the next tab stop, Shift+Enter to the previous one. Default true.
-    bool EnterNext() const { return FEnterNext; }
-    void SetEnterNext(bool value) { Store(FEnterNext, value, &TwaFieldHost::EnterNextChanged); }
+    bool EnterNext() const;
+    void SetEnterNext(bool value);
     ///@}
     ///@{
     /// Leaving the control validates it; a fault puts the focus back. Default false. The check
     /// runs once the focus change has been delivered (queued), so that its message box never
     /// runs inside Qt's focus-change signal; it is dropped when the focus is back inside by
     /// then.
-    bool ExitCheck() const { return FExitCheck; }
-    void SetExitCheck(bool value) { Store(FExitCheck, value, &TwaFieldHost::ExitCheckChanged); }
+    bool ExitCheck() const;
+    void SetExitCheck(bool value);
     ///@}
     ///@{
     /// Background of the field that has the focus. Default aqua (0, 255, 255).
-    QColor FocusedColor() const { return colors_.FocusedColor(); }
-    void SetFocusedColor(const QColor& value) {
-        if (colors_.SetFocusedColor(value))
-            emit FocusedColorChanged();
-    }
+    QColor FocusedColor() const;
+    void SetFocusedColor(const QColor& value);
     ///@}
     ///@{
     /// Whether Tab reaches the fields; the control's own widget is never a tab stop. Default
     /// true. While the focus is inside, every field is a tab stop.
-    bool TabStop() const { return FTabStop; }
+    bool TabStop() const;
     void SetTabStop(bool value);
     ///@}
     ///@{
     /// Background of the fields while enabled; the control's own background follows its
     /// parent. Default white; a new value recolours the fields. Their text takes the control's
     /// text colour (its palette's WindowText) with its font: a change of either re-lays out.
-    QColor Color() const { return colors_.Color(); }
+    QColor Color() const;
     void SetColor(const QColor& value);
     ///@}
     /// A field has, or is being given, the focus.
-    bool Focused() const { return FFocused; }
+    bool Focused() const;
 
     ///@{
     /// The key-press handler, fired for every character typed in a field, with the field as
     /// sender; it may change the character. Empty by default.
-    const KeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
-    void SetOnKeyPress(KeyPressEvent handler) { FOnKeyPress = std::move(handler); }
+    const KeyPressEvent& OnKeyPress() const;
+    void SetOnKeyPress(KeyPressEvent handler);
     ///@}
     ///@{
     /// The key-down handler, fired for every key pressed in a field before the control acts on
     /// it, with the field as sender; it may change the key, 0 consumes it. Empty by default.
-    const KeyDownEvent& OnKeyDown() const { return FOnKeyDown; }
-    void SetOnKeyDown(KeyDownEvent handler) { FOnKeyDown = std::move(handler); }
+    const KeyDownEvent& OnKeyDown() const;
+    void SetOnKeyDown(KeyDownEvent handler);
     ///@}
     ///@{
     /// The change handler, fired with the field as sender whenever a field's text or a
     /// drop-down's selection changes, by the user or by the control's own rewrite. Empty by
     /// default.
-    const NotifyEvent& OnChange() const { return FOnChange; }
-    void SetOnChange(NotifyEvent handler) { FOnChange = std::move(handler); }
+    const NotifyEvent& OnChange() const;
+    void SetOnChange(NotifyEvent handler);
     ///@}
     ///@{
     /// The click handler, fired with the drop-down as sender when the user chooses one of its
     /// items. Empty by default.
-    const NotifyEvent& OnClick() const { return FOnClick; }
-    void SetOnClick(NotifyEvent handler) { FOnClick = std::move(handler); }
+    const NotifyEvent& OnClick() const;
+    void SetOnClick(NotifyEvent handler);
     ///@}
     ///@{
     /// The control's own enter and exit, with the control as sender: the focus moving into it
     /// from outside, and leaving it for another widget of the same window (fired before the
     /// exit check).
-    const NotifyEvent& OnEnter() const { return FOnEnter; }
-    void SetOnEnter(NotifyEvent handler) { FOnEnter = std::move(handler); }
-    const NotifyEvent& OnExit() const { return FOnExit; }
-    void SetOnExit(NotifyEvent handler) { FOnExit = std::move(handler); }
+    const NotifyEvent& OnEnter() const;
+    void SetOnEnter(NotifyEvent handler);
+    const NotifyEvent& OnExit() const;
+    void SetOnExit(NotifyEvent handler);
     ///@}
 
     ///@{
     /// All fields may be left empty: a validation that finds every field empty leaves the
     /// control empty instead of reporting it. Default true.
-    bool CanEmpty() const { return valueCore_.CanEmpty(); }
+    bool CanEmpty() const;
     void SetCanEmpty(bool value);
     ///@}
     ///@{
     /// Faults are shown in a message box before the focus moves. Default true.
-    bool DisplayError() const { return valueCore_.DisplayError(); }
+    bool DisplayError() const;
     void SetDisplayError(bool value);
     ///@}
     ///@{
@@ -300,8 +273,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     /// fire OnChange once when it changed; OnKeyDown sees the key first. Up and Down in a drop-down
     /// keep their meaning. Default false: the keys do what they always did (Up nothing; Down in a
     /// numeric field is consumed while DropDownKey is on).
-    bool SpinKeys() const { return FSpinKeys; }
-    void SetSpinKeys(bool value) { Store(FSpinKeys, value, &TwaFieldHost::SpinKeysChanged); }
+    bool SpinKeys() const;
+    void SetSpinKeys(bool value);
     ///@}
     ///@{
     /// The fields show the value and can be focused, selected and copied, but no key, paste,
@@ -309,7 +282,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     /// fields show the palette's window colour, with text that reads on it (a written Color
     /// instead; the focus colour while focused), not the disabled colours. Program code still
     /// writes the value, and reading it validates as usual. Default false.
-    bool ReadOnly() const { return FReadOnly; }
+    bool ReadOnly() const;
     void SetReadOnly(bool value);
     ///@}
     ///@{
@@ -320,7 +293,7 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     /// captions its Button and ButtonText; a palette change recolours the fields. A colour
     /// written with a value other than the one shown (SetColor …) keeps that value either way.
     /// Off: the designed colours. Default false.
-    bool ThemeColors() const { return colors_.Themed(); }
+    bool ThemeColors() const;
     void SetThemeColors(bool value);
     ///@}
     ///@{
@@ -331,13 +304,13 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     /// tells the message, and the focus moves as it would; no box opens. The mark goes, with
     /// errorChanged(""), as soon as the fields form a value that would validate. Reads from
     /// C++ still end in wa::EAbort after a fault. Default false.
-    bool InlineErrors() const { return FInlineErrors; }
+    bool InlineErrors() const;
     void SetInlineErrors(bool value);
     ///@}
     /// The message of the fault marked in place; empty while none is.
     QString ErrorMessage() const;
     /// Every field shows an empty text, hidden fields included. Does not validate.
-    bool IsEmpty() const { return valueCore_.IsEmpty(); }
+    bool IsEmpty() const;
     /// Empties the value and the fields.
     void SetEditEmpty();
 
@@ -356,13 +329,13 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     bool Validate() noexcept;
 
     /// The children exist (from the first parent on).
-    bool Built() const { return built_; }
+    bool Built() const;
     /// \brief The size the fields' layout gives the control, which is the only size it takes.
-    QSize sizeHint() const override { return size(); }
+    QSize sizeHint() const override;
     ///@{
     /// The state in which a form applies its stored settings (see TwaReadingScope): writers
     /// skip the steps that re-lay out or re-show the value. Loaded ends it.
-    bool Reading() const { return reading_; }
+    bool Reading() const;
     void SetReading(bool reading);
     void Loaded();
     ///@}
@@ -370,31 +343,50 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     /// The state of a control placed in a form editor such as Qt Designer: writes store and
     /// show, no read validates, no message box opens, the focus is never moved and nothing
     /// throws; the value signals stay silent. Default false.
-    bool Designing() const { return valueCore_.Designing(); }
-    void SetDesigning(bool designing) { valueCore_.SetDesigning(designing); }
+    bool Designing() const;
+    void SetDesigning(bool designing);
     ///@}
 
     ///@{
     /// The writers under the names Qt's conventions give them (set and the property's
     /// name), which code generated by uic from a form calls.
-    void setAutoSelect(bool value) { SetAutoSelect(value); }
-    void setDisableColor(const QColor& value) { SetDisableColor(value); }
-    void setDisableFontColor(const QColor& value) { SetDisableFontColor(value); }
-    void setDropDownKey(bool value) { SetDropDownKey(value); }
-    void setEnterNext(bool value) { SetEnterNext(value); }
-    void setExitCheck(bool value) { SetExitCheck(value); }
-    void setFocusedColor(const QColor& value) { SetFocusedColor(value); }
-    void setTabStop(bool value) { SetTabStop(value); }
-    void setColor(const QColor& value) { SetColor(value); }
-    void setCanEmpty(bool value) { SetCanEmpty(value); }
-    void setDisplayError(bool value) { SetDisplayError(value); }
-    void setSpinKeys(bool value) { SetSpinKeys(value); }
-    void setReadOnly(bool value) { SetReadOnly(value); }
+    void setAutoSelect(bool value);
+    void setDisableColor(const QColor& value);
+    void setDisableFontColor(const QColor& value);
+    void setDropDownKey(bool value);
+    void setEnterNext(bool value);
+    void setExitCheck(bool value);
+    void setFocusedColor(const QColor& value);
+    void setTabStop(bool value);
+    void setColor(const QColor& value);
+    void setCanEmpty(bool value);
+    void setDisplayError(bool value);
+    void setSpinKeys(bool value);
+    void setReadOnly(bool value);
     ///@}
     /// Qt's name of SetThemeColors.
-    void setThemeColors(bool value) { SetThemeColors(value); }
+    void setThemeColors(bool value);
     /// Qt's name of SetInlineErrors.
-    void setInlineErrors(bool value) { SetInlineErrors(value); }
+    void setInlineErrors(bool value);
+
+    ///@{
+    /// The readers under Qt's names, as the properties' own readers answer.
+    bool autoSelect() const;
+    QColor disableColor() const;
+    QColor disableFontColor() const;
+    bool dropDownKey() const;
+    bool enterNext() const;
+    bool exitCheck() const;
+    QColor focusedColor() const;
+    bool tabStop() const;
+    QColor color() const;
+    bool canEmpty() const;
+    bool displayError() const;
+    bool spinKeys() const;
+    bool readOnly() const;
+    bool themeColors() const;
+    bool inlineErrors() const;
+    ///@}
 
   signals:
     /// Emitted right after OnChange, at the same moment.
@@ -423,95 +415,52 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     void acceptableInputChanged();
 
     /// Emitted when AutoSelect takes a new value; a write of the same value emits nothing.
-    void AutoSelectChanged();
+    void autoSelectChanged(bool value);
     /// Emitted when DisableColor takes a new value; a write of the same value emits nothing.
-    void DisableColorChanged();
+    void disableColorChanged(const QColor& value);
     /// Emitted when DisableFontColor takes a new value; a write of the same value emits nothing.
-    void DisableFontColorChanged();
+    void disableFontColorChanged(const QColor& value);
     /// Emitted when DropDownKey takes a new value; a write of the same value emits nothing.
-    void DropDownKeyChanged();
+    void dropDownKeyChanged(bool value);
     /// Emitted when EnterNext takes a new value; a write of the same value emits nothing.
-    void EnterNextChanged();
+    void enterNextChanged(bool value);
     /// Emitted when ExitCheck takes a new value; a write of the same value emits nothing.
-    void ExitCheckChanged();
+    void exitCheckChanged(bool value);
     /// Emitted when FocusedColor takes a new value; a write of the same value emits nothing.
-    void FocusedColorChanged();
+    void focusedColorChanged(const QColor& value);
     /// Emitted when TabStop takes a new value; a write of the same value emits nothing.
-    void TabStopChanged();
+    void tabStopChanged(bool value);
     /// Emitted when Color takes a new value; a write of the same value emits nothing.
-    void ColorChanged();
+    void colorChanged(const QColor& value);
     /// Emitted when Focused takes a new value; a write of the same value emits nothing.
     void FocusedChanged();
     /// Emitted when CanEmpty takes a new value; a write of the same value emits nothing.
-    void CanEmptyChanged();
+    void canEmptyChanged(bool value);
     /// Emitted when DisplayError takes a new value; a write of the same value emits nothing.
-    void DisplayErrorChanged();
+    void displayErrorChanged(bool value);
     /// Emitted when SpinKeys takes a new value; a write of the same value emits nothing.
-    void SpinKeysChanged();
+    void spinKeysChanged(bool value);
     /// Emitted when ReadOnly takes a new value; a write of the same value emits nothing.
-    void ReadOnlyChanged();
+    void readOnlyChanged(bool value);
     /// Emitted when ThemeColors takes a new value; a write of the same value emits nothing.
-    void ThemeColorsChanged();
+    void themeColorsChanged(bool value);
     /// Emitted when InlineErrors takes a new value; a write of the same value emits nothing.
-    void InlineErrorsChanged();
+    void inlineErrorsChanged(bool value);
     /// The fault marked in place (InlineErrors) changed: its message, empty once it is gone.
     void errorChanged(const QString& message);
     /// Emitted when IsEmpty takes a new value; a write of the same value emits nothing.
     void IsEmptyChanged();
 
   protected:
-    ///@{
-    /// wa::EditFields over the field children, the value core's view of them and no interface of
-    /// the control's own; with no children, texts are empty, indices -1 and writes do nothing.
-    std::string Text(int field) const override;
-    void SetText(int field, const std::string& text) override;
-    bool IsVisible(int field) const override;
-    int ItemIndex(int field) const override;
-    void SetItemIndex(int field, int index) override;
-    void SetItems(int field, const std::vector<std::string>& items) override;
-    ///@}
-    /// Nothing while the control is disabled or hidden. Otherwise focuses the field, or with
-    /// none the first shown and enabled of the candidates, if it can take the focus, and sets
-    /// Focused.
-    void FocusField(std::optional<int> field) override;
-    /// Marks the field while InlineErrors is on (a red frame, the message as its tooltip and
-    /// accessible description); false, so that the box opens, while it is off.
-    bool ShowFault(const std::string& message, std::optional<int> field) override;
-
-    /// Runs op, a call of the control's interface that may rewrite its fields: a handler that
-    /// the rewrite fires and that ends in wa::EAbort lets op run to its end without further
-    /// handlers, and op then ends in wa::EAbort. The control may be deleted while op shows a
-    /// message box: nothing of it is touched afterwards. When the outermost call is over, the
-    /// value signals tell what a read would now return. While designing, nothing throws: an
-    /// abort ends only op, which then gives a default value.
-    template <class Op>
-    auto RunOperation(Op&& op) -> decltype(op());
-    /// Runs op, a read or write of the Qt face, as RunOperation does with the value core quiet (a
-    /// fault is recorded but shows no message box and moves no focus), and lets nothing out:
-    /// op's result, or nothing when a fault, a handler's abort or any exception cut it short;
-    /// for an op without a result, whether it ran to its end.
-    template <class Op>
-    auto RunQuietly(Op&& op) noexcept;
-    /// Runs op, the re-layout or re-display of a setting, as RunOperation does, except that a
-    /// handler's abort ends only that handler: a setting, also one written through Qt's
-    /// property system, never ends in wa::EAbort.
-    template <class Op>
-    void RunSetting(Op&& op) {
-        wa::DropAbort([&] { RunOperation(op); });
-    }
-
-    /// value is the control's value core, a member of the derived control: only its address is
-    /// taken here, it is used from the first parent on.
-    TwaFieldHost(QWidget* parent, TwaFieldHostTraits traits, wa::FieldValue& value);
+    /// \brief A control over its private object dd, which the control then owns: dd holds the
+    /// traits and the value core, whose address is taken here and used from the first parent on.
+    TwaFieldHost(TwaFieldHostPrivate& dd, QWidget* parent);
+    /// The control's private object, of the most derived control's private class.
+    const std::unique_ptr<TwaFieldHostPrivate> d_ptr;
 
     /// The derived constructor calls this last: a control given a parent at construction is
     /// built there, otherwise at its first parent change.
     void BuildIfParented();
-    /// Creates the children and sets every default; runs once.
-    virtual void BuildChildren() = 0;
-    /// Lays the children out and sizes the control through SetLayoutSize; clear empties the
-    /// value first. Does nothing before the children exist.
-    virtual void ArrangeFields(bool clear) = 0;
 
     ///@{
     /// The five handlers every field child is bound to.
@@ -522,12 +471,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     virtual void FieldEnter(QWidget* Sender);
     void FieldExit(QWidget* Sender);
     ///@}
-    /// A key the control answers itself, after the key-down handler and before the rules of
-    /// the fields: true when it took the key, which the field then does not see. None here.
-    virtual bool ControlKey(QWidget*, int, Qt::KeyboardModifiers) { return false; }
-    /// A character typed on a drop-down that it does not take (anything but Backspace and
-    /// Escape), as the key-press handler left it: nothing here.
-    virtual void ComboCharacter(TwaFieldCombo*, QChar) {}
     /// The list of Sender is about to open.
     void ComboDropDown(TwaFieldCombo* Sender);
     ///@{
@@ -542,117 +485,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     /// colours); nothing before the children exist.
     void ApplyEnabledColors();
 
-    ///@{
-    /// Set-up of the children, each with the control as parent and a copy of its font that
-    /// no longer follows it. A field is registered under its number; coloured fields take
-    /// Color and the disabled colours in ApplyEnabledColors, every drop-down is enabled and
-    /// disabled with the control.
-    TwaFieldCombo* InitCombo(int field, const QString& name, bool coloured);
-    TwaFieldEdit* InitFieldEdit(int field, const QString& name);
-    TwaDateEditLabel* InitUnitLabel(const QString& name, const QString& text);
-    ///@}
-    /// Runs body, several changes of the fields made as one, such as a paste: the value signals
-    /// tell what they lead to once body is over, not what each step gave.
-    template <class Body>
-    auto Changing(Body&& body) -> decltype(body());
-    /// Emits the control's value signals when what a read would return differs from what they
-    /// last told; called when the fields or a setting that decides how they read may have
-    /// changed. Never validates visibly and never throws.
-    virtual void AnnounceValue() = 0;
-    /// Emits the signals of what the last change recorded besides the value (ErrorKinds); called
-    /// after every change.
-    virtual void AnnounceRecord() {}
-    /// What hasAcceptableInput answers once the control is built and neither reading nor
-    /// designing; a host whose value cannot be tried out silently accepts everything.
-    virtual bool InputAcceptable() const { return true; }
-    /// AnnounceValue found whether the fields would validate: acceptableInputChanged follows a
-    /// change.
-    void TellAcceptable(bool acceptable) {
-        Store(toldAcceptable_, acceptable, &TwaFieldHost::acceptableInputChanged);
-        if (acceptable)
-            ClearInlineError();
-    }
     /// Takes away the mark of a fault shown in place, if any, telling errorChanged("").
     void ClearInlineError();
-    /// The fields, their visibility or a setting that decides how they read changed: the next
-    /// announcement looks at the value again.
-    void FieldsChanged() {
-        fieldsChanged_ = true;
-        finishedByEnter_ = false;
-    }
-    /// Runs RunOperation(body) for a setting stored before a step that may end in the silent
-    /// abort: signal follows when read gives another value afterwards, completed or aborted.
-    template <class Read, class Owner, class Body>
-    void ChangingSetting(Read read, void (Owner::*signal)(), Body&& body) {
-        const auto old = read();
-        const auto tell = [&] {
-            if (!(read() == old))
-                emit(static_cast<Owner*>(this)->*signal)();
-        };
-        try {
-            RunOperation(std::forward<Body>(body));
-        } catch (const wa::EAbort&) {
-            tell();
-            throw;
-        }
-        tell();
-    }
-    /// Stores value in field and emits signal when it differs.
-    template <class T, class Owner>
-    void Store(T& field, const T& value, void (Owner::*signal)()) {
-        if (field == value)
-            return;
-        field = value;
-        emit(static_cast<Owner*>(this)->*signal)();
-    }
-
-    /// The fields FocusField tries, in order, when it is given none.
-    void SetFirstFocusCandidates(std::vector<int> fields) { firstFocus_ = std::move(fields); }
-    /// The defaults the controls share: the colours, DropDownKey, EnterNext, ExitCheck,
-    /// SpinKeys, ReadOnly and TabStop (stored only).
-    void SetCommonDefaults();
-
-    ///@{
-    /// A control that keeps its whole value on the clipboard: a copy in any field (the copy keys,
-    /// the context menu's Copy) puts WholeValueText there instead of the selection, and a paste
-    /// (the paste keys, the context menu's Paste) gives the clipboard's text to PasteWholeValue,
-    /// which fills the fields or, returning false, changes nothing. WholeValueText may end in
-    /// wa::EAbort, which leaves the clipboard alone; an empty text is not copied. By default a
-    /// control does not.
-    virtual bool CopiesWholeValue() const { return false; }
-    virtual QString WholeValueText() { return {}; }
-    virtual bool PasteWholeValue(const QString&) { return false; }
-    ///@}
-
-    /// Marks the layout running; only then does SetLayoutSize change the size.
-    class ResizeScope : public TwaFieldLayout::ResizeScope {
-      public:
-        /// Marks host's layout running for the scope's lifetime.
-        explicit ResizeScope(TwaFieldHost& host) : TwaFieldLayout::ResizeScope(host.layout_) {}
-    };
-    /// Gives the control size, inside a ResizeScope; every other size change is refused.
-    void SetLayoutSize(QSize size) { layout_.SetSize(*this, size); }
-    /// Places one child with the control's font and text colour (TwaFieldLayout::PlaceField).
-    void PlaceField(QWidget* child, const QRect& bounds, bool visible) {
-        layout_.PlaceField(child, bounds, visible, font(), FontColor());
-    }
-    ///@{
-    /// The children's bounds as a core layout takes them, and each child placed where it put
-    /// it, in the same order.
-    static void ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds) {
-        TwaFieldLayout::ReadBounds(children, bounds);
-    }
-    void PlaceFields(std::span<QWidget* const> children,
-                     std::span<const wa::ChildPlacement> placements);
-    ///@}
-    /// A value of the controls as a local QDateTime, milliseconds kept; invalid for one without
-    /// a calendar date.
-    static QDateTime QtDateTime(wa::TDateTime value);
-    /// A QDateTime, taken in local time, as a value of the controls, also beyond the days they
-    /// handle: their writers decide what to do with it.
-    static wa::TDateTime Serial(const QDateTime& value);
-    /// A day as a value of the controls (midnight), whatever the local time zone does that day.
-    static wa::TDateTime SerialDay(QDate day);
 
     /// The colour of the control's text.
     QColor FontColor() const;
@@ -663,17 +497,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     /// Runs change, then tells of each colour property whose shown value it changed.
     template <class Change>
     void ChangeColours(Change change);
-    ///@{
-    /// Names each field for assistive technology and describes the control by its shown fields;
-    /// the control's name is name unless the application has set another one.
-    using NamedField = TwaFieldLayout::NamedField;
-    void NameFields(std::span<const NamedField> fields, const QString& name) {
-        layout_.NameFields(*this, fields, name);
-    }
-    ///@}
-
-    /// The child registered under field; null for none.
-    QWidget* FieldWidget(int field) const { return fields_.Widget(field); }
 
     ///@{
     /// Qt's event handlers, reimplemented: a font or palette change re-lays the fields out and
@@ -688,9 +511,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
     ///@}
-
-    /// TabStop as it was when a field was last entered; false until one is.
-    bool fgTabStop = false;
 
   private:
     /// A field edit's text changed: fires FieldChange, unless a handler has ended the running
@@ -744,146 +564,11 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard, protected wa::EditF
     /// not, as the control does now.
     void PrepareContextMenu(TwaFieldEdit* edit);
     /// Registers a field child under its number (TwaFieldSet::Register).
-    void RegisterField(int field, QWidget* widget, bool coloured) {
-        fields_.Register(field, widget, coloured);
-    }
+    void RegisterField(int field, QWidget* widget, bool coloured);
     /// Sets Focused, telling of a new value.
-    void SetFocused(bool value) { Store(FFocused, value, &TwaFieldHost::FocusedChanged); }
+    void SetFocused(bool value);
     /// The last field that can take the focus, in keyboard order; null for none.
     QWidget* LastField() const;
     /// IsEmptyChanged and AnnounceValue, once no change is running.
     void Announce();
-
-    const TwaFieldHostTraits traits_;
-    wa::FieldValue& valueCore_;
-    bool built_ = false;
-    bool reading_ = false;
-    ///@{
-    /// Batches of changes running (Changing), a change of the fields since the last
-    /// announcement, and IsEmpty as last told.
-    int changing_ = 0;
-    bool fieldsChanged_ = false;
-    bool toldEmpty_ = true;
-    ///@}
-    ///@{
-    /// hasAcceptableInput as last told; editingFinished told by Enter, with no change since; the
-    /// reason of the last field's focus loss.
-    bool toldAcceptable_ = true;
-    bool finishedByEnter_ = false;
-    Qt::FocusReason exitReason_ = Qt::OtherFocusReason;
-    ///@}
-    ///@{
-    /// Operations running (nested ones counted) and whether a handler aborted in them.
-    int operations_ = 0;
-    bool handlerAborted_ = false;
-    TwaFieldSet fields_;
-    TwaFieldLayout layout_;
-    TwaFieldFocus focus_;
-    TwaColorScheme colors_;
-    std::vector<int> firstFocus_;
-    ///@}
-
-    bool FAutoSelect = true;
-    bool FDropDownKey = false;
-    bool FEnterNext = false;
-    bool FExitCheck = false;
-    bool FTabStop = false;
-    bool FFocused = false;
-    bool FSpinKeys = false;
-    bool FReadOnly = false;
-    bool FInlineErrors = false;
-    // Made at the first fault shown in place.
-    TwaInlineError* inlineError_ = nullptr;
-    KeyPressEvent FOnKeyPress;
-    KeyDownEvent FOnKeyDown;
-    NotifyEvent FOnChange;
-    NotifyEvent FOnClick;
-    NotifyEvent FOnEnter;
-    NotifyEvent FOnExit;
 };
-
-template <class Op>
-auto TwaFieldHost::RunOperation(Op&& op) -> decltype(op()) {
-    using Result = decltype(op());
-    const QPointer<TwaFieldHost> alive(this);
-    ++operations_;
-    bool aborted = false;
-    [[maybe_unused]] std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>>
-        result{};
-    try {
-        if constexpr (std::is_void_v<Result>)
-            op();
-        else
-            result.emplace(op());
-    } catch (const wa::EAbort&) {
-        aborted = true;
-    } catch (...) {
-        if (alive) {
-            LeaveOperation();
-            Announce();
-        }
-        throw;
-    }
-    if (!alive)
-        throw wa::EAbort();
-    aborted = LeaveOperation() || aborted;
-    Announce();
-    if (aborted && !Designing())
-        throw wa::EAbort();
-    if constexpr (!std::is_void_v<Result>)
-        return result ? std::move(*result) : Result();
-}
-
-template <class Op>
-auto TwaFieldHost::RunQuietly(Op&& op) noexcept {
-    using Result = decltype(op());
-    std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>> answer{};
-    const QPointer<TwaFieldHost> alive(this);
-    const bool quiet = valueCore_.Quiet();
-    valueCore_.SetQuiet(true);
-    try {
-        if constexpr (std::is_void_v<Result>) {
-            RunOperation(op);
-            answer = true;
-        } else {
-            answer.emplace(RunOperation(op));
-        }
-    } catch (...) {
-        // Nothing crosses the Qt frames that called: the answer says it was cut short.
-    }
-    if (alive)
-        valueCore_.SetQuiet(quiet);
-    return answer;
-}
-
-template <class Body>
-auto TwaFieldHost::Changing(Body&& body) -> decltype(body()) {
-    struct Running {
-        explicit Running(int& depth) : depth_(depth) { ++depth_; }
-        ~Running() { --depth_; }
-        int& depth_;
-    };
-    const QPointer<TwaFieldHost> alive(this);
-    using Result = decltype(body());
-    try {
-        if constexpr (std::is_void_v<Result>) {
-            {
-                Running running(changing_);
-                body();
-            }
-            Announce();
-        } else {
-            std::optional<Result> result;
-            {
-                Running running(changing_);
-                result.emplace(body());
-            }
-            Announce();
-            return std::move(*result);
-        }
-    } catch (const wa::EAbort&) {
-        if (alive)
-            Announce();
-        throw;
-    }
-}

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waShihanEdit.h"
+#include "waShihanEdit_p.h"
 
 #include <cmath>
 
@@ -25,12 +26,43 @@ std::string ItemText(const TwaFieldCombo& box, int index) {
 
 }  // namespace
 
-TwaShihanEdit::TwaShihanEdit(QWidget* parent)
-    : TwaEraFieldHost(parent, kShihanTraits, value_), value_(*this) {
+// The Qt enumerations number their members as the core's do.
+static_assert(+TwaShihanEdit::NendoShihanki == +wa::NendoShihanki &&
+              +TwaShihanEdit::NenShihanki == +wa::NenShihanki &&
+              +TwaShihanEdit::NendoHanki == +wa::NendoHanki &&
+              +TwaShihanEdit::NenHanki == +wa::NenHanki);
+static_assert(+TwaShihanEdit::rpReport == +wa::rpReport &&
+              +TwaShihanEdit::rpClamp == +wa::rpClamp &&
+              +TwaShihanEdit::rpRestore == +wa::rpRestore &&
+              +TwaShihanEdit::rpClear == +wa::rpClear && +TwaShihanEdit::rpRefuse == +wa::rpRefuse);
+
+TwaShihanEditPrivate::TwaShihanEditPrivate()
+    : TwaEraFieldHostPrivate(kShihanTraits), value_(*this) {
+    valueCore = &value_;
+    eraValue = &value_;
+}
+
+double TwaShihanEditPrivate::DateValue(int index) {
+    return RunOperation([&] { return value_.DateValue(index); });
+}
+
+int TwaShihanEditPrivate::Int(int index) {
+    return RunOperation([&] { return value_.IntValue(index); });
+}
+
+QString TwaShihanEditPrivate::Str(int index) {
+    return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
+}
+
+TwaShihanEdit::TwaShihanEdit(QWidget* parent) : TwaShihanEdit(*new TwaShihanEditPrivate, parent) {}
+
+TwaShihanEdit::TwaShihanEdit(TwaShihanEditPrivate& dd, QWidget* parent)
+    : TwaEraFieldHost(dd, parent) {
     BuildIfParented();
 }
 
-void TwaShihanEdit::BuildChildren() {
+void TwaShihanEditPrivate::BuildChildren() {
+    Q_Q(TwaShihanEdit);
     FGengoCombo = InitCombo(FieldId(ShihanField::GengoCombo), QStringLiteral("GengoCombo"), true);
     SetItems(FieldId(ShihanField::GengoCombo), wa::EraSelectionItems());
     FYearEdit = InitFieldEdit(FieldId(ShihanField::YearEdit), QStringLiteral("YearEdit"));
@@ -47,8 +79,9 @@ void TwaShihanEdit::BuildChildren() {
     ArrangeFields(true);
 }
 
-void TwaShihanEdit::ArrangeFields(bool clear) {
-    if (!Built())
+void TwaShihanEditPrivate::ArrangeFields(bool clear) {
+    Q_Q(TwaShihanEdit);
+    if (!q->Built())
         return;
     ResizeScope resizing(*this);
     const wa::TwaShihanEditStyle style = value_.EditStyle();
@@ -70,7 +103,8 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
     input.eraEntry = ItemText(*FGengoCombo, 1);
     input.periodEntry = ItemText(*FShihanCombo, 1);
     ReadBounds(children, input.previous);
-    const wa::ShihanEditLayout layout = wa::LayoutShihanEdit(input, TwaFontLayoutMetrics(font()));
+    const wa::ShihanEditLayout layout =
+        wa::LayoutShihanEdit(input, TwaFontLayoutMetrics(q->font()));
 
     PlaceFields(children, layout.children);
     FYearEdit->SetMaxLength(layout.yearMaxLength);
@@ -86,74 +120,82 @@ void TwaShihanEdit::ArrangeFields(bool clear) {
 }
 
 bool TwaShihanEdit::SetEditStyle(TwaShihanEditStyle value) {
+    Q_D(TwaShihanEdit);
     if (!IsEnumMember(value))
         return false;
     if (value == EditStyle())
         return true;
-    value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
+    d->value_.StoreEditStyle(static_cast<wa::TwaShihanEditStyle>(value));
     // Unlike the date-time control, also while reading: a stored style always empties the
     // control and refills its period drop-down.
-    RunSetting([this] { ArrangeFields(true); });
-    emit EditStyleChanged();
+    d->RunSetting([this, d] { d->ArrangeFields(true); });
+    emit editStyleChanged(EditStyle());
     return true;
 }
 
 void TwaShihanEdit::SetEditGengo(bool value) {
+    Q_D(TwaShihanEdit);
     if (value == EditGengo())
         return;
     const bool gengo = Gengo();
-    value_.StoreEditGengo(value);
-    RunSetting([this] {
-        ArrangeFields(false);
-        if (!Reading() && !value_.StoredIsEmpty())
-            value_.ShowValue();
+    d->value_.StoreEditGengo(value);
+    d->RunSetting([this, d] {
+        d->ArrangeFields(false);
+        if (!Reading() && !d->value_.StoredIsEmpty())
+            d->value_.ShowValue();
     });
-    emit EditGengoChanged();
+    emit editGengoChanged(EditGengo());
     if (Gengo() != gengo)
-        emit GengoChanged();
+        emit gengoChanged(Gengo());
 }
 
 bool TwaShihanEdit::SetYeardigit(TwaYeardigitsSet value) {
+    Q_D(TwaShihanEdit);
     if (!IsEnumMember(value))
         return false;
     if (value == Yeardigit())
         return true;
-    value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
-    RunSetting([this] {
-        ArrangeFields(false);
-        if (!value_.StoredIsEmpty())
-            value_.ShowValue();
+    d->value_.StoreYeardigit(static_cast<wa::TwaYeardigitsSet>(value));
+    d->RunSetting([this, d] {
+        d->ArrangeFields(false);
+        if (!d->value_.StoredIsEmpty())
+            d->value_.ShowValue();
     });
-    emit YeardigitChanged();
+    emit yeardigitChanged(Yeardigit());
     return true;
 }
 
 void TwaShihanEdit::SetDate(double value) {
+    Q_D(TwaShihanEdit);
     // A date without a period is refused before it is stored; NaN equals NaN here.
-    const auto stored = [this] {
+    const auto stored = [this, d] {
         return std::isnan(Date()) ? std::nullopt : std::optional<double>(Date());
     };
-    ChangingSetting(stored, &TwaShihanEdit::DateChanged, [&] { value_.SetDate(value); });
+    d->ChangingSetting(
+        stored, [this, d] { emit dateChanged(Date()); }, [&] { d->value_.SetDate(value); });
 }
 
 bool TwaShihanEdit::setDate(double value) {
-    if (Built() && !Reading() && !Designing() && !value_.HasPeriod(value))
+    Q_D(TwaShihanEdit);
+    if (Built() && !Reading() && !Designing() && !d->value_.HasPeriod(value))
         return false;
-    return RunQuietly([&] { SetDate(value); });
+    return d->RunQuietly([&] { SetDate(value); });
 }
 
-bool TwaShihanEdit::SetDateValue(const QDate& value) {
+bool TwaShihanEdit::setFirstDateValue(const QDate& value) {
+    Q_D(TwaShihanEdit);
     const double old = Date();
-    const auto written = RunQuietly([&] {
-        return value.isValid() ? value_.WriteExactly(SerialDay(value)) : value_.EmptyExactly();
+    const auto written = d->RunQuietly([&] {
+        return value.isValid() ? d->value_.WriteExactly(TwaFieldHostPrivate::SerialDay(value))
+                               : d->value_.EmptyExactly();
     });
     // NaN equals NaN here, as for SetDate.
     if (!(Date() == old || (std::isnan(Date()) && std::isnan(old))))
-        emit DateChanged();
+        emit dateChanged(Date());
     return written.value_or(false);
 }
 
-QDate TwaShihanEdit::PeriodDay(int index) {
+QDate TwaShihanEditPrivate::PeriodDay(int index) {
     return ReadQuietly([index](wa::ShihanEditValue& value) {
                const double day = value.DateValue(index);
                return value.StoredIsEmpty() ? QDate() : QtDateTime(day).date();
@@ -161,17 +203,17 @@ QDate TwaShihanEdit::PeriodDay(int index) {
         .value_or(QDate());
 }
 
-double TwaShihanEdit::QuietDate(int index) {
+double TwaShihanEditPrivate::QuietDate(int index) {
     return ReadQuietly([index](wa::ShihanEditValue& value) { return value.DateValue(index); })
         .value_or(wa::kEmptyMarker);
 }
 
-int TwaShihanEdit::QuietInt(int index) {
+int TwaShihanEditPrivate::QuietInt(int index) {
     return ReadQuietly([index](wa::ShihanEditValue& value) { return value.IntValue(index); })
         .value_or(0);
 }
 
-QString TwaShihanEdit::QuietStr(int index) {
+QString TwaShihanEditPrivate::QuietStr(int index) {
     return ReadQuietly([index](wa::ShihanEditValue& value) {
                return QString::fromStdString(value.StrValue(index));
            })
@@ -179,27 +221,34 @@ QString TwaShihanEdit::QuietStr(int index) {
 }
 
 QDate TwaShihanEdit::minimumDate() const {
-    return QtDateTime(value_.Range().Minimum().value_or(wa::kBaseDate)).date();
+    Q_D(const TwaShihanEdit);
+    return TwaFieldHostPrivate::QtDateTime(d->value_.Range().Minimum().value_or(wa::kBaseDate))
+        .date();
 }
 
 QDate TwaShihanEdit::maximumDate() const {
-    return value_.Range().Maximum() ? QtDateTime(*value_.Range().Maximum()).date()
-                                    : QDate(9999, 12, 31);
+    Q_D(const TwaShihanEdit);
+    return d->value_.Range().Maximum()
+               ? TwaFieldHostPrivate::QtDateTime(*d->value_.Range().Maximum()).date()
+               : QDate(9999, 12, 31);
 }
 
 bool TwaShihanEdit::setMinimumDate(const QDate& value) {
-    return value.isValid() && SetRange(value, maximumDate());
+    Q_D(TwaShihanEdit);
+    return value.isValid() && d->SetRange(value, maximumDate());
 }
 
 bool TwaShihanEdit::setMaximumDate(const QDate& value) {
-    return value.isValid() && SetRange(minimumDate(), value);
+    Q_D(TwaShihanEdit);
+    return value.isValid() && d->SetRange(minimumDate(), value);
 }
 
 bool TwaShihanEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
-    return minimum.isValid() && maximum.isValid() && SetRange(minimum, maximum);
+    Q_D(TwaShihanEdit);
+    return minimum.isValid() && maximum.isValid() && d->SetRange(minimum, maximum);
 }
 
-bool TwaShihanEdit::SetRange(QDate minimum, QDate maximum) {
+bool TwaShihanEditPrivate::SetRange(QDate minimum, QDate maximum) {
     wa::DateRange range;
     const auto end = [](QDate day, QDate unlimited) {
         return day == unlimited ? std::nullopt : std::optional(SerialDay(day));
@@ -207,19 +256,20 @@ bool TwaShihanEdit::SetRange(QDate minimum, QDate maximum) {
     if (!range.Set(end(minimum, QDate(1873, 1, 1)), end(maximum, QDate(9999, 12, 31))))
         return false;
     if (StoreRange(range, FGengoCombo))
-        emit RangeChanged();
+        emit q_func()->rangeChanged(q_func()->minimumDate(), q_func()->maximumDate());
     return true;
 }
 
 bool TwaShihanEdit::SetRangePolicy(TwaRangePolicy value) {
     if (!IsEnumMember(value))
         return false;
-    if (StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
-        emit RangePolicyChanged();
+    if (d_func()->StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
+        emit rangePolicyChanged(RangePolicy());
     return true;
 }
 
-void TwaShihanEdit::KeepInRange(wa::TDateTime first) {
+void TwaShihanEditPrivate::KeepInRange(wa::TDateTime first) {
+    Q_Q(TwaShihanEdit);
     RunSetting([&] {
         switch (value_.RangePolicy()) {
             case wa::rpReport:
@@ -249,7 +299,8 @@ void TwaShihanEdit::KeepInRange(wa::TDateTime first) {
     });
 }
 
-void TwaShihanEdit::AnnounceValue() {
+void TwaShihanEditPrivate::AnnounceValue() {
+    Q_Q(TwaShihanEdit);
     const auto probed = value_.Probe();
     const bool outside = probed && !probed->empty && !value_.InRange(probed->first, probed->last);
     if (outside && !keepingInRange_) {
@@ -273,5 +324,176 @@ void TwaShihanEdit::AnnounceValue() {
         return;
     toldFirst_ = first;
     toldLast_ = last;
-    emit periodChanged(first, last);
+    emit q->periodChanged(first, last);
+}
+
+bool TwaShihanEditPrivate::InputAcceptable() const {
+    return value_.Probe().has_value();
+}
+
+double TwaShihanEdit::FirstDateProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietDate(1);
+}
+
+double TwaShihanEdit::LastDateProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietDate(2);
+}
+
+int TwaShihanEdit::GengoYearProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietInt(1);
+}
+
+int TwaShihanEdit::YearProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietInt(2);
+}
+
+QString TwaShihanEdit::GengoStrProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietStr(0);
+}
+
+QString TwaShihanEdit::GengoYearStrProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietStr(1);
+}
+
+QString TwaShihanEdit::YearStrProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietStr(2);
+}
+
+QString TwaShihanEdit::ShihanStrProperty() {
+    Q_D(TwaShihanEdit);
+    return d->QuietStr(3);
+}
+
+TwaShihanEdit::TwaShihanEditStyle TwaShihanEdit::EditStyle() const {
+    Q_D(const TwaShihanEdit);
+    return static_cast<TwaShihanEditStyle>(d->value_.EditStyle());
+}
+
+bool TwaShihanEdit::EditGengo() const {
+    Q_D(const TwaShihanEdit);
+    return d->value_.EditGengo();
+}
+
+TwaShihanEdit::TwaYeardigitsSet TwaShihanEdit::Yeardigit() const {
+    Q_D(const TwaShihanEdit);
+    return static_cast<TwaYeardigitsSet>(d->value_.Yeardigit());
+}
+
+double TwaShihanEdit::Date() const {
+    Q_D(const TwaShihanEdit);
+    return d->value_.Date();
+}
+
+double TwaShihanEdit::FirstDate() {
+    Q_D(TwaShihanEdit);
+    return d->DateValue(1);
+}
+
+double TwaShihanEdit::LastDate() {
+    Q_D(TwaShihanEdit);
+    return d->DateValue(2);
+}
+
+QDate TwaShihanEdit::firstDateValue() {
+    Q_D(TwaShihanEdit);
+    return d->PeriodDay(1);
+}
+
+QDate TwaShihanEdit::lastDateValue() {
+    Q_D(TwaShihanEdit);
+    return d->PeriodDay(2);
+}
+
+int TwaShihanEdit::GengoYear() {
+    Q_D(TwaShihanEdit);
+    return d->Int(1);
+}
+
+int TwaShihanEdit::Year() {
+    Q_D(TwaShihanEdit);
+    return d->Int(2);
+}
+
+QString TwaShihanEdit::GengoStr() {
+    Q_D(TwaShihanEdit);
+    return d->Str(0);
+}
+
+QString TwaShihanEdit::GengoYearStr() {
+    Q_D(TwaShihanEdit);
+    return d->Str(1);
+}
+
+QString TwaShihanEdit::YearStr() {
+    Q_D(TwaShihanEdit);
+    return d->Str(2);
+}
+
+QString TwaShihanEdit::ShihanStr() {
+    Q_D(TwaShihanEdit);
+    return d->Str(3);
+}
+
+TwaFieldCombo* TwaShihanEdit::GengoCombo() const {
+    Q_D(const TwaShihanEdit);
+    return d->FGengoCombo;
+}
+
+TwaFieldCombo* TwaShihanEdit::ShihanCombo() const {
+    Q_D(const TwaShihanEdit);
+    return d->FShihanCombo;
+}
+
+TwaFieldEdit* TwaShihanEdit::YearEdit() const {
+    Q_D(const TwaShihanEdit);
+    return d->FYearEdit;
+}
+
+TwaShihanEditLabel* TwaShihanEdit::YearLabel() const {
+    Q_D(const TwaShihanEdit);
+    return d->FYearLabel;
+}
+
+TwaShihanEdit::TwaRangePolicy TwaShihanEdit::RangePolicy() const {
+    Q_D(const TwaShihanEdit);
+    return static_cast<TwaRangePolicy>(d->value_.RangePolicy());
+}
+
+bool TwaShihanEdit::setEditStyle(TwaShihanEditStyle value) {
+    return SetEditStyle(value);
+}
+
+void TwaShihanEdit::setEditGengo(bool value) {
+    SetEditGengo(value);
+}
+
+bool TwaShihanEdit::setYeardigit(TwaYeardigitsSet value) {
+    return SetYeardigit(value);
+}
+
+bool TwaShihanEdit::setRangePolicy(TwaRangePolicy value) {
+    return SetRangePolicy(value);
+}
+
+TwaShihanEdit::TwaShihanEditStyle TwaShihanEdit::editStyle() const {
+    return EditStyle();
+}
+
+bool TwaShihanEdit::editGengo() const {
+    return EditGengo();
+}
+
+TwaShihanEdit::TwaYeardigitsSet TwaShihanEdit::yeardigit() const {
+    return Yeardigit();
+}
+
+TwaShihanEdit::TwaRangePolicy TwaShihanEdit::rangePolicy() const {
+    return RangePolicy();
 }

@@ -5,15 +5,15 @@
 
 #include <QDate>
 #include <QString>
-#include <array>
-#include <string>
 
-#include "shihan_edit_value.h"
+#include "era_calendar.h"
 #include "waControlsExport.h"
 #include "waDateEditLabel.h"
 #include "waEraFieldHost.h"
 #include "waFieldCombo.h"
 #include "waFieldEdit.h"
+
+class TwaShihanEditPrivate;
 
 /// The period entry control: an era drop-down, a year field, its caption ("年度" or "年") and a
 /// drop-down for a quarter or half-year, in one row. The value, its validation and its display
@@ -42,35 +42,36 @@
 /// do the same.
 ///
 /// The Qt face beside these: firstDateValue() and lastDateValue() read the period as QDate,
-/// SetDateValue() writes a date, under the rules of the meta-object system above. periodChanged()
-/// tells when the period that reads of FirstDate and LastDate would return changes, by a write or
-/// by the user's editing: an edit counts as soon as the fields form a period that would validate,
-/// found without any report, message box or focus move. Fields that would not validate tell nothing
-/// and keep the last period told; an empty control tells two invalid dates. Nothing is told while
-/// reading or designing.
+/// setFirstDateValue() writes a date, under the rules of the meta-object system above.
+/// periodChanged() tells when the period that reads of FirstDate and LastDate would return changes,
+/// by a write or by the user's editing: an edit counts as soon as the fields form a period that
+/// would validate, found without any report, message box or focus move. Fields that would not
+/// validate tell nothing and keep the last period told; an empty control tells two invalid dates.
+/// Nothing is told while reading or designing.
 class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_OBJECT
+    Q_DECLARE_PRIVATE(TwaShihanEdit)
     /// \property EditStyle
     /// \brief Fiscal or calendar year, quarters or half-years.
     /// The property is read by EditStyle(), written by SetEditStyle(), notified by
-    /// EditStyleChanged().
+    /// editStyleChanged().
     Q_PROPERTY(
-        TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY EditStyleChanged)
+        TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY editStyleChanged)
     /// \property EditGengo
     /// \brief The era drop-down is offered.
     /// The property is read by EditGengo(), written by SetEditGengo(), notified by
-    /// EditGengoChanged().
-    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY EditGengoChanged)
+    /// editGengoChanged().
+    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY editGengoChanged)
     /// \property Yeardigit
     /// \brief Two or four digits of a Western year.
     /// The property is read by Yeardigit(), written by SetYeardigit(), notified by
-    /// YeardigitChanged().
-    Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY YeardigitChanged)
+    /// yeardigitChanged().
+    Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY yeardigitChanged)
 
     /// \property Date
     /// \brief The value last written, returned without any check; 1872-12-31 until one is written.
-    /// The property is read by Date(), written by setDate(), notified by DateChanged().
-    Q_PROPERTY(double Date READ Date WRITE setDate NOTIFY DateChanged)
+    /// The property is read by Date(), written by setDate(), notified by dateChanged().
+    Q_PROPERTY(double Date READ Date WRITE setDate NOTIFY dateChanged)
     /// \property FirstDate
     /// \brief FirstDate() for the meta-object system, read quietly as firstDateValue() is: never
     /// throws, never shows a message box, never moves the focus.
@@ -129,35 +130,35 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_PROPERTY(TwaShihanEditLabel* YearLabel READ YearLabel)
     /// \property firstDateValue
     /// \brief The same days as QDate, over the same rules; invalid while the control is empty.
-    /// The property is read by firstDateValue(), written by SetDateValue(), notified by
+    /// The property is read by firstDateValue(), written by setFirstDateValue(), notified by
     /// periodChanged(), the control's USER property.
-    Q_PROPERTY(
-        QDate firstDateValue READ firstDateValue WRITE SetDateValue NOTIFY periodChanged USER true)
+    Q_PROPERTY(QDate firstDateValue READ firstDateValue WRITE setFirstDateValue NOTIFY periodChanged
+                   USER true)
     /// \property lastDateValue
     /// \brief The same days as QDate, over the same rules; invalid while the control is empty.
     /// The property is read by lastDateValue(), notified by periodChanged(), read-only.
     Q_PROPERTY(QDate lastDateValue READ lastDateValue NOTIFY periodChanged)
     /// \property minimumDate
     /// \brief The first day a period may reach into. The property is read by minimumDate(),
-    /// written by setMinimumDate(), notified by RangeChanged().
-    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY RangeChanged)
+    /// written by setMinimumDate(), notified by rangeChanged().
+    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY rangeChanged)
     /// \property maximumDate
     /// \brief The last day a period may reach into. The property is read by maximumDate(),
-    /// written by setMaximumDate(), notified by RangeChanged().
-    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY RangeChanged)
+    /// written by setMaximumDate(), notified by rangeChanged().
+    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY rangeChanged)
     /// \property RangePolicy
     /// \brief What a period outside the range does. The property is read by RangePolicy(),
-    /// written by SetRangePolicy(), notified by RangePolicyChanged().
+    /// written by SetRangePolicy(), notified by rangePolicyChanged().
     Q_PROPERTY(
-        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY RangePolicyChanged)
+        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY rangePolicyChanged)
 
   public:
-    /// The periods offered (EditStyle), as wa::TwaShihanEditStyle.
+    /// The periods offered (EditStyle), numbered as wa::TwaShihanEditStyle.
     enum TwaShihanEditStyle : int {
-        NendoShihanki = wa::NendoShihanki,  ///< quarters of the fiscal year (the default)
-        NenShihanki = wa::NenShihanki,      ///< quarters of the calendar year
-        NendoHanki = wa::NendoHanki,        ///< halves of the fiscal year
-        NenHanki = wa::NenHanki             ///< halves of the calendar year
+        NendoShihanki = 0,  ///< quarters of the fiscal year (the default)
+        NenShihanki = 1,    ///< quarters of the calendar year
+        NendoHanki = 2,     ///< halves of the fiscal year
+        NenHanki = 3        ///< halves of the calendar year
     };
     Q_ENUM(TwaShihanEditStyle)
     /// Two or four year digits (Yeardigit), as wa::TwaYeardigitSet.
@@ -168,11 +169,11 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_ENUM(TwaYeardigitsSet)
     /// What a period outside the range does (see RangePolicy).
     enum TwaRangePolicy : int {
-        rpReport = wa::rpReport,
-        rpClamp = wa::rpClamp,
-        rpRestore = wa::rpRestore,
-        rpClear = wa::rpClear,
-        rpRefuse = wa::rpRefuse
+        rpReport = 0,
+        rpClamp = 1,
+        rpRestore = 2,
+        rpClear = 3,
+        rpRefuse = 4
     };
     Q_ENUM(TwaRangePolicy)
 
@@ -185,23 +186,21 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// empties the control, refills the period drop-down, sets the caption and re-lays out,
     /// also while reading. A value that is no member of the enumeration is refused: the style
     /// stays, the writer returns false, and so does setProperty.
-    TwaShihanEditStyle EditStyle() const {
-        return static_cast<TwaShihanEditStyle>(value_.EditStyle());
-    }
+    TwaShihanEditStyle EditStyle() const;
     bool SetEditStyle(TwaShihanEditStyle value);
     ///@}
     ///@{
     /// The era drop-down is offered. Default true. False hides it and also turns Gengo off
     /// (without validating); true shows it and leaves Gengo off. A new value re-lays out and,
     /// unless reading or empty, shows the value again.
-    bool EditGengo() const { return value_.EditGengo(); }
+    bool EditGengo() const;
     void SetEditGengo(bool value);
     ///@}
     ///@{
     /// Two or four digits of a Western year. Default yddigit4. A new value re-lays out and,
     /// unless empty, shows the value again. A value that is no member is refused as for
     /// EditStyle.
-    TwaYeardigitsSet Yeardigit() const { return static_cast<TwaYeardigitsSet>(value_.Yeardigit()); }
+    TwaYeardigitsSet Yeardigit() const;
     bool SetYeardigit(TwaYeardigitsSet value);
     ///@}
 
@@ -211,14 +210,14 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// period has no first day (NaN, infinities, a value past 9999-12-31 or before 0001-01-01,
     /// fiscal year 0) reports "正しくない日付がセットされました．　　" and changes nothing: Date
     /// and the fields keep the value written before.
-    double Date() const { return value_.Date(); }
+    double Date() const;
     void SetDate(double value);
     ///@}
     ///@{
     /// The first and last day of the period, after validating. An empty control gives
     /// 1872-09-30 (quarters) or 1872-06-30 (half-years), and 1872-12-30.
-    double FirstDate() { return DateValue(1); }
-    double LastDate() { return DateValue(2); }
+    double FirstDate();
+    double LastDate();
     ///@}
     ///@{
     /// \brief The first and last day of the period as QDate, for Qt (firstDateValue is the
@@ -227,8 +226,8 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// form when they would validate, otherwise the last valid period told by
     /// periodChanged(). Invalid while the control is (or last told it was) empty. Before the
     /// first parent and while designing, the stored period.
-    QDate firstDateValue() { return PeriodDay(1); }
-    QDate lastDateValue() { return PeriodDay(2); }
+    QDate firstDateValue();
+    QDate lastDateValue();
     ///@}
     /// \brief Selects the period of a day, as Date does, for Qt; never throws and never shows
     /// a message box. An invalid QDate (what a null QVariant gives) empties the control when
@@ -237,24 +236,24 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// is on, a two-digit year of another century) and an empty value CanEmpty refuses are
     /// refused: the value and the fields stay and the answer is false. (setProperty still
     /// answers true: Qt does not pass a writer's answer on.) Ignored while reading.
-    bool SetDateValue(const QDate& value);
+    bool setFirstDateValue(const QDate& value);
     ///@{
     /// The parts of the value, each validating first; 0 and empty texts while empty. YearStr is
     /// the four-digit Gregorian year also in era form; ShihanStr the selected period's name.
-    int GengoYear() { return Int(1); }
-    int Year() { return Int(2); }
-    QString GengoStr() { return Str(0); }
-    QString GengoYearStr() { return Str(1); }
-    QString YearStr() { return Str(2); }
-    QString ShihanStr() { return Str(3); }
+    int GengoYear();
+    int Year();
+    QString GengoStr();
+    QString GengoYearStr();
+    QString YearStr();
+    QString ShihanStr();
     ///@}
 
     ///@{
     /// The children; null before the first parent.
-    TwaFieldCombo* GengoCombo() const { return FGengoCombo; }
-    TwaFieldCombo* ShihanCombo() const { return FShihanCombo; }
-    TwaFieldEdit* YearEdit() const { return FYearEdit; }
-    TwaShihanEditLabel* YearLabel() const { return FYearLabel; }
+    TwaFieldCombo* GengoCombo() const;
+    TwaFieldCombo* ShihanCombo() const;
+    TwaFieldEdit* YearEdit() const;
+    TwaShihanEditLabel* YearLabel() const;
     ///@}
 
     ///@{
@@ -278,107 +277,65 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// the period of the nearest end; rpRestore the period told before; rpClear empties the
     /// control; rpRefuse undoes the edit and ignores the write. A value that is no member is
     /// refused: the writer returns false.
-    TwaRangePolicy RangePolicy() const { return static_cast<TwaRangePolicy>(value_.RangePolicy()); }
+    TwaRangePolicy RangePolicy() const;
     bool SetRangePolicy(TwaRangePolicy value);
     ///@}
 
     ///@{
     /// The writers under the names Qt's conventions give them (set and the property's
     /// name), which code generated by uic from a form calls.
-    void setEditStyle(TwaShihanEditStyle value) { SetEditStyle(value); }
-    void setEditGengo(bool value) { SetEditGengo(value); }
-    void setYeardigit(TwaYeardigitsSet value) { SetYeardigit(value); }
+    bool setEditStyle(TwaShihanEditStyle value);
+    void setEditGengo(bool value);
+    bool setYeardigit(TwaYeardigitsSet value);
     ///@}
     /// The writer of the property Date: as SetDate, but a day without a period is refused, the
     /// value and the fields staying, with no message box and no focus move (false); nothing
     /// throws. While designing it is stored as SetDate stores it.
     bool setDate(double value);
+    /// RangePolicy's writer under Qt's name.
+    bool setRangePolicy(TwaRangePolicy value);
+
     ///@{
-    /// SetDateValue under Qt's names: the writer of the USER property firstDateValue, and
-    /// setDateValue as the date-time control has it.
-    bool setFirstDateValue(const QDate& value) { return SetDateValue(value); }
-    bool setDateValue(const QDate& value) { return SetDateValue(value); }
-    void setRangePolicy(TwaRangePolicy value) { SetRangePolicy(value); }
+    /// The readers under Qt's names, as the properties' own readers answer.
+    TwaShihanEditStyle editStyle() const;
+    bool editGengo() const;
+    TwaYeardigitsSet yeardigit() const;
+    TwaRangePolicy rangePolicy() const;
     ///@}
 
   signals:
     /// Emitted when the range (minimumDate, maximumDate) takes a new value.
-    void RangeChanged();
+    void rangeChanged(const QDate& minimum, const QDate& maximum);
     /// Emitted when RangePolicy takes a new value.
-    void RangePolicyChanged();
+    void rangePolicyChanged(TwaRangePolicy value);
     /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
-    void EditStyleChanged();
+    void editStyleChanged(TwaShihanEditStyle value);
     /// Emitted when EditGengo takes a new value; a write of the same value emits nothing.
-    void EditGengoChanged();
+    void editGengoChanged(bool value);
     /// Emitted when Yeardigit takes a new value; a write of the same value emits nothing.
-    void YeardigitChanged();
+    void yeardigitChanged(TwaYeardigitsSet value);
     /// Emitted when Date takes a new value; a write of the same value emits nothing.
-    void DateChanged();
+    void dateChanged(double value);
     /// The period that reads of FirstDate and LastDate would return has changed, by a write or
     /// by the user's editing, to first and last (both invalid for an empty control); see the
     /// class description.
     void periodChanged(const QDate& first, const QDate& last);
 
   protected:
-    void BuildChildren() override;
-    void ArrangeFields(bool clear) override;
-    void AnnounceValue() override;
-    bool InputAcceptable() const override { return value_.Probe().has_value(); }
+    /// A control over its private object dd (see TwaFieldHost).
+    TwaShihanEdit(TwaShihanEditPrivate& dd, QWidget* parent);
 
   private:
     ///@{
     /// The readers of the value properties for the meta-object system: as their namesakes, but
     /// quiet (see firstDateValue).
-    double FirstDateProperty() { return QuietDate(1); }
-    double LastDateProperty() { return QuietDate(2); }
-    int GengoYearProperty() { return QuietInt(1); }
-    int YearProperty() { return QuietInt(2); }
-    QString GengoStrProperty() { return QuietStr(0); }
-    QString GengoYearStrProperty() { return QuietStr(1); }
-    QString YearStrProperty() { return QuietStr(2); }
-    QString ShihanStrProperty() { return QuietStr(3); }
-    double QuietDate(int index);
-    int QuietInt(int index);
-    QString QuietStr(int index);
-    ///@}
-    ///@{
-    /// read run by wa::ShihanEditValue::ReadQuietly with the last period told to fall back on.
-    template <class Read>
-    auto ReadQuietly(Read read)
-        -> std::optional<decltype(read(std::declval<wa::ShihanEditValue&>()))> {
-        const wa::TDateTime told = toldFirst_.isValid() ? SerialDay(toldFirst_) : wa::kEmptyMarker;
-        const auto answer = RunQuietly([&] { return value_.ReadQuietly(told, read); });
-        return answer ? *answer : std::nullopt;
-    }
-    double DateValue(int index) {
-        return RunOperation([&] { return value_.DateValue(index); });
-    }
-    QDate PeriodDay(int index);
-    int Int(int index) {
-        return RunOperation([&] { return value_.IntValue(index); });
-    }
-    QString Str(int index) {
-        return RunOperation([&] { return QString::fromStdString(value_.StrValue(index)); });
-    }
-    ///@}
-
-    bool SetRange(QDate minimum, QDate maximum);
-    // The fields form a period outside the range: what RangePolicy says.
-    void KeepInRange(wa::TDateTime first);
-
-    wa::ShihanEditValue value_;
-    // The field texts and items as they last formed no period outside the range (rpRefuse),
-    // and a policy at work.
-    std::array<std::string, 3> keptTexts_;
-    std::array<int, 3> keptItems_{};
-    bool keepingInRange_ = false;
-    TwaFieldCombo* FGengoCombo = nullptr;
-    TwaFieldCombo* FShihanCombo = nullptr;
-    TwaFieldEdit* FYearEdit = nullptr;
-    TwaShihanEditLabel* FYearLabel = nullptr;
-    ///@{
-    /// The period the signal last told; both invalid while empty.
-    QDate toldFirst_;
-    QDate toldLast_;
+    double FirstDateProperty();
+    double LastDateProperty();
+    int GengoYearProperty();
+    int YearProperty();
+    QString GengoStrProperty();
+    QString GengoYearStrProperty();
+    QString YearStrProperty();
+    QString ShihanStrProperty();
     ///@}
 };

@@ -152,13 +152,13 @@ void ControlsContrastTest::shihanEdit() {
     QFETCH(Theme, theme);
     shihan_test::ShihanEditForm form;
     TwaShihanEdit& edit = *form.edit;
-    edit.SetDateValue(QDate(2013, 12, 27));
+    edit.setFirstDateValue(QDate(2013, 12, 27));
     QVERIFY(form.Show());
     QStringList failures;
     const QMetaEnum styles = QMetaEnum::fromType<TwaShihanEdit::TwaShihanEditStyle>();
     for (int i = 0; i < styles.keyCount(); ++i) {
         edit.setProperty("EditStyle", styles.value(i));
-        edit.SetDateValue(QDate(2013, 12, 27));
+        edit.setFirstDateValue(QDate(2013, 12, 27));
         for (const char* state : kStates) {
             EnterState(&edit, form.before, QLatin1StringView(state));
             const QString name =
@@ -226,7 +226,7 @@ void ControlsContrastTest::openLists() {
     }
     shihan_test::ShihanEditForm form;
     TwaShihanEdit& edit = *form.edit;
-    edit.SetDateValue(QDate(2013, 12, 27));
+    edit.setFirstDateValue(QDate(2013, 12, 27));
     QVERIFY(form.Show());
     for (auto* box : edit.findChildren<TwaFieldCombo*>()) {
         box->setFocus();

@@ -155,8 +155,8 @@ void ThemeColorsTest::followsPalette() {
     const QMetaProperty property =
         control->metaObject()->property(control->metaObject()->indexOfProperty("ThemeColors"));
     QVERIFY(property.isWritable() && property.hasNotifySignal());
-    QSignalSpy themed(control, SIGNAL(ThemeColorsChanged()));
-    QSignalSpy colour(control, SIGNAL(ColorChanged()));
+    QSignalSpy themed(control, SIGNAL(themeColorsChanged(bool)));
+    QSignalSpy colour(control, SIGNAL(colorChanged(QColor)));
     auto* edit = control->findChild<TwaFieldEdit*>();
     auto* caption = control->findChild<TwaDateEditLabel*>();
     QVERIFY(edit && caption);

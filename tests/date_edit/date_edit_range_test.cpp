@@ -90,7 +90,7 @@ void DateEditRangeTest::defaults() {
 void DateEditRangeTest::writersRefuse() {
     DateEditForm form;
     TwaDateEdit& edit = *form.edit;
-    QSignalSpy changed(&edit, &TwaDateEdit::RangeChanged);
+    QSignalSpy changed(&edit, &TwaDateEdit::rangeChanged);
     Limit(edit);
     QCOMPARE(changed.size(), 1);
     // A minimum after the maximum, either way round, and an end without a date.
@@ -101,6 +101,9 @@ void DateEditRangeTest::writersRefuse() {
     QCOMPARE(edit.minimumDate(), QDate(1989, 1, 8));
     QCOMPARE(edit.maximumDate(), QDate(2028, 12, 31));
     QCOMPARE(changed.size(), 1);
+    // The signal tells the new ends.
+    QCOMPARE(changed.at(0).at(0).toDateTime(), edit.minimumDateTime());
+    QCOMPARE(changed.at(0).at(1).toDateTime(), edit.maximumDateTime());
     QVERIFY(!edit.SetRangePolicy(static_cast<TwaDateEdit::TwaRangePolicy>(9)));
     QCOMPARE(edit.RangePolicy(), TwaDateEdit::rpReport);
     // An invalid end removes that end.

@@ -34,7 +34,7 @@ QString CopiedText(TwaDateEdit::TwaDateEditStyle style, bool gengo, bool gannen,
     edit->SetShowGannen(gannen);
     edit->SetGengo(gengo);
     edit->SetPasteDate(true);
-    edit->SetDateTimeValue(value);
+    edit->setDateTimeValue(value);
     QGuiApplication::clipboard()->clear();
     QWidget* field = edit->HourEdit()->isHidden() ? static_cast<QWidget*>(edit->YearEdit())
                                                   : static_cast<QWidget*>(edit->HourEdit());

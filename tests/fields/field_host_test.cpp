@@ -14,6 +14,7 @@
 #include "recording_message_sink.h"
 #include "waFieldEdit.h"
 #include "waFieldHost.h"
+#include "waFieldHost_p.h"
 
 namespace {
 
@@ -44,38 +45,50 @@ class DigitValue final : public wa::FieldValue {
     wa::EditFields& fields_;
 };
 
-class DigitControl final : public TwaFieldHost {
+// The control's private object holds its value core and does the control's own part of the
+// building, the layout and the announcements, as the controls' own do.
+class DigitControlPrivate final : public TwaFieldHostPrivate {
   public:
-    explicit DigitControl(QWidget* parent) : TwaFieldHost(parent, {}, value_), value_(*this) {
+    DigitControlPrivate() : value(*this) { valueCore = &value; }
+
+    void BuildChildren() override;
+    void ArrangeFields(bool clear) override;
+    void AnnounceValue() override { ++announced; }
+
+    DigitValue value;
+    TwaFieldEdit* edit = nullptr;
+    int announced = 0;
+};
+
+class DigitControl final : public TwaFieldHost {
+    Q_DECLARE_PRIVATE(DigitControl)
+
+  public:
+    explicit DigitControl(QWidget* parent) : TwaFieldHost(*new DigitControlPrivate, parent) {
         BuildIfParented();
     }
 
-    TwaFieldEdit* Edit() const { return edit_; }
-    int announced = 0;
-
-  protected:
-    void BuildChildren() override {
-        edit_ = InitFieldEdit(0, QStringLiteral("DigitEdit"));
-        edit_->SetMaxLength(1);
-        SetCommonDefaults();
-        SetFirstFocusCandidates({0});
-        ArrangeFields(true);
-    }
-    void ArrangeFields(bool clear) override {
-        if (!Built())
-            return;
-        ResizeScope resizing(*this);
-        if (clear)
-            value_.SetEditEmpty();
-        PlaceField(edit_, QRect(0, 0, 30, 20), true);
-        SetLayoutSize(QSize(30, 20));
-    }
-    void AnnounceValue() override { ++announced; }
-
-  private:
-    DigitValue value_;
-    TwaFieldEdit* edit_ = nullptr;
+    TwaFieldEdit* Edit() const { return d_func()->edit; }
+    int Announced() const { return d_func()->announced; }
 };
+
+void DigitControlPrivate::BuildChildren() {
+    edit = InitFieldEdit(0, QStringLiteral("DigitEdit"));
+    edit->SetMaxLength(1);
+    SetCommonDefaults();
+    SetFirstFocusCandidates({0});
+    ArrangeFields(true);
+}
+
+void DigitControlPrivate::ArrangeFields(bool clear) {
+    if (!q_ptr->Built())
+        return;
+    ResizeScope resizing(*this);
+    if (clear)
+        value.SetEditEmpty();
+    PlaceField(edit, QRect(0, 0, 30, 20), true);
+    SetLayoutSize(QSize(30, 20));
+}
 
 }  // namespace
 
@@ -104,7 +117,7 @@ void FieldHostTest::aControlWithoutEras() {
     QCOMPARE(edit->text(), QStringLiteral("7"));
     QCOMPARE(changes, 1);
     QCOMPARE(emptiness.count(), 1);
-    QVERIFY(control.announced > 0);
+    QVERIFY(control.Announced() > 0);
 
     // Up and Down step through the value's own range.
     control.SetSpinKeys(true);

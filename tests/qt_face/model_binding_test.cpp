@@ -283,7 +283,7 @@ void ModelBindingTest::editingFinished() {
     QFETCH(int, told);
     QFETCH(bool, inside);
     Edit().SetEnterNext(enterNext);
-    Edit().SetDateTimeValue(kChristmas);
+    Edit().setDateTimeValue(kChristmas);
     QSignalSpy finished(&Edit(), &TwaDateEdit::editingFinished);
     Edit().YearEdit()->setFocus(Qt::MouseFocusReason);
     for (char step : steps) {
@@ -329,7 +329,7 @@ void ModelBindingTest::acceptableInput() {
     QFETCH(QString, month);
     QFETCH(bool, empty);
     QFETCH(bool, acceptable);
-    Edit().SetDateTimeValue(kChristmas);
+    Edit().setDateTimeValue(kChristmas);
     Edit().SetCanEmpty(canEmpty);
     QVERIFY(Edit().hasAcceptableInput());
     QSignalSpy changed(&Edit(), &TwaDateEdit::acceptableInputChanged);
@@ -344,7 +344,7 @@ void ModelBindingTest::acceptableInput() {
     QCOMPARE(Edit().MonthEdit()->text(), empty ? QString() : month);
     QCOMPARE(Edit().ErrorKinds(), 0);
     // Back to a value that validates.
-    Edit().SetDateTimeValue(kSpring);
+    Edit().setDateTimeValue(kSpring);
     QVERIFY(Edit().hasAcceptableInput());
     QCOMPARE(changed.count(), acceptable ? 0 : 2);
 }

@@ -186,7 +186,7 @@ void PropertySafetyTest::dateEditProperties() {
         edit.SetYeardigit(TwaDateEdit::yddigit4);
         edit.SetDisplayError(true);
         edit.SetDesigning(false);
-        QVERIFY(edit.SetDateTimeValue(kChristmas));
+        QVERIFY(edit.setDateTimeValue(kChristmas));
         edit.SetCanEmpty(canEmpty);
         for (int i = 0; i < texts.size(); ++i)
             fields[i]->setText(texts[i]);
@@ -245,7 +245,7 @@ void PropertySafetyTest::shihanEditProperties() {
         edit.SetYeardigit(TwaShihanEdit::yddigit4);
         edit.SetDisplayError(true);
         edit.SetDesigning(false);
-        QVERIFY(edit.SetDateValue(QDate(2013, 12, 25)));
+        QVERIFY(edit.setFirstDateValue(QDate(2013, 12, 25)));
         edit.SetCanEmpty(canEmpty);
         edit.YearEdit()->setText(year);
         edit.ShihanCombo()->setCurrentIndex(period);
@@ -321,7 +321,7 @@ void PropertySafetyTest::dateEditRefusedWrites() {
     edit.SetEditStyle(static_cast<TwaDateEdit::TwaDateEditStyle>(style));
     edit.SetGengo(gengo);
     edit.SetYeardigit(static_cast<TwaDateEdit::TwaYeardigitSet>(yeardigit));
-    QVERIFY(edit.SetDateTimeValue(kChristmas));
+    QVERIFY(edit.setDateTimeValue(kChristmas));
     edit.SetCanEmpty(canEmpty);
     const QDateTime held = edit.dateTimeValue();
     const QStringList shown = Shown(edit);
@@ -338,9 +338,9 @@ void PropertySafetyTest::dateEditRefusedWrites() {
     QCOMPARE(QApplication::focusWidget(), form.after);
     // The writers themselves answer the refusal.
     if (value.metaType() == QMetaType::fromType<QDateTime>())
-        QVERIFY(!edit.SetDateTimeValue(value.toDateTime()));
+        QVERIFY(!edit.setDateTimeValue(value.toDateTime()));
     if (value.metaType() == QMetaType::fromType<QDate>())
-        QVERIFY(!edit.SetDateValue(value.toDate()));
+        QVERIFY(!edit.setDateValue(value.toDate()));
     if (value.metaType() == QMetaType::fromType<double>())
         QVERIFY(!edit.setDateTime(value.toDouble()));
     QCOMPARE(edit.dateTimeValue(), held);
@@ -383,7 +383,7 @@ void PropertySafetyTest::shihanEditRefusedWrites() {
     TwaShihanEdit& edit = *form.edit;
     edit.SetGengo(gengo);
     edit.SetYeardigit(static_cast<TwaShihanEdit::TwaYeardigitsSet>(yeardigit));
-    QVERIFY(edit.SetDateValue(QDate(2013, 12, 25)));
+    QVERIFY(edit.setFirstDateValue(QDate(2013, 12, 25)));
     edit.SetCanEmpty(canEmpty);
     const QStringList shown = Shown(edit);
     QSignalSpy told(&edit, &TwaShihanEdit::periodChanged);
@@ -397,7 +397,7 @@ void PropertySafetyTest::shihanEditRefusedWrites() {
     QVERIFY(sink_->shown.empty());
     QCOMPARE(QApplication::focusWidget(), form.after);
     if (value.metaType() == QMetaType::fromType<QDate>())
-        QVERIFY(!edit.SetDateValue(value.toDate()));
+        QVERIFY(!edit.setFirstDateValue(value.toDate()));
     if (value.metaType() == QMetaType::fromType<double>())
         QVERIFY(!edit.setDate(value.toDouble()));
     QCOMPARE(edit.firstDateValue(), QDate(2013, 10, 1));

@@ -68,7 +68,7 @@ void ShihanEditRangeTest::writersRefuse() {
     QCOMPARE(edit.minimumDate(), QDate(1873, 1, 1));
     QCOMPARE(edit.maximumDate(), QDate(9999, 12, 31));
     QCOMPARE(edit.RangePolicy(), TwaShihanEdit::rpReport);
-    QSignalSpy changed(&edit, &TwaShihanEdit::RangeChanged);
+    QSignalSpy changed(&edit, &TwaShihanEdit::rangeChanged);
     QVERIFY(edit.setDateRange(QDate(1989, 1, 8), QDate(2028, 12, 31)));
     QVERIFY(!edit.setMinimumDate(QDate(2029, 1, 1)));
     QVERIFY(!edit.setMaximumDate(QDate()));
@@ -76,6 +76,8 @@ void ShihanEditRangeTest::writersRefuse() {
     QCOMPARE(edit.minimumDate(), QDate(1989, 1, 8));
     QCOMPARE(edit.maximumDate(), QDate(2028, 12, 31));
     QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(0).toDate(), QDate(1989, 1, 8));
+    QCOMPARE(changed.at(0).at(1).toDate(), QDate(2028, 12, 31));
     // The range stays through a new style.
     edit.SetEditStyle(TwaShihanEdit::NenHanki);
     QCOMPARE(edit.maximumDate(), QDate(2028, 12, 31));

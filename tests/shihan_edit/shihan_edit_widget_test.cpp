@@ -479,7 +479,7 @@ void ShihanEditWidgetTest::refusedDateWriteKeepsTheValue() {
     TwaShihanEdit& edit = *form.edit;
     edit.SetDate(Day(2013, 5, 10));
     const QStringList texts = FieldTexts(edit);
-    QSignalSpy dateChanged(&edit, &TwaShihanEdit::DateChanged);
+    QSignalSpy dateChanged(&edit, &TwaShihanEdit::dateChanged);
     QSignalSpy periodChanged(&edit, &TwaShihanEdit::periodChanged);
 
     QVERIFY_THROWS_EXCEPTION(EAbort, edit.SetDate(value));

@@ -141,12 +141,15 @@ void DateEditSignalsTest::settingWritesNotifyOnlyOnChange() {
     QSignalSpy spy(&Edit(), property.notifySignal());
     QVERIFY(property.write(&Edit(), value));
     QCOMPARE(spy.count(), 1);
+    // The signal carries the value the property now reads.
+    QCOMPARE(spy.at(0).size(), 1);
+    QCOMPARE(spy.at(0).at(0), property.read(&Edit()));
     QVERIFY(property.write(&Edit(), value));
     QCOMPARE(spy.count(), 1);
 }
 
 void DateEditSignalsTest::noEditGengoAlsoTellsGengo() {
-    QSignalSpy gengo(&Edit(), &TwaDateEdit::GengoChanged);
+    QSignalSpy gengo(&Edit(), &TwaDateEdit::gengoChanged);
     Edit().SetEditGengo(false);
     QCOMPARE(gengo.count(), 1);
     QVERIFY(!Edit().Gengo());
@@ -345,7 +348,7 @@ void DateEditSignalsTest::clearingTellsAnInvalidValue() {
 
 void DateEditSignalsTest::nothingIsToldWhileReading() {
     QSignalSpy dateTime(&Edit(), &TwaDateEdit::dateTimeChanged);
-    QSignalSpy space(&Edit(), &TwaDateEdit::SpaceWidthChanged);
+    QSignalSpy space(&Edit(), &TwaDateEdit::spaceWidthChanged);
     {
         TwaReadingScope reading(Edit());
         Edit().SetSpaceWidth(3);
@@ -365,7 +368,7 @@ void DateEditSignalsTest::designingNeitherValidatesNorReports() {
     form_->after->setFocus();
     Edit().SetDesigning(true);
     QSignalSpy dateTime(&Edit(), &TwaDateEdit::dateTimeChanged);
-    QSignalSpy style(&Edit(), &TwaDateEdit::EditStyleChanged);
+    QSignalSpy style(&Edit(), &TwaDateEdit::editStyleChanged);
     Edit().SetCanEmpty(false);
     Edit().SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
     Edit().SetDateTime(Moment(kChristmas));
@@ -390,7 +393,7 @@ void DateEditSignalsTest::qtTypedAccessors() {
     QVERIFY(!Edit().dateTimeValue().isValid());
     QVERIFY(!Edit().dateValue().isValid());
 
-    Edit().SetDateTimeValue(kChristmas);
+    Edit().setDateTimeValue(kChristmas);
     QCOMPARE(Edit().DateTime(), Moment(kChristmas));
     QCOMPARE(Edit().dateTimeValue(), kChristmas);
     QCOMPARE(Edit().dateValue(), kChristmas.date());
@@ -398,22 +401,22 @@ void DateEditSignalsTest::qtTypedAccessors() {
 
     // The same moment given in another zone is taken in local time.
     const QDateTime elsewhere = kChristmas.toOffsetFromUtc(9 * 3600);
-    Edit().SetDateTimeValue(elsewhere.addSecs(60));
+    Edit().setDateTimeValue(elsewhere.addSecs(60));
     QCOMPARE(Edit().dateTimeValue(), kChristmas.addSecs(60));
 
     // Before 1900 the serial counts back from 1899-12-30.
     const QDateTime meiji(QDate(1873, 1, 1), QTime(6, 0));
-    Edit().SetDateTimeValue(meiji);
+    Edit().setDateTimeValue(meiji);
     QCOMPARE(Edit().dateTimeValue(), meiji);
 
     // A time style reads as that time on 1899-12-30.
     Edit().SetEditStyle(TwaDateEdit::desHourMinute);
-    Edit().SetDateTimeValue(kChristmas);
+    Edit().setDateTimeValue(kChristmas);
     // The hidden second field still counts, as in DateTime.
     QCOMPARE(Edit().dateTimeValue(), QDateTime(QDate(1899, 12, 30), QTime(13, 14, 15)));
 
     // An invalid QDateTime empties the control.
-    Edit().SetDateTimeValue(QDateTime());
+    Edit().setDateTimeValue(QDateTime());
     QVERIFY(Edit().IsEmpty());
     QVERIFY(!Edit().dateTimeValue().isValid());
 }
@@ -421,7 +424,7 @@ void DateEditSignalsTest::qtTypedAccessors() {
 void DateEditSignalsTest::qtWritesFollowTheWriteRules() {
     // A date with no serial day the control can store is refused with the kind a double's
     // write records, and without the abort or a box.
-    QVERIFY(!Edit().SetDateTimeValue(QDateTime(QDate(10000, 1, 1), QTime(1, 0))));
+    QVERIFY(!Edit().setDateTimeValue(QDateTime(QDate(10000, 1, 1), QTime(1, 0))));
     QCOMPARE(Edit().ErrorKindFlags(),
              TwaDateEdit::TwaDateEditErrors(TwaDateEdit::derSetDateTimeError));
     // A read of fields that do not validate records the fault as DateTime does, and gives the

@@ -91,6 +91,9 @@ void ShihanEditSignalsTest::ownSettingsNotifyOnlyOnChange() {
     QSignalSpy spy(&Edit(), property.notifySignal());
     QVERIFY(property.write(&Edit(), value));
     QCOMPARE(spy.count(), 1);
+    // The signal carries the value the property now reads.
+    QCOMPARE(spy.at(0).size(), 1);
+    QCOMPARE(spy.at(0).at(0), property.read(&Edit()));
     QVERIFY(property.write(&Edit(), value));
     QCOMPARE(spy.count(), 1);
 }
@@ -108,7 +111,7 @@ void ShihanEditSignalsTest::writesTellThePeriod() {
 
     // A date without a period reports and is refused: neither Date nor the period changes.
     Edit().SetDisplayError(false);
-    QSignalSpy date(&Edit(), &TwaShihanEdit::DateChanged);
+    QSignalSpy date(&Edit(), &TwaShihanEdit::dateChanged);
     QVERIFY_THROWS_EXCEPTION(wa::EAbort, Edit().SetDate(-700000.0));
     QCOMPARE(date.count(), 0);
     QCOMPARE(period.count(), 1);
@@ -154,7 +157,7 @@ void ShihanEditSignalsTest::qdateAccessors() {
     QVERIFY(!Edit().firstDateValue().isValid());
     QVERIFY(!Edit().lastDateValue().isValid());
     QVERIFY(sink_->shown.empty());
-    Edit().SetDateValue(QDate(2013, 12, 25));
+    Edit().setFirstDateValue(QDate(2013, 12, 25));
     QCOMPARE(Edit().Date(), Day(2013, 12, 25));
     QCOMPARE(Edit().firstDateValue(), QDate(2013, 10, 1));
     QCOMPARE(Edit().lastDateValue(), QDate(2013, 12, 31));
@@ -163,7 +166,7 @@ void ShihanEditSignalsTest::qdateAccessors() {
     QVERIFY(Edit().setProperty("firstDateValue", Edit().firstDateValue()));
     QCOMPARE(Edit().ShihanStr(), QStringLiteral("第３四半期"));
 
-    Edit().SetDateValue(QDate());
+    Edit().setFirstDateValue(QDate());
     QVERIFY(Edit().IsEmpty());
     QVERIFY(!Edit().firstDateValue().isValid());
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "date_edit_errors.h"
 #include "date_range.h"
 #include "date_time.h"
 #include "edit_fields.h"
@@ -36,63 +37,6 @@ enum TwaDateEditStyle : int {
     desHour               ///< the hour
 };
 
-/// The faults a validation or a value write of the date-time control records (its ErrorKinds).
-enum TwaDateEditError {
-    derAllEmpty,          ///< every field is empty and CanEmpty is off
-    derYearEmpty,         ///< the year field is empty
-    derMonthEmpty,        ///< the month field is empty
-    derDayEmpty,          ///< the day field is empty
-    derAMPMEmpty,         ///< the AM/PM drop-down shows no item
-    derHourEmpty,         ///< the hour field is empty
-    derMinuteEmpty,       ///< the minute field is empty
-    derSecondEmpty,       ///< the second field is empty
-    derBeforeBaseDate,    ///< the date is before 1873-01-01
-    derDateTimeError,     ///< not recorded by this control; keeps the later ordinals in place
-    derDateError,         ///< the fields name no date (such as February 30)
-    derTimeError,         ///< the fields name no time of day on the control's clock
-    derSetDateTimeError,  ///< a written value has no date or time of day to store
-    derSetDateError,      ///< not recorded by this control; keeps the later ordinals in place
-    derSetTimeError,      ///< not recorded by this control; keeps the later ordinals in place
-    derChangeGengo,       ///< the year is beyond the last one era form shows
-    derOutOfRange         ///< a value outside the range (SetRange) under the policy rpReport
-};
-inline constexpr int kDateEditErrorCount = 17;  ///< the number of TwaDateEditError members
-
-/// A set of TwaDateEditError: bit n is the member of ordinal n. The first sixteen fit the 16
-/// bits of ErrorKinds; derOutOfRange is bit 16.
-class WA_CORE_AUTOTEST_EXPORT TwaDateEditErrors {
-  public:
-    /// The empty set.
-    constexpr TwaDateEditErrors() = default;
-    /// The set whose bits are bits.
-    constexpr explicit TwaDateEditErrors(std::uint32_t bits) : bits_(bits) {}
-    /// The set of kinds.
-    constexpr TwaDateEditErrors(std::initializer_list<TwaDateEditError> kinds) {
-        for (auto kind : kinds)
-            Include(kind);
-    }
-    /// kind is in the set.
-    constexpr bool Contains(TwaDateEditError kind) const { return bits_ & Bit(kind); }
-    /// Adds kind.
-    constexpr void Include(TwaDateEditError kind) { bits_ |= Bit(kind); }
-    /// Empties the set.
-    constexpr void Clear() { bits_ = 0; }
-    /// The set is empty.
-    constexpr bool Empty() const { return bits_ == 0; }
-    /// The set as bits: bit n for the kind of ordinal n.
-    constexpr std::uint32_t Bits() const { return bits_; }
-    /// How many kinds the set holds.
-    constexpr int Count() const { return __builtin_popcount(bits_); }
-    /// Same kinds.
-    friend constexpr bool operator==(TwaDateEditErrors, TwaDateEditErrors) = default;
-
-  private:
-    static constexpr std::uint32_t Bit(TwaDateEditError kind) {
-        return 1u << static_cast<unsigned>(kind);
-    }
-    std::uint32_t bits_ = 0;
-};
-
 /// The eight field children, in screen order, which is also the order of the blank-field search.
 enum class DateField {
     GengoCombo,  ///< the era drop-down
@@ -115,7 +59,7 @@ inline constexpr const char* kAmpmItems[] = {WA_TRANSLATE_NOOP("WaControls", "�
                                              WA_TRANSLATE_NOOP("WaControls", "午後")};
 
 /// Fields laid out for a control: kinds in DateField order, era items and AM/PM items filled.
-WA_CORE_AUTOTEST_EXPORT InMemoryEditFields MakeDateEditFields();
+WA_CORE_EXPORT InMemoryEditFields MakeDateEditFields();
 
 /// The value side of the era date-time control: how it keeps its date and time, composes a value
 /// from its field texts, checks that input, records the fault as error kinds and reports it, and

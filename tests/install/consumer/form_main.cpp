@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     QDate first;
     QObject::connect(ui.periodEdit, &TwaShihanEdit::periodChanged,
                      [&first](const QDate& from, const QDate&) { first = from; });
-    ui.periodEdit->SetDateValue(QDate(2013, 8, 1));
+    ui.periodEdit->setFirstDateValue(QDate(2013, 8, 1));
     if (first != QDate(2013, 7, 1) || ui.periodEdit->lastDateValue() != QDate(2013, 12, 31))
         return Fail("the compiled period control does not tell the second half of 2013");
 
