@@ -3,6 +3,7 @@
 
 #include "waDateEdit.h"
 #include "waDateEdit_p.h"
+#include "waEnumMember.h"
 
 #include <QPainter>
 #include <QToolButton>

@@ -3,6 +3,7 @@
 
 #include "waDateEditDelegate.h"
 #include "waDateEditDelegate_p.h"
+#include "waEnumMember.h"
 
 #include "today_value.h"
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waShihanEditDelegate.h"
+#include "waEnumMember.h"
 #include "waShihanEditDelegate_p.h"
 
 TwaShihanEditDelegate::TwaShihanEditDelegate(QObject* parent)

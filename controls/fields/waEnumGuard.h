@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QMetaEnum>
 #include <QWidget>
 
 #include "waControlsExport.h"
@@ -14,16 +13,10 @@
 /// it reaches the writer: the property keeps its value and the write returns false. Only the
 /// properties declared by the controls themselves are checked; strings still name members, and
 /// a flags property is left alone.
-class WA_CONTROLS_AUTOTEST_EXPORT TwaEnumGuard : public QWidget {
+class WA_CONTROLS_EXPORT TwaEnumGuard : public QWidget {
   public:
     using QWidget::QWidget;
     /// The meta-object system's entry point: refuses a write of a value outside an enumeration
     /// property's enumeration, passes everything else on.
     int qt_metacall(QMetaObject::Call call, int id, void** argv) override;
 };
-
-/// Whether value is a member of its Q_ENUM: the writers of the controls store nothing else.
-template <class Enum>
-bool IsEnumMember(Enum value) {
-    return QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value)) != nullptr;
-}

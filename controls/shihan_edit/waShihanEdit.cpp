@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "waShihanEdit.h"
+#include "waEnumMember.h"
 #include "waShihanEdit_p.h"
 
 #include <cmath>
