@@ -80,8 +80,9 @@ foreach(library IN LISTS LIBRARIES)
         if(kind MATCHES "^[WVu]$" AND NOT name MATCHES "^(wa::|Twa)")
             continue()
         endif()
-        # The linker's own marks of the data's end.
-        if(name MATCHES "^(_edata|_end|__bss_start)$")
+        # The linker's own marks of the data's end, and AddressSanitizer's marks of exported
+        # globals in a sanitized build.
+        if(name MATCHES "^(_edata|_end|__bss_start)$" OR symbol MATCHES "^__odr_asan")
             continue()
         endif()
         # Named by its class (or namespace-level function): wa::X or X.
