@@ -19,9 +19,19 @@ endif()
 set(host_headers waFieldHost.h waEraFieldHost.h)
 set(host_side waFieldHost waEraFieldHost waReadingScope)
 
+# A file without a public header of its own whose name is a host's followed by a job
+# (waFieldHostKeys.cpp, waFieldHostOperations_p.h) implements that host: it is the host's node.
 function(node_of file out)
     get_filename_component(stem "${file}" NAME_WLE)
     string(REGEX REPLACE "_p$" "" stem "${stem}")
+    if(NOT EXISTS "${FIELDS_DIR}/${stem}.h")
+        foreach(host IN LISTS host_side)
+            if(stem MATCHES "^${host}[A-Z]")
+                set(stem "${host}")
+                break()
+            endif()
+        endforeach()
+    endif()
     set(${out} "${stem}" PARENT_SCOPE)
 endfunction()
 
