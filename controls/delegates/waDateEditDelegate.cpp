@@ -44,17 +44,6 @@ QString TwaDateEditDelegate::displayText(const QVariant& value, const QLocale&) 
     return serial ? QString::fromStdString(d->text_->Text(*serial)) : QString();
 }
 
-TwaDateEdit* TwaDateEditDelegatePrivate::Configured(TwaDateEdit* control) const {
-    control->SetEditStyle(style_);
-    control->SetYeardigit(static_cast<TwaDateEdit::TwaYeardigitSet>(yeardigit_));
-    ApplyEraSettings(control);
-    return control;
-}
-
-TwaEraFieldHost* TwaDateEditDelegatePrivate::MakeControl(QWidget* parent) const {
-    return Configured(new TwaDateEdit(parent));
-}
-
 QWidget* TwaDateEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                            const QModelIndex&) const {
     Q_D(const TwaDateEditDelegate);
@@ -64,10 +53,6 @@ QWidget* TwaDateEditDelegate::createEditor(QWidget* parent, const QStyleOptionVi
         {control->GengoCombo(), control->YearEdit(), control->MonthEdit(), control->DayEdit(),
          control->AmpmCombo(), control->HourEdit(), control->MinuteEdit(), control->SecondEdit()});
     return control;
-}
-
-TwaEraFieldHost* TwaDateEditDelegatePrivate::EditorControl(QWidget* editor) const {
-    return qobject_cast<TwaDateEdit*>(editor);
 }
 
 bool TwaDateEditDelegatePrivate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {

@@ -3,26 +3,20 @@
 
 #pragma once
 
-#include <memory>
-
 #include "value_text.h"
 #include "waDateEditDelegate.h"
 #include "waEraItemDelegate_p.h"
 
-/// The settings of a TwaDateEditDelegate, the text it shows and what it does with its editor.
-class TwaDateEditDelegatePrivate : public TwaEraItemDelegatePrivate {
+/// The settings of a TwaDateEditDelegate, the text it shows and how a value goes into its editor
+/// and back.
+class TwaDateEditDelegatePrivate
+    : public TwaControlItemDelegatePrivate<TwaDateEdit, wa::DateValueText> {
     Q_DECLARE_PUBLIC(TwaDateEditDelegate)
 
   public:
-    TwaEraFieldHost* MakeControl(QWidget* parent) const override;
-    TwaEraFieldHost* EditorControl(QWidget* editor) const override;
+    TwaDateEditDelegatePrivate() : TwaControlItemDelegatePrivate(TwaDateEdit::desYearMonthDay) {}
     bool LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const override;
     void StoreValue(TwaEraFieldHost* control, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
     void TextSettingsChanged() override;
-    /// control with the delegate's settings.
-    TwaDateEdit* Configured(TwaDateEdit* control) const;
-
-    TwaDateEdit::TwaDateEditStyle style_ = TwaDateEdit::desYearMonthDay;
-    std::unique_ptr<wa::DateValueText> text_;
 };

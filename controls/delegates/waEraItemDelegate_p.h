@@ -9,7 +9,9 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "date_time.h"
@@ -68,4 +70,34 @@ class TwaEraItemDelegatePrivate {
     int yeardigit_ = wa::yddigit4;
     /// The editor's size for a font, measured once per font.
     mutable QHash<QString, QSize> editorSizes_;
+};
+
+/// The private class of the delegate of one control: the control it makes and configures, the
+/// style it keeps for it and the text it shows. The date and the period delegates each say how
+/// a value goes into their control and back (LoadValue, StoreValue) and how the text is made.
+template <class Control, class Text>
+class TwaControlItemDelegatePrivate : public TwaEraItemDelegatePrivate {
+  public:
+    /// The control's edit style and year-digit setting.
+    using Style = decltype(std::declval<const Control&>().EditStyle());
+    using Yeardigit = decltype(std::declval<const Control&>().Yeardigit());
+
+    explicit TwaControlItemDelegatePrivate(Style style) : style_(style) {}
+
+    TwaEraFieldHost* MakeControl(QWidget* parent) const override {
+        return Configured(new Control(parent));
+    }
+    TwaEraFieldHost* EditorControl(QWidget* editor) const override {
+        return qobject_cast<Control*>(editor);
+    }
+    /// control with the delegate's settings.
+    Control* Configured(Control* control) const {
+        control->SetEditStyle(style_);
+        control->SetYeardigit(static_cast<Yeardigit>(yeardigit_));
+        ApplyEraSettings(control);
+        return control;
+    }
+
+    Style style_;
+    std::unique_ptr<Text> text_;
 };

@@ -61,17 +61,6 @@ QString TwaShihanEditDelegate::displayText(const QVariant& value, const QLocale&
     return serial ? QString::fromStdString(d->text_->Text(*serial)) : QString();
 }
 
-TwaShihanEdit* TwaShihanEditDelegatePrivate::Configured(TwaShihanEdit* control) const {
-    control->SetEditStyle(style_);
-    control->SetYeardigit(static_cast<TwaShihanEdit::TwaYeardigitsSet>(yeardigit_));
-    ApplyEraSettings(control);
-    return control;
-}
-
-TwaEraFieldHost* TwaShihanEditDelegatePrivate::MakeControl(QWidget* parent) const {
-    return Configured(new TwaShihanEdit(parent));
-}
-
 QWidget* TwaShihanEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                              const QModelIndex&) const {
     Q_D(const TwaShihanEditDelegate);
@@ -79,10 +68,6 @@ QWidget* TwaShihanEditDelegate::createEditor(QWidget* parent, const QStyleOption
     d->PrepareEditor(control, option,
                      {control->GengoCombo(), control->YearEdit(), control->ShihanCombo()});
     return control;
-}
-
-TwaEraFieldHost* TwaShihanEditDelegatePrivate::EditorControl(QWidget* editor) const {
-    return qobject_cast<TwaShihanEdit*>(editor);
 }
 
 bool TwaShihanEditDelegatePrivate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
