@@ -32,16 +32,9 @@ bool TwaDateEditDelegate::SetEditStyle(TwaDateEdit::TwaDateEditStyle value) {
     return true;
 }
 
-void TwaDateEditDelegatePrivate::TextSettingsChanged() {
-    text_ = std::make_unique<wa::DateValueText>(
-        wa::DateTextSettings{static_cast<wa::TwaDateEditStyle>(style_), gengo_, showGannen_,
-                             static_cast<wa::TwaYeardigitSet>(yeardigit_)});
-}
-
 QString TwaDateEditDelegate::displayText(const QVariant& value, const QLocale&) const {
     Q_D(const TwaDateEditDelegate);
-    const auto serial = d->Serial(value);
-    return serial ? QString::fromStdString(d->text_->Text(*serial)) : QString();
+    return d->DisplayText(value);
 }
 
 QWidget* TwaDateEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

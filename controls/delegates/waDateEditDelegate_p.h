@@ -10,7 +10,8 @@
 /// The settings of a TwaDateEditDelegate, the text it shows and how a value goes into its editor
 /// and back.
 class TwaDateEditDelegatePrivate
-    : public TwaControlItemDelegatePrivate<TwaDateEdit, wa::DateValueText> {
+    : public TwaControlItemDelegatePrivate<TwaDateEdit, wa::DateValueText, wa::DateTextSettings,
+                                           wa::TwaDateEditStyle> {
     Q_DECLARE_PUBLIC(TwaDateEditDelegate)
 
   public:
@@ -18,5 +19,4 @@ class TwaDateEditDelegatePrivate
     bool LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const override;
     void StoreValue(TwaEraFieldHost* control, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
-    void TextSettingsChanged() override;
 };

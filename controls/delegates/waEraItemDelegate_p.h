@@ -74,8 +74,9 @@ class TwaEraItemDelegatePrivate {
 
 /// The private class of the delegate of one control: the control it makes and configures, the
 /// style it keeps for it and the text it shows. The date and the period delegates each say how
-/// a value goes into their control and back (LoadValue, StoreValue) and how the text is made.
-template <class Control, class Text>
+/// a value goes into their control and back (LoadValue, StoreValue). Text shows a value from
+/// TextSettings, whose style is CoreStyle.
+template <class Control, class Text, class TextSettings, class CoreStyle>
 class TwaControlItemDelegatePrivate : public TwaEraItemDelegatePrivate {
   public:
     /// The control's edit style and year-digit setting.
@@ -89,6 +90,16 @@ class TwaControlItemDelegatePrivate : public TwaEraItemDelegatePrivate {
     }
     TwaEraFieldHost* EditorControl(QWidget* editor) const override {
         return qobject_cast<Control*>(editor);
+    }
+    void TextSettingsChanged() override {
+        text_ =
+            std::make_unique<Text>(TextSettings{static_cast<CoreStyle>(style_), gengo_, showGannen_,
+                                                static_cast<wa::TwaYeardigitSet>(yeardigit_)});
+    }
+    /// The text a cell of value shows: empty for NULL or a value that is no date.
+    QString DisplayText(const QVariant& value) const {
+        const auto serial = Serial(value);
+        return serial ? QString::fromStdString(text_->Text(*serial)) : QString();
     }
     /// control with the delegate's settings.
     Control* Configured(Control* control) const {

@@ -49,16 +49,9 @@ bool TwaShihanEditDelegate::SetLastDateRole(int role) {
     return true;
 }
 
-void TwaShihanEditDelegatePrivate::TextSettingsChanged() {
-    text_ = std::make_unique<wa::ShihanValueText>(
-        wa::ShihanTextSettings{static_cast<wa::TwaShihanEditStyle>(style_), gengo_, showGannen_,
-                               static_cast<wa::TwaYeardigitSet>(yeardigit_)});
-}
-
 QString TwaShihanEditDelegate::displayText(const QVariant& value, const QLocale&) const {
     Q_D(const TwaShihanEditDelegate);
-    const auto serial = d->Serial(value);
-    return serial ? QString::fromStdString(d->text_->Text(*serial)) : QString();
+    return d->DisplayText(value);
 }
 
 QWidget* TwaShihanEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -10,7 +10,8 @@
 /// The settings of a TwaShihanEditDelegate, the text it shows and how a value goes into its editor
 /// and back.
 class TwaShihanEditDelegatePrivate
-    : public TwaControlItemDelegatePrivate<TwaShihanEdit, wa::ShihanValueText> {
+    : public TwaControlItemDelegatePrivate<TwaShihanEdit, wa::ShihanValueText,
+                                           wa::ShihanTextSettings, wa::TwaShihanEditStyle> {
     Q_DECLARE_PUBLIC(TwaShihanEditDelegate)
 
   public:
@@ -18,6 +19,5 @@ class TwaShihanEditDelegatePrivate
     bool LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const override;
     void StoreValue(TwaEraFieldHost* control, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
-    void TextSettingsChanged() override;
     int lastDateRole_ = Qt::UserRole;
 };
