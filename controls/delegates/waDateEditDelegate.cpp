@@ -3,7 +3,6 @@
 
 #include "waDateEditDelegate.h"
 #include "waDateEditDelegate_p.h"
-#include "waEnumMember.h"
 
 #include "today_value.h"
 
@@ -22,14 +21,7 @@ bool TwaDateEditDelegate::setEditStyle(TwaDateEdit::TwaDateEditStyle value) {
 
 bool TwaDateEditDelegate::SetEditStyle(TwaDateEdit::TwaDateEditStyle value) {
     Q_D(TwaDateEditDelegate);
-    if (!IsEnumMember(value))
-        return false;
-    if (value != d->style_) {
-        d->style_ = value;
-        d->SettingsChanged();
-        emit editStyleChanged(EditStyle());
-    }
-    return true;
+    return d->StoreStyle(value, &TwaDateEditDelegate::editStyleChanged);
 }
 
 QString TwaDateEditDelegate::displayText(const QVariant& value, const QLocale&) const {
