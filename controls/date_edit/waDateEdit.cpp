@@ -62,9 +62,6 @@ static_assert(+TwaDateEdit::desYearMonthDayHMS == +wa::desYearMonthDayHMS &&
               +TwaDateEdit::desHourMinuteSecond == +wa::desHourMinuteSecond &&
               +TwaDateEdit::desHourMinute == +wa::desHourMinute &&
               +TwaDateEdit::desHour == +wa::desHour);
-static_assert(+TwaDateEdit::rpReport == +wa::rpReport && +TwaDateEdit::rpClamp == +wa::rpClamp &&
-              +TwaDateEdit::rpRestore == +wa::rpRestore && +TwaDateEdit::rpClear == +wa::rpClear &&
-              +TwaDateEdit::rpRefuse == +wa::rpRefuse);
 
 TwaDateEditPrivate::TwaDateEditPrivate() : value_(*this) {
     valueCore = &value_;
@@ -261,31 +258,22 @@ bool TwaDateEdit::setDateTimeRange(const QDateTime& minimum, const QDateTime& ma
         maximum.isValid() ? std::optional(TwaFieldHostPrivate::Serial(maximum)) : std::nullopt);
 }
 
-bool TwaDateEdit::setMaximumDate(const QDate& value) {
-    return setMaximumDateTime(value.isValid() ? value.endOfDay() : QDateTime());
+std::optional<TwaDateEditPrivate::RangeEnd> TwaDateEditPrivate::DayEnd(QDate day, bool last) const {
+    // An invalid day removes that end.
+    if (!day.isValid())
+        return RangeEnd();
+    return RangeEnd(Serial(last ? day.endOfDay() : day.startOfDay()));
 }
 
-bool TwaDateEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
-    return setDateTimeRange(minimum.isValid() ? minimum.startOfDay() : QDateTime(),
-                            maximum.isValid() ? maximum.endOfDay() : QDateTime());
-}
-
-bool TwaDateEditPrivate::SetRange(std::optional<wa::TDateTime> minimum,
-                                  std::optional<wa::TDateTime> maximum) {
-    wa::DateRange range;
-    if (!range.Set(minimum, maximum))
-        return false;
-    if (StoreRange(range, FGengoCombo))
-        emit q_func()->rangeChanged(q_func()->minimumDateTime(), q_func()->maximumDateTime());
-    return true;
-}
-
-bool TwaDateEdit::SetRangePolicy(TwaRangePolicy value) {
-    if (!IsEnumMember(value))
-        return false;
-    if (d_func()->StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
-        emit rangePolicyChanged(RangePolicy());
-    return true;
+void TwaDateEditPrivate::TellRange(const wa::DateRange& before) {
+    Q_Q(TwaDateEdit);
+    const QDateTime minimum = q->minimumDateTime();
+    const QDateTime maximum = q->maximumDateTime();
+    emit q->rangeChanged(minimum, maximum);
+    if (before.Minimum() != value_.Range().Minimum())
+        emit q->minimumDateTimeChanged(minimum);
+    if (before.Maximum() != value_.Range().Maximum())
+        emit q->maximumDateTimeChanged(maximum);
 }
 
 void TwaDateEditPrivate::KeepInRange(wa::TDateTime formed) {
@@ -607,10 +595,13 @@ bool TwaDateEditPrivate::PasteWholeValue(const QString& text) {
 void TwaDateEditPrivate::AnnounceRecord() {
     Q_Q(TwaDateEdit);
     const quint32 kinds = value_.ErrorKinds().Bits();
-    if (kinds != toldErrorKinds_) {
-        toldErrorKinds_ = kinds;
-        emit q->ErrorKindsChanged();
-    }
+    if (kinds == toldErrorKinds_)
+        return;
+    const bool lowBitsChanged = quint16(kinds) != quint16(toldErrorKinds_);
+    toldErrorKinds_ = kinds;
+    if (lowBitsChanged)
+        emit q->errorKindsChanged(q->ErrorKinds());
+    emit q->errorKindFlagsChanged(q->ErrorKindFlags());
 }
 
 void TwaDateEditPrivate::AnnounceValue() {
@@ -865,23 +856,6 @@ QDateTime TwaDateEdit::minimumDateTime() const {
 
 QDateTime TwaDateEdit::maximumDateTime() const {
     return TwaFieldHostPrivate::QtDateTime(MaxDate());
-}
-
-QDate TwaDateEdit::minimumDate() const {
-    return minimumDateTime().date();
-}
-
-bool TwaDateEdit::setMinimumDate(const QDate& value) {
-    return setMinimumDateTime(value.startOfDay());
-}
-
-QDate TwaDateEdit::maximumDate() const {
-    return maximumDateTime().date();
-}
-
-TwaDateEdit::TwaRangePolicy TwaDateEdit::RangePolicy() const {
-    Q_D(const TwaDateEdit);
-    return static_cast<TwaRangePolicy>(d->value_.RangePolicy());
 }
 
 double TwaDateEdit::DateTime() {
@@ -1140,10 +1114,6 @@ void TwaDateEdit::setShowWeekday(bool value) {
     SetShowWeekday(value);
 }
 
-bool TwaDateEdit::setRangePolicy(TwaRangePolicy value) {
-    return SetRangePolicy(value);
-}
-
 bool TwaDateEdit::setDateTime(double value) {
     Q_D(TwaDateEdit);
     return d->RunQuietly([&] { SetDateTime(value); });
@@ -1217,6 +1187,10 @@ bool TwaDateEdit::showWeekday() const {
     return ShowWeekday();
 }
 
-TwaDateEdit::TwaRangePolicy TwaDateEdit::rangePolicy() const {
-    return RangePolicy();
+quint16 TwaDateEdit::errorKinds() const {
+    return ErrorKinds();
+}
+
+TwaDateEdit::TwaDateEditErrors TwaDateEdit::errorKindFlags() const {
+    return ErrorKindFlags();
 }

@@ -41,7 +41,8 @@ class TwaDateEditPrivate : public TwaEraFieldHostPrivate {
     /// The fourteen children in the order the core layout takes them.
     std::array<QWidget*, wa::kDateChildCount> Children() const;
     void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
-    bool SetRange(std::optional<wa::TDateTime> minimum, std::optional<wa::TDateTime> maximum);
+    std::optional<RangeEnd> DayEnd(QDate day, bool last) const override;
+    void TellRange(const wa::DateRange& before) override;
     /// The fields form a value outside the range: what RangePolicy says.
     void KeepInRange(wa::TDateTime formed);
     void PlaceWeekday(const std::optional<wa::Bounds>& bounds);

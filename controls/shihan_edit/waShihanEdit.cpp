@@ -32,10 +32,6 @@ static_assert(+TwaShihanEdit::NendoShihanki == +wa::NendoShihanki &&
               +TwaShihanEdit::NenShihanki == +wa::NenShihanki &&
               +TwaShihanEdit::NendoHanki == +wa::NendoHanki &&
               +TwaShihanEdit::NenHanki == +wa::NenHanki);
-static_assert(+TwaShihanEdit::rpReport == +wa::rpReport &&
-              +TwaShihanEdit::rpClamp == +wa::rpClamp &&
-              +TwaShihanEdit::rpRestore == +wa::rpRestore &&
-              +TwaShihanEdit::rpClear == +wa::rpClear && +TwaShihanEdit::rpRefuse == +wa::rpRefuse);
 
 TwaShihanEditPrivate::TwaShihanEditPrivate()
     : TwaEraFieldHostPrivate(kShihanTraits), value_(*this) {
@@ -221,52 +217,19 @@ QString TwaShihanEditPrivate::QuietStr(int index) {
         .value_or(QString());
 }
 
-QDate TwaShihanEdit::minimumDate() const {
-    Q_D(const TwaShihanEdit);
-    return TwaFieldHostPrivate::QtDateTime(d->value_.Range().Minimum().value_or(wa::kBaseDate))
-        .date();
+std::optional<TwaShihanEditPrivate::RangeEnd> TwaShihanEditPrivate::DayEnd(QDate day,
+                                                                           bool last) const {
+    if (!day.isValid())
+        return std::nullopt;
+    // The control's own first and last day are no end.
+    if (day == (last ? QDate(9999, 12, 31) : QDate(1873, 1, 1)))
+        return RangeEnd();
+    return RangeEnd(SerialDay(day));
 }
 
-QDate TwaShihanEdit::maximumDate() const {
-    Q_D(const TwaShihanEdit);
-    return d->value_.Range().Maximum()
-               ? TwaFieldHostPrivate::QtDateTime(*d->value_.Range().Maximum()).date()
-               : QDate(9999, 12, 31);
-}
-
-bool TwaShihanEdit::setMinimumDate(const QDate& value) {
-    Q_D(TwaShihanEdit);
-    return value.isValid() && d->SetRange(value, maximumDate());
-}
-
-bool TwaShihanEdit::setMaximumDate(const QDate& value) {
-    Q_D(TwaShihanEdit);
-    return value.isValid() && d->SetRange(minimumDate(), value);
-}
-
-bool TwaShihanEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
-    Q_D(TwaShihanEdit);
-    return minimum.isValid() && maximum.isValid() && d->SetRange(minimum, maximum);
-}
-
-bool TwaShihanEditPrivate::SetRange(QDate minimum, QDate maximum) {
-    wa::DateRange range;
-    const auto end = [](QDate day, QDate unlimited) {
-        return day == unlimited ? std::nullopt : std::optional(SerialDay(day));
-    };
-    if (!range.Set(end(minimum, QDate(1873, 1, 1)), end(maximum, QDate(9999, 12, 31))))
-        return false;
-    if (StoreRange(range, FGengoCombo))
-        emit q_func()->rangeChanged(q_func()->minimumDate(), q_func()->maximumDate());
-    return true;
-}
-
-bool TwaShihanEdit::SetRangePolicy(TwaRangePolicy value) {
-    if (!IsEnumMember(value))
-        return false;
-    if (d_func()->StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
-        emit rangePolicyChanged(RangePolicy());
-    return true;
+void TwaShihanEditPrivate::TellRange(const wa::DateRange&) {
+    Q_Q(TwaShihanEdit);
+    emit q->rangeChanged(q->minimumDate(), q->maximumDate());
 }
 
 void TwaShihanEditPrivate::KeepInRange(wa::TDateTime first) {
@@ -321,11 +284,17 @@ void TwaShihanEditPrivate::AnnounceValue() {
         return;
     const QDate first = probed->empty ? QDate() : QtDateTime(probed->first).date();
     const QDate last = probed->empty ? QDate() : QtDateTime(probed->last).date();
-    if (first == toldFirst_ && last == toldLast_)
+    const bool firstChanged = first != toldFirst_;
+    const bool lastChanged = last != toldLast_;
+    if (!firstChanged && !lastChanged)
         return;
     toldFirst_ = first;
     toldLast_ = last;
     emit q->periodChanged(first, last);
+    if (firstChanged)
+        emit q->firstDateValueChanged(first);
+    if (lastChanged)
+        emit q->lastDateValueChanged(last);
 }
 
 bool TwaShihanEditPrivate::InputAcceptable() const {
@@ -462,11 +431,6 @@ TwaShihanEditLabel* TwaShihanEdit::YearLabel() const {
     return d->FYearLabel;
 }
 
-TwaShihanEdit::TwaRangePolicy TwaShihanEdit::RangePolicy() const {
-    Q_D(const TwaShihanEdit);
-    return static_cast<TwaRangePolicy>(d->value_.RangePolicy());
-}
-
 bool TwaShihanEdit::setEditStyle(TwaShihanEditStyle value) {
     return SetEditStyle(value);
 }
@@ -479,10 +443,6 @@ bool TwaShihanEdit::setYeardigit(TwaYeardigitsSet value) {
     return SetYeardigit(value);
 }
 
-bool TwaShihanEdit::setRangePolicy(TwaRangePolicy value) {
-    return SetRangePolicy(value);
-}
-
 TwaShihanEdit::TwaShihanEditStyle TwaShihanEdit::editStyle() const {
     return EditStyle();
 }
@@ -493,8 +453,4 @@ bool TwaShihanEdit::editGengo() const {
 
 TwaShihanEdit::TwaYeardigitsSet TwaShihanEdit::yeardigit() const {
     return Yeardigit();
-}
-
-TwaShihanEdit::TwaRangePolicy TwaShihanEdit::rangePolicy() const {
-    return RangePolicy();
 }

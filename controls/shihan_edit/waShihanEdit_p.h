@@ -46,7 +46,8 @@ class TwaShihanEditPrivate : public TwaEraFieldHostPrivate {
         const auto answer = RunQuietly([&] { return value_.ReadQuietly(told, read); });
         return answer ? *answer : std::nullopt;
     }
-    bool SetRange(QDate minimum, QDate maximum);
+    std::optional<RangeEnd> DayEnd(QDate day, bool last) const override;
+    void TellRange(const wa::DateRange& before) override;
     /// The fields form a period outside the range: what RangePolicy says.
     void KeepInRange(wa::TDateTime first);
 
