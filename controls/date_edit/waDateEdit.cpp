@@ -63,7 +63,8 @@ static_assert(+TwaDateEdit::desYearMonthDayHMS == +wa::desYearMonthDayHMS &&
               +TwaDateEdit::desHourMinute == +wa::desHourMinute &&
               +TwaDateEdit::desHour == +wa::desHour);
 
-TwaDateEditPrivate::TwaDateEditPrivate() : value_(*this) {
+TwaDateEditPrivate::TwaDateEditPrivate()
+    : TwaEraFieldHostPrivate(wa::kDateFieldCount), value_(*this) {
     valueCore = &value_;
     eraValue = &value_;
 }
@@ -276,39 +277,18 @@ void TwaDateEditPrivate::TellRange(const wa::DateRange& before) {
         emit q->maximumDateTimeChanged(maximum);
 }
 
-void TwaDateEditPrivate::KeepInRange(wa::TDateTime formed) {
-    Q_Q(TwaDateEdit);
-    RunSetting([&] {
-        switch (value_.RangePolicy()) {
-            case wa::rpReport:
-                break;
-            case wa::rpClamp:
-                value_.SetDateTime(value_.NearestInRange(formed));
-                value_.ShowValue();
-                break;
-            case wa::rpRestore:
-                if (toldValue_ == wa::kEmptyMarker) {
-                    value_.SetEditEmpty();
-                } else {
-                    value_.SetDateTime(toldValue_);
-                    value_.ShowValue();
-                }
-                break;
-            case wa::rpClear:
-                value_.SetEditEmpty();
-                break;
-            case wa::rpRefuse:
-                for (int field = 0; field < wa::kDateFieldCount; ++field) {
-                    QWidget* widget = FieldWidget(field);
-                    if (widget && qobject_cast<TwaFieldCombo*>(widget))
-                        SetItemIndex(field, keptItems_[field]);
-                    else
-                        SetText(field, keptTexts_[field]);
-                }
-                break;
-        }
-        FieldsChanged();
-    });
+void TwaDateEditPrivate::WriteNearestInRange(wa::TDateTime formed) {
+    value_.SetDateTime(value_.NearestInRange(formed));
+    value_.ShowValue();
+}
+
+void TwaDateEditPrivate::RestoreTold() {
+    if (toldValue_ == wa::kEmptyMarker) {
+        value_.SetEditEmpty();
+    } else {
+        value_.SetDateTime(toldValue_);
+        value_.ShowValue();
+    }
 }
 
 void TwaDateEditPrivate::PlaceWeekday(const std::optional<wa::Bounds>& bounds) {
@@ -608,18 +588,9 @@ void TwaDateEditPrivate::AnnounceValue() {
     Q_Q(TwaDateEdit);
     ShowTypedWeekday();
     const auto probed = value_.Probe();
-    if (probed && !probed->empty && !value_.InRange(probed->value) && !keepingInRange_) {
-        keepingInRange_ = true;
-        KeepInRange(probed->value);
-        keepingInRange_ = false;
+    const bool outside = probed && !probed->empty && !value_.InRange(probed->value);
+    if (KeepInRange(outside ? std::optional(probed->value) : std::nullopt))
         return;
-    }
-    if (!probed || probed->empty || value_.InRange(probed->value)) {
-        for (int field = 0; field < wa::kDateFieldCount; ++field) {
-            keptTexts_[field] = Text(field);
-            keptItems_[field] = ItemIndex(field);
-        }
-    }
     TellAcceptable(probed.has_value());
     if (!probed)
         return;

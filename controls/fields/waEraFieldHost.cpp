@@ -20,6 +20,9 @@ static_assert(+TwaEraFieldHost::rpReport == +wa::rpReport &&
               +TwaEraFieldHost::rpClear == +wa::rpClear &&
               +TwaEraFieldHost::rpRefuse == +wa::rpRefuse);
 
+TwaEraFieldHostPrivate::TwaEraFieldHostPrivate(int fieldCount, TwaFieldHostTraits hostTraits)
+    : TwaFieldHostPrivate(hostTraits), keptTexts_(fieldCount), keptItems_(fieldCount) {}
+
 TwaEraFieldHost::TwaEraFieldHost(TwaEraFieldHostPrivate& dd, QWidget* parent)
     : TwaFieldHost(dd, parent) {}
 
@@ -119,6 +122,45 @@ bool TwaEraFieldHostPrivate::SetRange(RangeEnd minimum, RangeEnd maximum) {
         emit q->minimumDateChanged(FirstDay(range));
     if (LastDay(range) != LastDay(before))
         emit q->maximumDateChanged(LastDay(range));
+    return true;
+}
+
+bool TwaEraFieldHostPrivate::KeepInRange(std::optional<wa::TDateTime> outside) {
+    if (!outside) {
+        for (int field = 0; field < static_cast<int>(keptTexts_.size()); ++field) {
+            keptTexts_[field] = Text(field);
+            keptItems_[field] = ItemIndex(field);
+        }
+        return false;
+    }
+    if (keepingInRange_)
+        return false;
+    keepingInRange_ = true;
+    RunSetting([&] {
+        switch (eraValue->RangePolicy()) {
+            case wa::rpReport:
+                break;
+            case wa::rpClamp:
+                WriteNearestInRange(*outside);
+                break;
+            case wa::rpRestore:
+                RestoreTold();
+                break;
+            case wa::rpClear:
+                eraValue->SetEditEmpty();
+                break;
+            case wa::rpRefuse:
+                for (int field = 0; field < static_cast<int>(keptTexts_.size()); ++field) {
+                    if (qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
+                        SetItemIndex(field, keptItems_[field]);
+                    else
+                        SetText(field, keptTexts_[field]);
+                }
+                break;
+        }
+        FieldsChanged();
+    });
+    keepingInRange_ = false;
     return true;
 }
 

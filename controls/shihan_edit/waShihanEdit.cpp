@@ -34,7 +34,7 @@ static_assert(+TwaShihanEdit::NendoShihanki == +wa::NendoShihanki &&
               +TwaShihanEdit::NenHanki == +wa::NenHanki);
 
 TwaShihanEditPrivate::TwaShihanEditPrivate()
-    : TwaEraFieldHostPrivate(kShihanTraits), value_(*this) {
+    : TwaEraFieldHostPrivate(wa::kShihanFieldCount, kShihanTraits), value_(*this) {
     valueCore = &value_;
     eraValue = &value_;
 }
@@ -232,53 +232,23 @@ void TwaShihanEditPrivate::TellRange(const wa::DateRange&) {
     emit q->rangeChanged(q->minimumDate(), q->maximumDate());
 }
 
-void TwaShihanEditPrivate::KeepInRange(wa::TDateTime first) {
-    Q_Q(TwaShihanEdit);
-    RunSetting([&] {
-        switch (value_.RangePolicy()) {
-            case wa::rpReport:
-                break;
-            case wa::rpClamp:
-                value_.SetDate(value_.Range().Nearest(first));
-                break;
-            case wa::rpRestore:
-                if (toldFirst_.isValid())
-                    value_.SetDate(SerialDay(toldFirst_));
-                else
-                    value_.SetEditEmpty();
-                break;
-            case wa::rpClear:
-                value_.SetEditEmpty();
-                break;
-            case wa::rpRefuse:
-                for (int field = 0; field < 3; ++field) {
-                    if (qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
-                        SetItemIndex(field, keptItems_[field]);
-                    else
-                        SetText(field, keptTexts_[field]);
-                }
-                break;
-        }
-        FieldsChanged();
-    });
+void TwaShihanEditPrivate::WriteNearestInRange(wa::TDateTime formed) {
+    value_.SetDate(value_.Range().Nearest(formed));
+}
+
+void TwaShihanEditPrivate::RestoreTold() {
+    if (toldFirst_.isValid())
+        value_.SetDate(SerialDay(toldFirst_));
+    else
+        value_.SetEditEmpty();
 }
 
 void TwaShihanEditPrivate::AnnounceValue() {
     Q_Q(TwaShihanEdit);
     const auto probed = value_.Probe();
     const bool outside = probed && !probed->empty && !value_.InRange(probed->first, probed->last);
-    if (outside && !keepingInRange_) {
-        keepingInRange_ = true;
-        KeepInRange(probed->first);
-        keepingInRange_ = false;
+    if (KeepInRange(outside ? std::optional(probed->first) : std::nullopt))
         return;
-    }
-    if (!outside) {
-        for (int field = 0; field < 3; ++field) {
-            keptTexts_[field] = Text(field);
-            keptItems_[field] = ItemIndex(field);
-        }
-    }
     TellAcceptable(probed.has_value());
     if (!probed)
         return;
