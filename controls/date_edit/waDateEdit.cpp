@@ -5,6 +5,7 @@
 #include "waDateEdit_p.h"
 #include "waEnumMember.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 #include <QToolButton>
 
@@ -597,8 +598,13 @@ void TwaDateEditPrivate::AnnounceValue() {
     const wa::TDateTime value = probed->empty ? wa::kEmptyMarker : probed->value;
     if (value == toldValue_)
         return;
-    const QDate day = Told(toldValue_).date();
+    const wa::TDateTime before = toldValue_;
     toldValue_ = value;
+    // Qt's date-time in local time costs a time-zone lookup: only for a listener.
+    if (!q->isSignalConnected(QMetaMethod::fromSignal(&TwaDateEdit::dateTimeChanged)) &&
+        !q->isSignalConnected(QMetaMethod::fromSignal(&TwaDateEdit::dateChanged)))
+        return;
+    const QDate day = Told(before).date();
     const QDateTime now = Told(value);
     emit q->dateTimeChanged(now);
     if (now.date() != day)

@@ -41,7 +41,12 @@ QWidget* TwaDateEditDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 }
 
 bool TwaDateEditDelegatePrivate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
-    return static_cast<TwaDateEdit*>(control)->setDateTimeValue(QtDateTime(value));
+    auto* edit = static_cast<TwaDateEdit*>(control);
+    // A day at midnight goes in as a day: no local time to resolve, none to shift in a gap.
+    const auto time = wa::DecodeTime(value);
+    if (time && time->hour == 0 && time->minute == 0 && time->second == 0 && time->millisecond == 0)
+        return edit->setDateValue(QtDate(value));
+    return edit->setDateTimeValue(QtDateTime(value));
 }
 
 void TwaDateEditDelegatePrivate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* model,
