@@ -144,25 +144,26 @@ int TwaFieldCombo::FaceFrameHeight() const {
     struct Measured {
         const QStyle* style;
         QString styleName;
-        QString fontKey;
+        QFont font;
         int height;
     };
     static std::optional<Measured> last;
-    const QString fontKey = font().key();
     if (last && last->style == style() && last->styleName == style()->name() &&
-        last->fontKey == fontKey)
+        last->font == font())
         return last->height;
     QStyleOptionComboBox option;
     initStyleOption(&option);
     option.rect = QRect(QPoint(0, 0), sizeHint());
     const QRect face =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    last = Measured{style(), style()->name(), fontKey, option.rect.height() - face.height()};
+    last = Measured{style(), style()->name(), font(), option.rect.height() - face.height()};
     return last->height;
 }
 
 void TwaFieldCombo::SetItems(const QStringList& items) {
-    clear();
+    // A new drop-down has nothing to clear: clearing tells assistive technology of a change.
+    if (count() > 0)
+        clear();
     addItems(items);
     SetIndexQuietly(-1);
 }
