@@ -58,8 +58,9 @@ void InstallFormFontSubstitutions() {
     QStringList substitutes{standIn};
     // Qt draws with the first installed substitute, so with VL Gothic there the others would
     // never be reached; sorting them loads a face of every gothic (some 3 ms and 1.4 MiB at
-    // start).
-    if (!QFontDatabase::hasFamily(standIn)) {
+    // start). The installed families are looked in directly: hasFamily would first run the
+    // name through fontconfig's substitution rules, a quarter of the program's start-up work.
+    if (!QFontDatabase::families().contains(standIn, Qt::CaseInsensitive)) {
         QStringList wideDigits;
         for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
             if (!IsGothic(family) || substitutes.contains(family))

@@ -10,7 +10,7 @@
 
 #include <sys/stat.h>
 
-#include <sstream>
+#include <string>
 #include <variant>
 
 #include "calendar_support.h"
@@ -377,9 +377,9 @@ void EraFileTest::fileThatCannotBeUsed() {
     if (kind == u"device"_s)
         path = "/dev/tty";
     const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
-    std::ostringstream errors;
+    std::string errors;
     QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)), SystemDescribed());
-    const QString line = QString::fromStdString(errors.str());
+    const QString line = QString::fromStdString(errors);
     QCOMPARE(line.count(u'\n'), 1);
     QVERIFY2(line.startsWith(u"WaControls: era file "_s + QString::fromUtf8(path) + u": "_s + what),
              qPrintable(line));
@@ -407,11 +407,10 @@ void EraFileTest::fileThatWouldPushASystemEraOut() {
     const QByteArray path = scratch.path().toUtf8() + "/eras.conf";
     Write(QString::fromUtf8(path), text);
     const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
-    std::ostringstream errors;
+    std::string errors;
     QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)), SystemDescribed());
-    QCOMPARE(QString::fromStdString(errors.str()), u"WaControls: era file "_s +
-                                                       QString::fromUtf8(path) + u": "_s + what +
-                                                       u"; the file is ignored\n"_s);
+    QCOMPARE(QString::fromStdString(errors), u"WaControls: era file "_s + QString::fromUtf8(path) +
+                                                 u": "_s + what + u"; the file is ignored\n"_s);
 }
 
 void EraFileTest::wrongFileLeavesOneLineAndTheSystemData() {
@@ -419,9 +418,9 @@ void EraFileTest::wrongFileLeavesOneLineAndTheSystemData() {
     const QByteArray path = scratch.path().toUtf8() + "/eras.conf";
     Write(QString::fromUtf8(path), "2040-04-01 未来\n2040-02-30 遠未来\n2041-13-01 x\n");
     const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
-    std::ostringstream errors;
+    std::string errors;
     QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)), SystemDescribed());
-    QCOMPARE(QString::fromStdString(errors.str()),
+    QCOMPARE(QString::fromStdString(errors),
              u"WaControls: era file "_s + QString::fromUtf8(path) +
                  u", line 2: 2040-02-30 is not a day; the file is ignored\n"_s);
 }
@@ -455,9 +454,9 @@ void EraFileTest::lineWithEscapeSequencesIsShownEscaped() {
     const QByteArray path = scratch.path().toUtf8() + "/eras.conf";
     Write(QString::fromUtf8(path), "\x1b[2J\x1b]0;owned\x07 未来\n");
     const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
-    std::ostringstream errors;
+    std::string errors;
     QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)), SystemDescribed());
-    const std::string line = errors.str();
+    const std::string line = errors;
     QCOMPARE(QString::fromStdString(line),
              u"WaControls: era file "_s + QString::fromUtf8(path) +
                  u", line 1: \"\\x1b[2J\\x1b]0;owned\\x07\" is not a date YYYY-MM-DD; the file "
@@ -469,10 +468,10 @@ void EraFileTest::goodFileLeavesNoLine() {
     const QByteArray path = scratch.path().toUtf8() + "/eras.conf";
     Write(QString::fromUtf8(path), kFuture);
     const ScopedEnv named("WACONTROLS_ERA_FILE", &path);
-    std::ostringstream errors;
+    std::string errors;
     QCOMPARE(Describe(wa::WithEraFile(SystemEras(), errors)),
              QStringList{u"未来 2040-04-01 M file"_s} + SystemDescribed());
-    QVERIFY(errors.str().empty());
+    QVERIFY(errors.empty());
 }
 
 QTEST_GUILESS_MAIN(EraFileTest)

@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include <atomic>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,7 +43,7 @@ std::string EraLookups() {
 }
 
 std::string EraFileReads() {
-    std::ostringstream errors;
+    std::string errors;
     std::string out;
     for (const Era& era : WithEraFile(LoadEraTableFromIcu(), errors))
         out += era.name + ' ';
@@ -53,7 +52,7 @@ std::string EraFileReads() {
         "2040-04-01 未来 Mirai\n",
         EraTable());
     out += std::holds_alternative<std::vector<Era>>(applied) ? "applied" : "refused";
-    return out + errors.str();
+    return out + errors;
 }
 
 std::string Holidays() {

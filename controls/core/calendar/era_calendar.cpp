@@ -8,8 +8,8 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string_view>
 #include <tuple>
@@ -51,8 +51,19 @@ Table Prepare(std::vector<Era> eras) {
     return table;
 }
 
+// Standard error through C's stream rather than std::cerr: the iostreams' start-up (their
+// objects and the classic locale's facets) would add some 450 KiB of libstdc++'s pages to every
+// process that links the core, for a line that is hardly ever written.
+Table ReadIcuTable() {
+    std::string errors;
+    Table table = Prepare(WithEraFile(LoadEraTableFromIcu(), errors));
+    if (!errors.empty())
+        std::fputs(errors.c_str(), stderr);
+    return table;
+}
+
 const Table& IcuTable() {
-    static const Table table = Prepare(WithEraFile(LoadEraTableFromIcu(), std::cerr));
+    static const Table table = ReadIcuTable();
     return table;
 }
 

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <set>
 #include <system_error>
 #include <tuple>
@@ -332,7 +331,7 @@ std::optional<std::string> FindEraFile() {
     return std::nullopt;
 }
 
-std::vector<Era> WithEraFile(std::vector<Era> system, std::ostream& errors) {
+std::vector<Era> WithEraFile(std::vector<Era> system, std::string& errors) {
     const std::optional<std::string> path = FindEraFile();
     if (!path)
         return system;
@@ -341,7 +340,8 @@ std::vector<Era> WithEraFile(std::vector<Era> system, std::ostream& errors) {
         if (error.line > 0)
             message += ", line " + std::to_string(error.line);
         message += ": " + error.what + "; the file is ignored";
-        errors << EscapedForTerminal(message) << '\n';
+        errors += EscapedForTerminal(message);
+        errors += '\n';
         return system;
     };
     // Only a regular file: opening a FIFO, a terminal or a device for reading can wait for ever.

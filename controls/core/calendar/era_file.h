@@ -19,7 +19,6 @@
 // $XDG_CONFIG_DIRS (/etc/xdg when unset or empty; relative folders are skipped).
 #pragma once
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,12 +60,13 @@ WA_CORE_AUTOTEST_EXPORT std::optional<std::string> FindEraFile();
 // The system table with the era file in use applied. A file that is not a regular file (a FIFO,
 // device, socket or folder), cannot be read, is larger than kMaxEraFileSize or is wrong, or whose
 // eras would push an era of the system table out of the kMaxEras the table holds, is ignored as a
-// whole: one line on errors (as EscapedForTerminal shows it) names the file, the line and what
-// is wrong, and the system table comes back unchanged.
-// text for a terminal: every byte that is not well-formed UTF-8, every C0 control and DEL as
-// \xNN, every C1 control, bidirectional control and line or paragraph separator as \uNNNN.
-WA_CORE_AUTOTEST_EXPORT std::string EscapedForTerminal(std::string_view text);
+// whole: one line appended to errors (as EscapedForTerminal shows it, ending in a line feed)
+// names the file, the line and what is wrong, and the system table comes back unchanged.
+WA_CORE_AUTOTEST_EXPORT std::vector<Era> WithEraFile(std::vector<Era> system, std::string& errors);
 
-WA_CORE_AUTOTEST_EXPORT std::vector<Era> WithEraFile(std::vector<Era> system, std::ostream& errors);
+// The text as a terminal may show it: every byte that is not well-formed UTF-8, every C0 control
+// and DEL as \xNN, every C1 control, bidirectional control and line or paragraph separator as
+// \uNNNN.
+WA_CORE_AUTOTEST_EXPORT std::string EscapedForTerminal(std::string_view text);
 
 }  // namespace wa
