@@ -81,6 +81,7 @@ void TwaFieldHost::BuildIfParented() {
     InstallDefaultMessageSink();
     InstallTextTranslator();
     d->colors_.SetDefaultColor();
+    d->layout_.SetChildFace(font());
     d->BuildChildren();
 }
 
@@ -88,7 +89,7 @@ TwaFieldCombo* TwaFieldHostPrivate::InitCombo(int field, const QString& name, bo
     Q_Q(TwaFieldHost);
     auto* box = new TwaFieldCombo(q);
     box->setObjectName(name);
-    box->setFont(TwaFieldLayout::Detached(q->font()));
+    layout_.AdoptChild(box, q->font());
     box->move(0, box->y());
     q->RegisterField(field, box, coloured);
     // The item is drawn in the closed drop-down's face, so the drop-down is higher than an
@@ -104,7 +105,7 @@ TwaFieldEdit* TwaFieldHostPrivate::InitFieldEdit(int field, const QString& name)
     Q_Q(TwaFieldHost);
     auto* edit = new TwaFieldEdit(q);
     edit->setObjectName(name);
-    edit->setFont(TwaFieldLayout::Detached(q->font()));
+    layout_.AdoptChild(edit, q->font());
     edit->SetColor(colors_.Color());
     edit->SetMaxLength(2);
     q->RegisterField(field, edit, true);
@@ -165,7 +166,7 @@ TwaDateEditLabel* TwaFieldHostPrivate::InitUnitLabel(const QString& name, const 
     Q_Q(TwaFieldHost);
     auto* label = new TwaDateEditLabel(q);
     label->setObjectName(name);
-    label->setFont(TwaFieldLayout::Detached(q->font()));
+    layout_.AdoptChild(label, q->font());
     label->SetColor(colors_.CaptionColor());
     label->SetText(text);
     label->setFocusPolicy(Qt::NoFocus);

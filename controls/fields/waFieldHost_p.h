@@ -188,8 +188,8 @@ class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldHostPrivate : public wa::EditFields,
     }
 
     ///@{
-    /// Set-up of the children, each with the control as parent and a copy of its font that
-    /// no longer follows it. A field is registered under its number; coloured fields take
+    /// Set-up of the children, each with the control as parent, following its font
+    /// (TwaFieldLayout::AdoptChild). A field is registered under its number; coloured fields take
     /// Color and the disabled colours in ApplyEnabledColors, every drop-down is enabled and
     /// disabled with the control.
     TwaFieldCombo* InitCombo(int field, const QString& name, bool coloured);
