@@ -142,23 +142,23 @@ QSize TwaFieldCombo::sizeHint() const {
 int TwaFieldCombo::FaceFrameHeight() const {
     // The drop-downs of a form share their style and font: measuring the frame asks for the
     // size hint, which loads the font of each new drop-down.
+    // A font is compared as a font: most drop-downs share their control's, and so its data.
     struct Measured {
         const QStyle* style;
         QString styleName;
-        QString fontKey;
+        QFont font;
         int height;
     };
     static std::optional<Measured> last;
-    const QString fontKey = font().key();
     if (last && last->style == style() && last->styleName == style()->name() &&
-        last->fontKey == fontKey)
+        last->font == font())
         return last->height;
     QStyleOptionComboBox option;
     initStyleOption(&option);
     option.rect = QRect(QPoint(0, 0), sizeHint());
     const QRect face =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    last = Measured{style(), style()->name(), fontKey, option.rect.height() - face.height()};
+    last = Measured{style(), style()->name(), font(), option.rect.height() - face.height()};
     return last->height;
 }
 
