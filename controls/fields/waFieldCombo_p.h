@@ -41,7 +41,8 @@ class TwaFieldComboPrivate : public TwaFieldColours {
     // whose signal then stays untold.
     template <class Tell>
     bool TellListener(TwaFieldCombo* box, Tell&& tell) const {
-        if (!listener)
+        // Blocked signals keep the listener untold too, as they would a connection.
+        if (!listener || box->signalsBlocked())
             return true;
         const QPointer<TwaFieldCombo> alive(box);
         tell(*listener);

@@ -38,7 +38,8 @@ class TwaFieldEditPrivate : public TwaFieldColours {
     // signal then stays untold.
     template <class Tell>
     bool TellListener(TwaFieldEdit* edit, Tell&& tell) const {
-        if (!listener)
+        // Blocked signals keep the listener untold too, as they would a connection.
+        if (!listener || edit->signalsBlocked())
             return true;
         const QPointer<TwaFieldEdit> alive(edit);
         tell(*listener);
