@@ -5,6 +5,7 @@
 #include "waDateEdit_p.h"
 #include "waEnumMember.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 #include <QToolButton>
 
@@ -62,11 +63,9 @@ static_assert(+TwaDateEdit::desYearMonthDayHMS == +wa::desYearMonthDayHMS &&
               +TwaDateEdit::desHourMinuteSecond == +wa::desHourMinuteSecond &&
               +TwaDateEdit::desHourMinute == +wa::desHourMinute &&
               +TwaDateEdit::desHour == +wa::desHour);
-static_assert(+TwaDateEdit::rpReport == +wa::rpReport && +TwaDateEdit::rpClamp == +wa::rpClamp &&
-              +TwaDateEdit::rpRestore == +wa::rpRestore && +TwaDateEdit::rpClear == +wa::rpClear &&
-              +TwaDateEdit::rpRefuse == +wa::rpRefuse);
 
-TwaDateEditPrivate::TwaDateEditPrivate() : value_(*this) {
+TwaDateEditPrivate::TwaDateEditPrivate()
+    : TwaEraFieldHostPrivate(wa::kDateFieldCount), value_(*this) {
     valueCore = &value_;
     eraValue = &value_;
 }
@@ -261,66 +260,36 @@ bool TwaDateEdit::setDateTimeRange(const QDateTime& minimum, const QDateTime& ma
         maximum.isValid() ? std::optional(TwaFieldHostPrivate::Serial(maximum)) : std::nullopt);
 }
 
-bool TwaDateEdit::setMaximumDate(const QDate& value) {
-    return setMaximumDateTime(value.isValid() ? value.endOfDay() : QDateTime());
+std::optional<TwaDateEditPrivate::RangeEnd> TwaDateEditPrivate::DayEnd(QDate day, bool last) const {
+    // An invalid day removes that end.
+    if (!day.isValid())
+        return RangeEnd();
+    return RangeEnd(Serial(last ? day.endOfDay() : day.startOfDay()));
 }
 
-bool TwaDateEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
-    return setDateTimeRange(minimum.isValid() ? minimum.startOfDay() : QDateTime(),
-                            maximum.isValid() ? maximum.endOfDay() : QDateTime());
-}
-
-bool TwaDateEditPrivate::SetRange(std::optional<wa::TDateTime> minimum,
-                                  std::optional<wa::TDateTime> maximum) {
-    wa::DateRange range;
-    if (!range.Set(minimum, maximum))
-        return false;
-    if (StoreRange(range, FGengoCombo))
-        emit q_func()->rangeChanged(q_func()->minimumDateTime(), q_func()->maximumDateTime());
-    return true;
-}
-
-bool TwaDateEdit::SetRangePolicy(TwaRangePolicy value) {
-    if (!IsEnumMember(value))
-        return false;
-    if (d_func()->StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
-        emit rangePolicyChanged(RangePolicy());
-    return true;
-}
-
-void TwaDateEditPrivate::KeepInRange(wa::TDateTime formed) {
+void TwaDateEditPrivate::TellRange(const wa::DateRange& before) {
     Q_Q(TwaDateEdit);
-    RunSetting([&] {
-        switch (value_.RangePolicy()) {
-            case wa::rpReport:
-                break;
-            case wa::rpClamp:
-                value_.SetDateTime(value_.NearestInRange(formed));
-                value_.ShowValue();
-                break;
-            case wa::rpRestore:
-                if (toldValue_ == wa::kEmptyMarker) {
-                    value_.SetEditEmpty();
-                } else {
-                    value_.SetDateTime(toldValue_);
-                    value_.ShowValue();
-                }
-                break;
-            case wa::rpClear:
-                value_.SetEditEmpty();
-                break;
-            case wa::rpRefuse:
-                for (int field = 0; field < wa::kDateFieldCount; ++field) {
-                    QWidget* widget = FieldWidget(field);
-                    if (widget && qobject_cast<TwaFieldCombo*>(widget))
-                        SetItemIndex(field, keptItems_[field]);
-                    else
-                        SetText(field, keptTexts_[field]);
-                }
-                break;
-        }
-        FieldsChanged();
-    });
+    const QDateTime minimum = q->minimumDateTime();
+    const QDateTime maximum = q->maximumDateTime();
+    emit q->rangeChanged(minimum, maximum);
+    if (before.Minimum() != value_.Range().Minimum())
+        emit q->minimumDateTimeChanged(minimum);
+    if (before.Maximum() != value_.Range().Maximum())
+        emit q->maximumDateTimeChanged(maximum);
+}
+
+void TwaDateEditPrivate::WriteNearestInRange(wa::TDateTime formed) {
+    value_.SetDateTime(value_.NearestInRange(formed));
+    value_.ShowValue();
+}
+
+void TwaDateEditPrivate::RestoreTold() {
+    if (toldValue_ == wa::kEmptyMarker) {
+        value_.SetEditEmpty();
+    } else {
+        value_.SetDateTime(toldValue_);
+        value_.ShowValue();
+    }
 }
 
 void TwaDateEditPrivate::PlaceWeekday(const std::optional<wa::Bounds>& bounds) {
@@ -607,36 +576,35 @@ bool TwaDateEditPrivate::PasteWholeValue(const QString& text) {
 void TwaDateEditPrivate::AnnounceRecord() {
     Q_Q(TwaDateEdit);
     const quint32 kinds = value_.ErrorKinds().Bits();
-    if (kinds != toldErrorKinds_) {
-        toldErrorKinds_ = kinds;
-        emit q->ErrorKindsChanged();
-    }
+    if (kinds == toldErrorKinds_)
+        return;
+    const bool lowBitsChanged = quint16(kinds) != quint16(toldErrorKinds_);
+    toldErrorKinds_ = kinds;
+    if (lowBitsChanged)
+        emit q->errorKindsChanged(q->ErrorKinds());
+    emit q->errorKindFlagsChanged(q->ErrorKindFlags());
 }
 
 void TwaDateEditPrivate::AnnounceValue() {
     Q_Q(TwaDateEdit);
     ShowTypedWeekday();
     const auto probed = value_.Probe();
-    if (probed && !probed->empty && !value_.InRange(probed->value) && !keepingInRange_) {
-        keepingInRange_ = true;
-        KeepInRange(probed->value);
-        keepingInRange_ = false;
+    const bool outside = probed && !probed->empty && !value_.InRange(probed->value);
+    if (KeepInRange(outside ? std::optional(probed->value) : std::nullopt))
         return;
-    }
-    if (!probed || probed->empty || value_.InRange(probed->value)) {
-        for (int field = 0; field < wa::kDateFieldCount; ++field) {
-            keptTexts_[field] = Text(field);
-            keptItems_[field] = ItemIndex(field);
-        }
-    }
     TellAcceptable(probed.has_value());
     if (!probed)
         return;
     const wa::TDateTime value = probed->empty ? wa::kEmptyMarker : probed->value;
     if (value == toldValue_)
         return;
-    const QDate day = Told(toldValue_).date();
+    const wa::TDateTime before = toldValue_;
     toldValue_ = value;
+    // Qt's date-time in local time costs a time-zone lookup: only for a listener.
+    if (!q->isSignalConnected(QMetaMethod::fromSignal(&TwaDateEdit::dateTimeChanged)) &&
+        !q->isSignalConnected(QMetaMethod::fromSignal(&TwaDateEdit::dateChanged)))
+        return;
+    const QDate day = Told(before).date();
     const QDateTime now = Told(value);
     emit q->dateTimeChanged(now);
     if (now.date() != day)
@@ -865,23 +833,6 @@ QDateTime TwaDateEdit::minimumDateTime() const {
 
 QDateTime TwaDateEdit::maximumDateTime() const {
     return TwaFieldHostPrivate::QtDateTime(MaxDate());
-}
-
-QDate TwaDateEdit::minimumDate() const {
-    return minimumDateTime().date();
-}
-
-bool TwaDateEdit::setMinimumDate(const QDate& value) {
-    return setMinimumDateTime(value.startOfDay());
-}
-
-QDate TwaDateEdit::maximumDate() const {
-    return maximumDateTime().date();
-}
-
-TwaDateEdit::TwaRangePolicy TwaDateEdit::RangePolicy() const {
-    Q_D(const TwaDateEdit);
-    return static_cast<TwaRangePolicy>(d->value_.RangePolicy());
 }
 
 double TwaDateEdit::DateTime() {
@@ -1140,10 +1091,6 @@ void TwaDateEdit::setShowWeekday(bool value) {
     SetShowWeekday(value);
 }
 
-bool TwaDateEdit::setRangePolicy(TwaRangePolicy value) {
-    return SetRangePolicy(value);
-}
-
 bool TwaDateEdit::setDateTime(double value) {
     Q_D(TwaDateEdit);
     return d->RunQuietly([&] { SetDateTime(value); });
@@ -1217,6 +1164,10 @@ bool TwaDateEdit::showWeekday() const {
     return ShowWeekday();
 }
 
-TwaDateEdit::TwaRangePolicy TwaDateEdit::rangePolicy() const {
-    return RangePolicy();
+quint16 TwaDateEdit::errorKinds() const {
+    return ErrorKinds();
+}
+
+TwaDateEdit::TwaDateEditErrors TwaDateEdit::errorKindFlags() const {
+    return ErrorKindFlags();
 }

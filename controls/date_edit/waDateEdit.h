@@ -56,83 +56,83 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_DECLARE_PRIVATE(TwaDateEdit)
     /// \property EditStyle
     /// \brief The fields shown.
-    /// The property is read by EditStyle(), written by SetEditStyle(), notified by
+    /// The property is read by editStyle(), written by setEditStyle(), notified by
     /// editStyleChanged().
-    Q_PROPERTY(TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY editStyleChanged)
+    Q_PROPERTY(TwaDateEditStyle EditStyle READ editStyle WRITE setEditStyle NOTIFY editStyleChanged)
     /// \property EditGengo
     /// \brief The era drop-down is in use.
-    /// The property is read by EditGengo(), written by SetEditGengo(), notified by
+    /// The property is read by editGengo(), written by setEditGengo(), notified by
     /// editGengoChanged().
-    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY editGengoChanged)
+    Q_PROPERTY(bool EditGengo READ editGengo WRITE setEditGengo NOTIFY editGengoChanged)
     /// \property EditAmpm
     /// \brief The AM/PM drop-down and the 12-hour clock are in use.
-    /// The property is read by EditAmpm(), written by SetEditAmpm(), notified by editAmpmChanged().
-    Q_PROPERTY(bool EditAmpm READ EditAmpm WRITE SetEditAmpm NOTIFY editAmpmChanged)
+    /// The property is read by editAmpm(), written by setEditAmpm(), notified by editAmpmChanged().
+    Q_PROPERTY(bool EditAmpm READ editAmpm WRITE setEditAmpm NOTIFY editAmpmChanged)
     /// \property LabelYear
     /// \brief The unit captions.
-    /// The property is read by LabelYear(), written by SetLabelYear(), notified by
+    /// The property is read by labelYear(), written by setLabelYear(), notified by
     /// labelYearChanged().
-    Q_PROPERTY(QString LabelYear READ LabelYear WRITE SetLabelYear NOTIFY labelYearChanged)
+    Q_PROPERTY(QString LabelYear READ labelYear WRITE setLabelYear NOTIFY labelYearChanged)
     /// \property LabelMonth
     /// \brief The unit captions.
-    /// The property is read by LabelMonth(), written by SetLabelMonth(), notified by
+    /// The property is read by labelMonth(), written by setLabelMonth(), notified by
     /// labelMonthChanged().
-    Q_PROPERTY(QString LabelMonth READ LabelMonth WRITE SetLabelMonth NOTIFY labelMonthChanged)
+    Q_PROPERTY(QString LabelMonth READ labelMonth WRITE setLabelMonth NOTIFY labelMonthChanged)
     /// \property LabelDay
     /// \brief The unit captions.
-    /// The property is read by LabelDay(), written by SetLabelDay(), notified by labelDayChanged().
-    Q_PROPERTY(QString LabelDay READ LabelDay WRITE SetLabelDay NOTIFY labelDayChanged)
+    /// The property is read by labelDay(), written by setLabelDay(), notified by labelDayChanged().
+    Q_PROPERTY(QString LabelDay READ labelDay WRITE setLabelDay NOTIFY labelDayChanged)
     /// \property LabelHour
     /// \brief The unit captions.
-    /// The property is read by LabelHour(), written by SetLabelHour(), notified by
+    /// The property is read by labelHour(), written by setLabelHour(), notified by
     /// labelHourChanged().
-    Q_PROPERTY(QString LabelHour READ LabelHour WRITE SetLabelHour NOTIFY labelHourChanged)
+    Q_PROPERTY(QString LabelHour READ labelHour WRITE setLabelHour NOTIFY labelHourChanged)
     /// \property LabelMinute
     /// \brief The unit captions.
-    /// The property is read by LabelMinute(), written by SetLabelMinute(), notified by
+    /// The property is read by labelMinute(), written by setLabelMinute(), notified by
     /// labelMinuteChanged().
-    Q_PROPERTY(QString LabelMinute READ LabelMinute WRITE SetLabelMinute NOTIFY labelMinuteChanged)
+    Q_PROPERTY(QString LabelMinute READ labelMinute WRITE setLabelMinute NOTIFY labelMinuteChanged)
     /// \property LabelSecond
     /// \brief The unit captions.
-    /// The property is read by LabelSecond(), written by SetLabelSecond(), notified by
+    /// The property is read by labelSecond(), written by setLabelSecond(), notified by
     /// labelSecondChanged().
-    Q_PROPERTY(QString LabelSecond READ LabelSecond WRITE SetLabelSecond NOTIFY labelSecondChanged)
+    Q_PROPERTY(QString LabelSecond READ labelSecond WRITE setLabelSecond NOTIFY labelSecondChanged)
     /// \property SpaceWidth
     /// \brief In the styles with date and time: zero or more is the gap in pixels between the two
     /// parts; a negative value puts the time on a second row, that far below. The property is read
-    /// by SpaceWidth(), written by SetSpaceWidth(), notified by spaceWidthChanged().
-    Q_PROPERTY(int SpaceWidth READ SpaceWidth WRITE SetSpaceWidth NOTIFY spaceWidthChanged)
+    /// by SpaceWidth(), written by setSpaceWidth(), notified by spaceWidthChanged().
+    Q_PROPERTY(int SpaceWidth READ spaceWidth WRITE setSpaceWidth NOTIFY spaceWidthChanged)
     /// \property Yeardigit
     /// \brief Two or four year digits.
-    /// The property is read by Yeardigit(), written by SetYeardigit(), notified by
+    /// The property is read by yeardigit(), written by setYeardigit(), notified by
     /// yeardigitChanged().
-    Q_PROPERTY(TwaYeardigitSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY yeardigitChanged)
+    Q_PROPERTY(TwaYeardigitSet Yeardigit READ yeardigit WRITE setYeardigit NOTIFY yeardigitChanged)
     /// \property DialogCaption
     /// \brief The caption of the message box.
-    /// The property is read by DialogCaption(), written by SetDialogCaption(), notified by
+    /// The property is read by dialogCaption(), written by setDialogCaption(), notified by
     /// dialogCaptionChanged().
     Q_PROPERTY(
-        QString DialogCaption READ DialogCaption WRITE SetDialogCaption NOTIFY dialogCaptionChanged)
+        QString DialogCaption READ dialogCaption WRITE setDialogCaption NOTIFY dialogCaptionChanged)
     /// \property PasteDate
     /// \brief The clipboard holds whole values.
-    /// The property is read by PasteDate(), written by SetPasteDate(), notified by
+    /// The property is read by pasteDate(), written by setPasteDate(), notified by
     /// pasteDateChanged().
-    Q_PROPERTY(bool PasteDate READ PasteDate WRITE SetPasteDate NOTIFY pasteDateChanged)
+    Q_PROPERTY(bool PasteDate READ pasteDate WRITE setPasteDate NOTIFY pasteDateChanged)
     /// \property CalendarButton
     /// \brief A small button (objectName "CalendarButton") after the day caption opens a month
     /// calendar below the control on the day the fields name (today when they name none). The
-    /// property is read by CalendarButton(), written by SetCalendarButton(), notified by
+    /// property is read by calendarButton(), written by setCalendarButton(), notified by
     /// calendarButtonChanged().
-    Q_PROPERTY(bool CalendarButton READ CalendarButton WRITE SetCalendarButton NOTIFY
+    Q_PROPERTY(bool CalendarButton READ calendarButton WRITE setCalendarButton NOTIFY
                    calendarButtonChanged)
     /// \property TodayKeys
     /// \brief Ctrl+; writes today's date and Ctrl+: the current time. The property is read by
-    /// TodayKeys(), written by SetTodayKeys(), notified by todayKeysChanged().
-    Q_PROPERTY(bool TodayKeys READ TodayKeys WRITE SetTodayKeys NOTIFY todayKeysChanged)
+    /// todayKeys(), written by setTodayKeys(), notified by todayKeysChanged().
+    Q_PROPERTY(bool TodayKeys READ todayKeys WRITE setTodayKeys NOTIFY todayKeysChanged)
     /// \property ShowWeekday
     /// \brief A caption after the day shows the weekday, （日） … （土）. The property is read by
-    /// ShowWeekday(), written by SetShowWeekday(), notified by showWeekdayChanged().
-    Q_PROPERTY(bool ShowWeekday READ ShowWeekday WRITE SetShowWeekday NOTIFY showWeekdayChanged)
+    /// showWeekday(), written by setShowWeekday(), notified by showWeekdayChanged().
+    Q_PROPERTY(bool ShowWeekday READ showWeekday WRITE setShowWeekday NOTIFY showWeekdayChanged)
     /// \property MinDate
     /// \brief The earliest value the control takes, as a serial. The property is read by
     /// MinDate(), written by SetMinDate(), notified by rangeChanged().
@@ -143,19 +143,14 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_PROPERTY(double MaxDate READ MaxDate WRITE SetMaxDate NOTIFY rangeChanged)
     /// \property minimumDateTime
     /// \brief MinDate in local time. The property is read by minimumDateTime(), written by
-    /// setMinimumDateTime(), notified by rangeChanged().
-    Q_PROPERTY(
-        QDateTime minimumDateTime READ minimumDateTime WRITE setMinimumDateTime NOTIFY rangeChanged)
+    /// setMinimumDateTime(), notified by minimumDateTimeChanged().
+    Q_PROPERTY(QDateTime minimumDateTime READ minimumDateTime WRITE setMinimumDateTime NOTIFY
+                   minimumDateTimeChanged)
     /// \property maximumDateTime
     /// \brief MaxDate in local time. The property is read by maximumDateTime(), written by
-    /// setMaximumDateTime(), notified by rangeChanged().
-    Q_PROPERTY(
-        QDateTime maximumDateTime READ maximumDateTime WRITE setMaximumDateTime NOTIFY rangeChanged)
-    /// \property RangePolicy
-    /// \brief What a value outside MinDate … MaxDate does. The property is read by
-    /// RangePolicy(), written by SetRangePolicy(), notified by rangePolicyChanged().
-    Q_PROPERTY(
-        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY rangePolicyChanged)
+    /// setMaximumDateTime(), notified by maximumDateTimeChanged().
+    Q_PROPERTY(QDateTime maximumDateTime READ maximumDateTime WRITE setMaximumDateTime NOTIFY
+                   maximumDateTimeChanged)
 
     /// \property DateTime
     /// \brief DateTime() for the meta-object system, read quietly as dateTimeValue() is: never
@@ -307,12 +302,12 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     Q_PROPERTY(QString SecondStr READ SecondStrProperty NOTIFY dateTimeChanged)
     /// \property ErrorKinds
     /// \brief What the last validation or value write found: bit n for TwaDateEditError n.
-    /// The property is read by ErrorKinds(), notified by ErrorKindsChanged(), read-only.
-    Q_PROPERTY(quint16 ErrorKinds READ ErrorKinds NOTIFY ErrorKindsChanged)
+    /// The property is read by errorKinds(), notified by errorKindsChanged(), read-only.
+    Q_PROPERTY(quint16 ErrorKinds READ errorKinds NOTIFY errorKindsChanged)
     /// \property ErrorKindFlags
     /// \brief What the last validation or value write found: bit n for TwaDateEditError n.
-    /// The property is read by ErrorKindFlags(), notified by ErrorKindsChanged(), read-only.
-    Q_PROPERTY(TwaDateEditErrors ErrorKindFlags READ ErrorKindFlags NOTIFY ErrorKindsChanged)
+    /// The property is read by errorKindFlags(), notified by errorKindFlagsChanged(), read-only.
+    Q_PROPERTY(TwaDateEditErrors ErrorKindFlags READ errorKindFlags NOTIFY errorKindFlagsChanged)
     /// \property dateTimeValue
     /// \brief The same value as a local date and time, read and written over the same rules (the
     /// read validates, the write may report; both may end in wa::EAbort). The property is read by
@@ -345,16 +340,6 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
         yddigit4 = wa::yddigit4   ///< four year digits (the default)
     };
     Q_ENUM(TwaYeardigitSet)
-    /// What a value outside MinDate … MaxDate does (see RangePolicy), numbered as
-    /// wa::TwaRangePolicy.
-    enum TwaRangePolicy : int {
-        rpReport = 0,   ///< report it as a fault, as any other
-        rpClamp = 1,    ///< put the nearest end in its place
-        rpRestore = 2,  ///< bring back the value told before
-        rpClear = 3,    ///< empty the control
-        rpRefuse = 4    ///< undo the keystroke, paste or step that formed it
-    };
-    Q_ENUM(TwaRangePolicy)
     /// The error kinds as Qt flags: each member is the bit of its ordinal in ErrorKinds, so
     /// ErrorKinds() & derYearEmpty tests the kind wa::derYearEmpty.
     enum TwaDateEditError {
@@ -498,7 +483,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     /// eras that have a day inside, the calendar disables the days outside, and SpinKeys stop at
     /// the ends. A writer refuses (returns false, nothing changed) an end with no calendar date
     /// and a minimum after the maximum; a value already shown is left as it is. The range stays
-    /// through style and other setting changes.
+    /// through style and other setting changes. By days: minimumDate(), maximumDate() and
+    /// setDateRange(), from the start of the first day to the end of the last.
     double MinDate() const;
     bool SetMinDate(double value);
     double MaxDate() const;
@@ -511,27 +497,6 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     QDateTime maximumDateTime() const;
     bool setMaximumDateTime(const QDateTime& value);
     bool setDateTimeRange(const QDateTime& minimum, const QDateTime& maximum);
-    ///@}
-    ///@{
-    /// The range by days: from the start of minimum to the end of maximum.
-    QDate minimumDate() const;
-    bool setMinimumDate(const QDate& value);
-    QDate maximumDate() const;
-    bool setMaximumDate(const QDate& value);
-    bool setDateRange(const QDate& minimum, const QDate& maximum);
-    ///@}
-    ///@{
-    /// \brief What a value outside the range does. Default rpReport.
-    ///
-    /// rpReport: reading or validating reports it with derOutOfRange and a message naming the
-    /// range, the focus on the year field, as for any other fault; a write of it is refused
-    /// that way. rpClamp: the nearest end takes its place at once. rpRestore: the value told
-    /// before it comes back. rpClear: the control is emptied. rpRefuse: the keystroke, paste or
-    /// step that would form it is undone; a write of it is ignored. The fields are checked each
-    /// time they form a value, so partial typing ("2" on the way to "2020") is not refused. A
-    /// value that is no member is refused: the writer returns false.
-    TwaRangePolicy RangePolicy() const;
-    bool SetRangePolicy(TwaRangePolicy value);
     ///@}
 
     ///@{
@@ -642,7 +607,6 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void setCalendarButton(bool value);
     void setTodayKeys(bool value);
     void setShowWeekday(bool value);
-    bool setRangePolicy(TwaRangePolicy value);
     ///@}
     ///@{
     /// The writers of the properties DateTime and Date: as SetDateTime, but a value that cannot
@@ -670,7 +634,8 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     bool calendarButton() const;
     bool todayKeys() const;
     bool showWeekday() const;
-    TwaRangePolicy rangePolicy() const;
+    quint16 errorKinds() const;
+    TwaDateEditErrors errorKindFlags() const;
     ///@}
 
   signals:
@@ -706,12 +671,17 @@ class WA_CONTROLS_EXPORT TwaDateEdit : public TwaEraFieldHost {
     void todayKeysChanged(bool value);
     /// Emitted when ShowWeekday takes a new value.
     void showWeekdayChanged(bool value);
-    /// Emitted when MinDate or MaxDate takes a new value.
+    /// Emitted when MinDate or MaxDate takes a new value, with both ends in local time.
     void rangeChanged(const QDateTime& minimum, const QDateTime& maximum);
-    /// Emitted when RangePolicy takes a new value.
-    void rangePolicyChanged(TwaRangePolicy value);
-    /// Emitted when ErrorKinds takes a new value; a write of the same value emits nothing.
-    void ErrorKindsChanged();
+    /// Emitted when MinDate takes a new value, with it in local time.
+    void minimumDateTimeChanged(const QDateTime& value);
+    /// Emitted when MaxDate takes a new value, with it in local time.
+    void maximumDateTimeChanged(const QDateTime& value);
+    /// Emitted when ErrorKinds takes a new value, with it.
+    void errorKindsChanged(quint16 value);
+    /// Emitted when ErrorKindFlags takes a new value, with it; derOutOfRange alone changes it
+    /// without ErrorKinds.
+    void errorKindFlagsChanged(TwaDateEdit::TwaDateEditErrors value);
     /// The value a read of DateTime would return has changed, by a write or by the user's
     /// editing, to value (invalid for an empty control); see the class description.
     void dateTimeChanged(const QDateTime& value);

@@ -41,9 +41,10 @@ class TwaDateEditPrivate : public TwaEraFieldHostPrivate {
     /// The fourteen children in the order the core layout takes them.
     std::array<QWidget*, wa::kDateChildCount> Children() const;
     void PlaceCalendarButton(const std::optional<wa::Bounds>& bounds);
-    bool SetRange(std::optional<wa::TDateTime> minimum, std::optional<wa::TDateTime> maximum);
-    /// The fields form a value outside the range: what RangePolicy says.
-    void KeepInRange(wa::TDateTime formed);
+    std::optional<RangeEnd> DayEnd(QDate day, bool last) const override;
+    void TellRange(const wa::DateRange& before) override;
+    void WriteNearestInRange(wa::TDateTime formed) override;
+    void RestoreTold() override;
     void PlaceWeekday(const std::optional<wa::Bounds>& bounds);
     void ShowTypedWeekday();
     void OpenCalendar();
@@ -83,13 +84,6 @@ class TwaDateEditPrivate : public TwaEraFieldHostPrivate {
     bool FCalendarButton = false;
     bool FTodayKeys = false;
     bool FShowWeekday = false;
-    ///@{
-    /// The field texts and drop-down items as they last formed no value outside the range,
-    /// which rpRefuse brings back; and a policy at work.
-    std::array<std::string, wa::kDateFieldCount> keptTexts_;
-    std::array<int, wa::kDateFieldCount> keptItems_{};
-    bool keepingInRange_ = false;
-    ///@}
     /// Made when the weekday is first shown, as the calendar button is.
     TwaDateEditLabel* weekdayLabel_ = nullptr;
     /// Made when the button is first shown, so that a control without it has only its fields.

@@ -3,7 +3,6 @@
 
 #include "waDateEditDelegate.h"
 #include "waDateEditDelegate_p.h"
-#include "waEnumMember.h"
 
 #include "today_value.h"
 
@@ -22,14 +21,7 @@ bool TwaDateEditDelegate::setEditStyle(TwaDateEdit::TwaDateEditStyle value) {
 
 bool TwaDateEditDelegate::SetEditStyle(TwaDateEdit::TwaDateEditStyle value) {
     Q_D(TwaDateEditDelegate);
-    if (!IsEnumMember(value))
-        return false;
-    if (value != d->style_) {
-        d->style_ = value;
-        d->SettingsChanged();
-        emit editStyleChanged(EditStyle());
-    }
-    return true;
+    return d->StoreStyle(value, &TwaDateEditDelegate::editStyleChanged);
 }
 
 QString TwaDateEditDelegate::displayText(const QVariant& value, const QLocale&) const {
@@ -49,7 +41,12 @@ QWidget* TwaDateEditDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 }
 
 bool TwaDateEditDelegatePrivate::LoadValue(TwaEraFieldHost* control, wa::TDateTime value) const {
-    return static_cast<TwaDateEdit*>(control)->setDateTimeValue(QtDateTime(value));
+    auto* edit = static_cast<TwaDateEdit*>(control);
+    // A day at midnight goes in as a day: no local time to resolve, none to shift in a gap.
+    const auto time = wa::DecodeTime(value);
+    if (time && time->hour == 0 && time->minute == 0 && time->second == 0 && time->millisecond == 0)
+        return edit->setDateValue(QtDate(value));
+    return edit->setDateTimeValue(QtDateTime(value));
 }
 
 void TwaDateEditDelegatePrivate::StoreValue(TwaEraFieldHost* host, QAbstractItemModel* model,

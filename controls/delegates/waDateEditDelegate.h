@@ -24,9 +24,9 @@ class WA_CONTROLS_EXPORT TwaDateEditDelegate : public TwaEraItemDelegate {
     Q_DECLARE_PRIVATE(TwaDateEditDelegate)
     /// \property EditStyle
     /// \brief The fields of the editor and the parts of the shown text.
-    /// The property is read by EditStyle(), written by SetEditStyle(), notified by
+    /// The property is read by editStyle(), written by setEditStyle(), notified by
     /// editStyleChanged().
-    Q_PROPERTY(TwaDateEdit::TwaDateEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY
+    Q_PROPERTY(TwaDateEdit::TwaDateEditStyle EditStyle READ editStyle WRITE setEditStyle NOTIFY
                    editStyleChanged)
 
   public:

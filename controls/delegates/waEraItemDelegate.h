@@ -20,18 +20,18 @@ class WA_CONTROLS_EXPORT TwaEraItemDelegate : public QStyledItemDelegate {
     Q_DECLARE_PRIVATE(TwaEraItemDelegate)
     /// \property Gengo
     /// \brief The years are shown and edited in era form (平成25年).
-    /// The property is read by Gengo(), written by SetGengo(), notified by gengoChanged().
-    Q_PROPERTY(bool Gengo READ Gengo WRITE SetGengo NOTIFY gengoChanged)
+    /// The property is read by gengo(), written by setGengo(), notified by gengoChanged().
+    Q_PROPERTY(bool Gengo READ gengo WRITE setGengo NOTIFY gengoChanged)
     /// \property ShowGannen
     /// \brief Era year 1 is shown as "元" (令和元年), as the control's ShowGannen.
-    /// The property is read by ShowGannen(), written by SetShowGannen(), notified by
+    /// The property is read by showGannen(), written by setShowGannen(), notified by
     /// showGannenChanged().
-    Q_PROPERTY(bool ShowGannen READ ShowGannen WRITE SetShowGannen NOTIFY showGannenChanged)
+    Q_PROPERTY(bool ShowGannen READ showGannen WRITE setShowGannen NOTIFY showGannenChanged)
     /// \property Yeardigit
     /// \brief Two or four year digits in the editor's year field, as the controls'
     /// Yeardigit: TwaDateEdit::yddigit2 or yddigit4 (the same values as TwaShihanEdit's). The
-    /// property is read by Yeardigit(), written by SetYeardigit(), notified by yeardigitChanged().
-    Q_PROPERTY(int Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY yeardigitChanged)
+    /// property is read by yeardigit(), written by setYeardigit(), notified by yeardigitChanged().
+    Q_PROPERTY(int Yeardigit READ yeardigit WRITE setYeardigit NOTIFY yeardigitChanged)
 
   public:
     ///@{

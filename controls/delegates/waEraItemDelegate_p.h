@@ -16,6 +16,7 @@
 
 #include "date_time.h"
 #include "era_calendar.h"
+#include "waEnumMember.h"
 #include "waEraItemDelegate.h"
 
 class QAbstractItemModel;
@@ -100,6 +101,19 @@ class TwaControlItemDelegatePrivate : public TwaEraItemDelegatePrivate {
     QString DisplayText(const QVariant& value) const {
         const auto serial = Serial(value);
         return serial ? QString::fromStdString(text_->Text(*serial)) : QString();
+    }
+    /// Takes value as the style, telling it by the delegate's signal changed when it is new;
+    /// false, changing nothing, for a value that is no member of the enumeration.
+    template <class Delegate>
+    bool StoreStyle(Style value, void (Delegate::*changed)(Style)) {
+        if (!IsEnumMember(value))
+            return false;
+        if (value != style_) {
+            style_ = value;
+            SettingsChanged();
+            emit(static_cast<Delegate*>(q_ptr)->*changed)(value);
+        }
+        return true;
     }
     /// control with the delegate's settings.
     Control* Configured(Control* control) const {

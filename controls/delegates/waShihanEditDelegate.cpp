@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "waShihanEditDelegate.h"
-#include "waEnumMember.h"
 #include "waShihanEditDelegate_p.h"
 
 TwaShihanEditDelegate::TwaShihanEditDelegate(QObject* parent)
@@ -28,14 +27,7 @@ bool TwaShihanEditDelegate::setLastDateRole(int role) {
 
 bool TwaShihanEditDelegate::SetEditStyle(TwaShihanEdit::TwaShihanEditStyle value) {
     Q_D(TwaShihanEditDelegate);
-    if (!IsEnumMember(value))
-        return false;
-    if (value != d->style_) {
-        d->style_ = value;
-        d->SettingsChanged();
-        emit editStyleChanged(EditStyle());
-    }
-    return true;
+    return d->StoreStyle(value, &TwaShihanEditDelegate::editStyleChanged);
 }
 
 bool TwaShihanEditDelegate::SetLastDateRole(int role) {

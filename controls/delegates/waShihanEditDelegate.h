@@ -22,15 +22,15 @@ class WA_CONTROLS_EXPORT TwaShihanEditDelegate : public TwaEraItemDelegate {
     Q_DECLARE_PRIVATE(TwaShihanEditDelegate)
     /// \property EditStyle
     /// \brief Fiscal or calendar years, quarters or half-years.
-    /// The property is read by EditStyle(), written by SetEditStyle(), notified by
+    /// The property is read by editStyle(), written by setEditStyle(), notified by
     /// editStyleChanged().
-    Q_PROPERTY(TwaShihanEdit::TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY
+    Q_PROPERTY(TwaShihanEdit::TwaShihanEditStyle EditStyle READ editStyle WRITE setEditStyle NOTIFY
                    editStyleChanged)
     /// \property LastDateRole
     /// \brief The role the period's last day is written on.
-    /// The property is read by LastDateRole(), written by SetLastDateRole(), notified by
+    /// The property is read by lastDateRole(), written by setLastDateRole(), notified by
     /// lastDateRoleChanged().
-    Q_PROPERTY(int LastDateRole READ LastDateRole WRITE SetLastDateRole NOTIFY lastDateRoleChanged)
+    Q_PROPERTY(int LastDateRole READ lastDateRole WRITE setLastDateRole NOTIFY lastDateRoleChanged)
 
   public:
     /// A delegate with every default, owned by parent (usually the view).

@@ -163,7 +163,9 @@ int TwaFieldCombo::FaceFrameHeight() const {
 }
 
 void TwaFieldCombo::SetItems(const QStringList& items) {
-    clear();
+    // A new drop-down has nothing to clear: clearing tells assistive technology of a change.
+    if (count() > 0)
+        clear();
     addItems(items);
     SetIndexQuietly(-1);
 }

@@ -146,7 +146,7 @@ void TwaFieldHost::Announce() {
     const bool empty = IsEmpty();
     if (empty != d->toldEmpty_) {
         d->toldEmpty_ = empty;
-        emit IsEmptyChanged();
+        emit isEmptyChanged(empty);
     }
     d->AnnounceValue();
 }
@@ -207,5 +207,5 @@ void TwaFieldHostPrivate::FieldsChanged() {
 
 void TwaFieldHost::SetFocused(bool value) {
     Q_D(TwaFieldHost);
-    d->Store(d->FFocused, value, &TwaFieldHost::FocusedChanged);
+    d->Store(d->FFocused, value, &TwaFieldHost::focusedChanged);
 }

@@ -56,91 +56,91 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     Q_DECLARE_PRIVATE(TwaFieldHost)
     /// \property AutoSelect
     /// \brief Entering a field selects its whole text; otherwise the caret goes to the start.
-    /// The property is read by AutoSelect(), written by SetAutoSelect(), notified by
+    /// The property is read by autoSelect(), written by setAutoSelect(), notified by
     /// autoSelectChanged().
-    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect NOTIFY autoSelectChanged)
+    Q_PROPERTY(bool AutoSelect READ autoSelect WRITE setAutoSelect NOTIFY autoSelectChanged)
     /// \property DisableColor
     /// \brief Field background and text colour while the control is disabled.
-    /// The property is read by DisableColor(), written by SetDisableColor(), notified by
+    /// The property is read by disableColor(), written by setDisableColor(), notified by
     /// disableColorChanged().
     Q_PROPERTY(
-        QColor DisableColor READ DisableColor WRITE SetDisableColor NOTIFY disableColorChanged)
+        QColor DisableColor READ disableColor WRITE setDisableColor NOTIFY disableColorChanged)
     /// \property DisableFontColor
     /// \brief Field background and text colour while the control is disabled.
-    /// The property is read by DisableFontColor(), written by SetDisableFontColor(), notified by
+    /// The property is read by disableFontColor(), written by setDisableFontColor(), notified by
     /// disableFontColorChanged().
-    Q_PROPERTY(QColor DisableFontColor READ DisableFontColor WRITE SetDisableFontColor NOTIFY
+    Q_PROPERTY(QColor DisableFontColor READ disableFontColor WRITE setDisableFontColor NOTIFY
                    disableFontColorChanged)
     /// \property DropDownKey
     /// \brief Down opens a closed drop-down's list.
-    /// The property is read by DropDownKey(), written by SetDropDownKey(), notified by
+    /// The property is read by dropDownKey(), written by setDropDownKey(), notified by
     /// dropDownKeyChanged().
-    Q_PROPERTY(bool DropDownKey READ DropDownKey WRITE SetDropDownKey NOTIFY dropDownKeyChanged)
+    Q_PROPERTY(bool DropDownKey READ dropDownKey WRITE setDropDownKey NOTIFY dropDownKeyChanged)
     /// \property EnterNext
     /// \brief Enter moves to the next tab stop, Shift+Enter to the previous one.
-    /// The property is read by EnterNext(), written by SetEnterNext(), notified by
+    /// The property is read by enterNext(), written by setEnterNext(), notified by
     /// enterNextChanged().
-    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext NOTIFY enterNextChanged)
+    Q_PROPERTY(bool EnterNext READ enterNext WRITE setEnterNext NOTIFY enterNextChanged)
     /// \property ExitCheck
     /// \brief Leaving the control validates it; a fault puts the focus back.
-    /// The property is read by ExitCheck(), written by SetExitCheck(), notified by
+    /// The property is read by exitCheck(), written by setExitCheck(), notified by
     /// exitCheckChanged().
-    Q_PROPERTY(bool ExitCheck READ ExitCheck WRITE SetExitCheck NOTIFY exitCheckChanged)
+    Q_PROPERTY(bool ExitCheck READ exitCheck WRITE setExitCheck NOTIFY exitCheckChanged)
     /// \property FocusedColor
     /// \brief Background of the field that has the focus.
-    /// The property is read by FocusedColor(), written by SetFocusedColor(), notified by
+    /// The property is read by focusedColor(), written by setFocusedColor(), notified by
     /// focusedColorChanged().
     Q_PROPERTY(
-        QColor FocusedColor READ FocusedColor WRITE SetFocusedColor NOTIFY focusedColorChanged)
+        QColor FocusedColor READ focusedColor WRITE setFocusedColor NOTIFY focusedColorChanged)
     /// \property TabStop
     /// \brief Whether Tab reaches the fields; the control's own widget is never a tab stop.
-    /// The property is read by TabStop(), written by SetTabStop(), notified by tabStopChanged().
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop NOTIFY tabStopChanged)
+    /// The property is read by tabStop(), written by setTabStop(), notified by tabStopChanged().
+    Q_PROPERTY(bool TabStop READ tabStop WRITE setTabStop NOTIFY tabStopChanged)
     /// \property Color
     /// \brief Background of the fields while enabled; the control's own background follows its
-    /// parent. The property is read by Color(), written by SetColor(), notified by colorChanged().
-    Q_PROPERTY(QColor Color READ Color WRITE SetColor NOTIFY colorChanged)
+    /// parent. The property is read by color(), written by setColor(), notified by colorChanged().
+    Q_PROPERTY(QColor Color READ color WRITE setColor NOTIFY colorChanged)
     /// \property Focused
     /// \brief A field has, or is being given, the focus.
-    /// The property is read by Focused(), notified by FocusedChanged(), read-only.
-    Q_PROPERTY(bool Focused READ Focused NOTIFY FocusedChanged)
+    /// The property is read by focused(), notified by focusedChanged(), read-only.
+    Q_PROPERTY(bool Focused READ focused NOTIFY focusedChanged)
     /// \property CanEmpty
     /// \brief All fields may be left empty: a validation that finds every field empty leaves the
-    /// control empty instead of reporting it. The property is read by CanEmpty(), written by
-    /// SetCanEmpty(), notified by canEmptyChanged().
-    Q_PROPERTY(bool CanEmpty READ CanEmpty WRITE SetCanEmpty NOTIFY canEmptyChanged)
+    /// control empty instead of reporting it. The property is read by canEmpty(), written by
+    /// setCanEmpty(), notified by canEmptyChanged().
+    Q_PROPERTY(bool CanEmpty READ canEmpty WRITE setCanEmpty NOTIFY canEmptyChanged)
     /// \property DisplayError
     /// \brief Faults are shown in a message box before the focus moves.
-    /// The property is read by DisplayError(), written by SetDisplayError(), notified by
+    /// The property is read by displayError(), written by setDisplayError(), notified by
     /// displayErrorChanged().
-    Q_PROPERTY(bool DisplayError READ DisplayError WRITE SetDisplayError NOTIFY displayErrorChanged)
+    Q_PROPERTY(bool DisplayError READ displayError WRITE setDisplayError NOTIFY displayErrorChanged)
     /// \property SpinKeys
     /// \brief Up and Down in a focused numeric field step its number by one within the field's
     /// range (wa::FieldValue::SteppedText; in the controls with eras the month, day, hour, minute
     /// and second wrap round, the year stops at the years the control accepts), select the new text
     /// and fire OnChange once when it changed; OnKeyDown sees the key first. The property is read
-    /// by SpinKeys(), written by SetSpinKeys(), notified by spinKeysChanged().
-    Q_PROPERTY(bool SpinKeys READ SpinKeys WRITE SetSpinKeys NOTIFY spinKeysChanged)
+    /// by SpinKeys(), written by setSpinKeys(), notified by spinKeysChanged().
+    Q_PROPERTY(bool SpinKeys READ spinKeys WRITE setSpinKeys NOTIFY spinKeysChanged)
     /// \property ReadOnly
     /// \brief The fields show the value and can be focused, selected and copied, but no key, paste,
     /// wheel turn or drop-down list changes anything (the lists do not open); the edits look as
     /// Qt's read-only line edits do, in Color, not the disabled colours. The property is read by
-    /// ReadOnly(), written by SetReadOnly(), notified by readOnlyChanged().
-    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY readOnlyChanged)
+    /// readOnly(), written by setReadOnly(), notified by readOnlyChanged().
+    Q_PROPERTY(bool ReadOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     /// \property ThemeColors
     /// \brief The fields take their colours from the control's palette and follow it.
-    /// The property is read by ThemeColors(), written by SetThemeColors(), notified by
+    /// The property is read by themeColors(), written by setThemeColors(), notified by
     /// themeColorsChanged().
-    Q_PROPERTY(bool ThemeColors READ ThemeColors WRITE SetThemeColors NOTIFY themeColorsChanged)
+    Q_PROPERTY(bool ThemeColors READ themeColors WRITE setThemeColors NOTIFY themeColorsChanged)
     /// \property InlineErrors
     /// \brief Faults are shown at the field instead of in a message box.
-    /// The property is read by InlineErrors(), written by SetInlineErrors(), notified by
+    /// The property is read by inlineErrors(), written by setInlineErrors(), notified by
     /// inlineErrorsChanged().
-    Q_PROPERTY(bool InlineErrors READ InlineErrors WRITE SetInlineErrors NOTIFY inlineErrorsChanged)
+    Q_PROPERTY(bool InlineErrors READ inlineErrors WRITE setInlineErrors NOTIFY inlineErrorsChanged)
     /// \property IsEmpty
     /// \brief Every field shows an empty text, hidden fields included.
-    /// The property is read by IsEmpty(), notified by IsEmptyChanged(), read-only.
-    Q_PROPERTY(bool IsEmpty READ IsEmpty NOTIFY IsEmptyChanged)
+    /// The property is read by isEmpty(), notified by isEmptyChanged(), read-only.
+    Q_PROPERTY(bool IsEmpty READ isEmpty NOTIFY isEmptyChanged)
     /// \property acceptableInput
     /// \brief The fields would validate now, or are all empty while CanEmpty allows it: a
     /// read of the value would succeed. The property is read by hasAcceptableInput(), notified by
@@ -386,6 +386,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     bool readOnly() const;
     bool themeColors() const;
     bool inlineErrors() const;
+    bool focused() const;
+    bool isEmpty() const;
     ///@}
 
   signals:
@@ -411,8 +413,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     /// FocusOut event when the focus leaves it for outside, just before this signal, so that
     /// item delegates and QDataWidgetMapper::AutoSubmit commit as for Qt's own editors.
     void editingFinished();
-    /// Emitted when acceptableInput takes a new value; a write of the same value emits nothing.
-    void acceptableInputChanged();
+    /// Emitted when acceptableInput takes a new value, with it.
+    void acceptableInputChanged(bool value);
 
     /// Emitted when AutoSelect takes a new value; a write of the same value emits nothing.
     void autoSelectChanged(bool value);
@@ -432,8 +434,8 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     void tabStopChanged(bool value);
     /// Emitted when Color takes a new value; a write of the same value emits nothing.
     void colorChanged(const QColor& value);
-    /// Emitted when Focused takes a new value; a write of the same value emits nothing.
-    void FocusedChanged();
+    /// Emitted when Focused takes a new value, with it.
+    void focusedChanged(bool value);
     /// Emitted when CanEmpty takes a new value; a write of the same value emits nothing.
     void canEmptyChanged(bool value);
     /// Emitted when DisplayError takes a new value; a write of the same value emits nothing.
@@ -448,8 +450,9 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     void inlineErrorsChanged(bool value);
     /// The fault marked in place (InlineErrors) changed: its message, empty once it is gone.
     void errorChanged(const QString& message);
-    /// Emitted when IsEmpty takes a new value; a write of the same value emits nothing.
-    void IsEmptyChanged();
+    /// Emitted when IsEmpty takes a new value, with it, once the change that emptied or filled
+    /// the fields is over.
+    void isEmptyChanged(bool value);
 
   protected:
     /// \brief A control over its private object dd, which the control then owns: dd holds the
@@ -569,6 +572,6 @@ class WA_CONTROLS_EXPORT TwaFieldHost : public TwaEnumGuard {
     void SetFocused(bool value);
     /// The last field that can take the focus, in keyboard order; null for none.
     QWidget* LastField() const;
-    /// IsEmptyChanged and AnnounceValue, once no change is running.
+    /// isEmptyChanged and AnnounceValue, once no change is running.
     void Announce();
 };

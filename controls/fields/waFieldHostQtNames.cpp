@@ -66,6 +66,14 @@ bool TwaFieldHost::inlineErrors() const {
     return InlineErrors();
 }
 
+bool TwaFieldHost::focused() const {
+    return Focused();
+}
+
+bool TwaFieldHost::isEmpty() const {
+    return IsEmpty();
+}
+
 void TwaFieldHost::setAutoSelect(bool value) {
     SetAutoSelect(value);
 }

@@ -170,14 +170,6 @@ class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldHostPrivate : public wa::EditFields,
         }
         told();
     }
-    /// Stores value in field and emits signal when it differs.
-    template <class T, class Owner>
-    void Store(T& field, const T& value, void (Owner::*signal)()) {
-        if (field == value)
-            return;
-        field = value;
-        emit(static_cast<Owner*>(q_ptr)->*signal)();
-    }
     /// Stores value in field and emits signal with it when it differs.
     template <class T, class Owner, class Arg>
     void Store(T& field, const T& value, void (Owner::*signal)(Arg)) {

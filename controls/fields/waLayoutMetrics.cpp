@@ -13,15 +13,14 @@ namespace {
 // The widths measured last, in the font they were measured in: the controls of a form lay out
 // the same texts in the same font, and measuring a text shapes it.
 struct Measured {
-    QString fontKey;
+    QFont font;
     qreal dpi = 0;
     std::unordered_map<std::string, int> widths;
 };
 
 }  // namespace
 
-TwaFontLayoutMetrics::TwaFontLayoutMetrics(const QFont& font)
-    : metrics_(font), fontKey_(font.key()) {}
+TwaFontLayoutMetrics::TwaFontLayoutMetrics(const QFont& font) : metrics_(font), font_(font) {}
 
 int TwaFontLayoutMetrics::CellHeight() const {
     return metrics_.ascent() + metrics_.descent();
@@ -33,8 +32,8 @@ int TwaFontLayoutMetrics::BorderUnit() const {
 
 int TwaFontLayoutMetrics::TextWidth(std::string_view text) const {
     static Measured measured;
-    if (measured.fontKey != fontKey_ || measured.dpi != metrics_.fontDpi()) {
-        measured.fontKey = fontKey_;
+    if (measured.font != font_ || measured.dpi != metrics_.fontDpi()) {
+        measured.font = font_;
         measured.dpi = metrics_.fontDpi();
         measured.widths.clear();
     }

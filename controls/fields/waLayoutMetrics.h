@@ -8,7 +8,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QString>
 
 #include "field_layout.h"
 #include "waControlsExport.h"
@@ -25,5 +24,5 @@ class WA_CONTROLS_AUTOTEST_EXPORT TwaFontLayoutMetrics : public wa::LayoutMetric
 
   private:
     QFontMetrics metrics_;
-    QString fontKey_;
+    QFont font_;
 };

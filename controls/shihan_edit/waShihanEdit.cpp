@@ -32,13 +32,9 @@ static_assert(+TwaShihanEdit::NendoShihanki == +wa::NendoShihanki &&
               +TwaShihanEdit::NenShihanki == +wa::NenShihanki &&
               +TwaShihanEdit::NendoHanki == +wa::NendoHanki &&
               +TwaShihanEdit::NenHanki == +wa::NenHanki);
-static_assert(+TwaShihanEdit::rpReport == +wa::rpReport &&
-              +TwaShihanEdit::rpClamp == +wa::rpClamp &&
-              +TwaShihanEdit::rpRestore == +wa::rpRestore &&
-              +TwaShihanEdit::rpClear == +wa::rpClear && +TwaShihanEdit::rpRefuse == +wa::rpRefuse);
 
 TwaShihanEditPrivate::TwaShihanEditPrivate()
-    : TwaEraFieldHostPrivate(kShihanTraits), value_(*this) {
+    : TwaEraFieldHostPrivate(wa::kShihanFieldCount, kShihanTraits), value_(*this) {
     valueCore = &value_;
     eraValue = &value_;
 }
@@ -221,111 +217,54 @@ QString TwaShihanEditPrivate::QuietStr(int index) {
         .value_or(QString());
 }
 
-QDate TwaShihanEdit::minimumDate() const {
-    Q_D(const TwaShihanEdit);
-    return TwaFieldHostPrivate::QtDateTime(d->value_.Range().Minimum().value_or(wa::kBaseDate))
-        .date();
+std::optional<TwaShihanEditPrivate::RangeEnd> TwaShihanEditPrivate::DayEnd(QDate day,
+                                                                           bool last) const {
+    if (!day.isValid())
+        return std::nullopt;
+    // The control's own first and last day are no end.
+    if (day == (last ? QDate(9999, 12, 31) : QDate(1873, 1, 1)))
+        return RangeEnd();
+    return RangeEnd(SerialDay(day));
 }
 
-QDate TwaShihanEdit::maximumDate() const {
-    Q_D(const TwaShihanEdit);
-    return d->value_.Range().Maximum()
-               ? TwaFieldHostPrivate::QtDateTime(*d->value_.Range().Maximum()).date()
-               : QDate(9999, 12, 31);
-}
-
-bool TwaShihanEdit::setMinimumDate(const QDate& value) {
-    Q_D(TwaShihanEdit);
-    return value.isValid() && d->SetRange(value, maximumDate());
-}
-
-bool TwaShihanEdit::setMaximumDate(const QDate& value) {
-    Q_D(TwaShihanEdit);
-    return value.isValid() && d->SetRange(minimumDate(), value);
-}
-
-bool TwaShihanEdit::setDateRange(const QDate& minimum, const QDate& maximum) {
-    Q_D(TwaShihanEdit);
-    return minimum.isValid() && maximum.isValid() && d->SetRange(minimum, maximum);
-}
-
-bool TwaShihanEditPrivate::SetRange(QDate minimum, QDate maximum) {
-    wa::DateRange range;
-    const auto end = [](QDate day, QDate unlimited) {
-        return day == unlimited ? std::nullopt : std::optional(SerialDay(day));
-    };
-    if (!range.Set(end(minimum, QDate(1873, 1, 1)), end(maximum, QDate(9999, 12, 31))))
-        return false;
-    if (StoreRange(range, FGengoCombo))
-        emit q_func()->rangeChanged(q_func()->minimumDate(), q_func()->maximumDate());
-    return true;
-}
-
-bool TwaShihanEdit::SetRangePolicy(TwaRangePolicy value) {
-    if (!IsEnumMember(value))
-        return false;
-    if (d_func()->StoreRangePolicy(static_cast<wa::TwaRangePolicy>(value)))
-        emit rangePolicyChanged(RangePolicy());
-    return true;
-}
-
-void TwaShihanEditPrivate::KeepInRange(wa::TDateTime first) {
+void TwaShihanEditPrivate::TellRange(const wa::DateRange&) {
     Q_Q(TwaShihanEdit);
-    RunSetting([&] {
-        switch (value_.RangePolicy()) {
-            case wa::rpReport:
-                break;
-            case wa::rpClamp:
-                value_.SetDate(value_.Range().Nearest(first));
-                break;
-            case wa::rpRestore:
-                if (toldFirst_.isValid())
-                    value_.SetDate(SerialDay(toldFirst_));
-                else
-                    value_.SetEditEmpty();
-                break;
-            case wa::rpClear:
-                value_.SetEditEmpty();
-                break;
-            case wa::rpRefuse:
-                for (int field = 0; field < 3; ++field) {
-                    if (qobject_cast<TwaFieldCombo*>(FieldWidget(field)))
-                        SetItemIndex(field, keptItems_[field]);
-                    else
-                        SetText(field, keptTexts_[field]);
-                }
-                break;
-        }
-        FieldsChanged();
-    });
+    emit q->rangeChanged(q->minimumDate(), q->maximumDate());
+}
+
+void TwaShihanEditPrivate::WriteNearestInRange(wa::TDateTime formed) {
+    value_.SetDate(value_.Range().Nearest(formed));
+}
+
+void TwaShihanEditPrivate::RestoreTold() {
+    if (toldFirst_.isValid())
+        value_.SetDate(SerialDay(toldFirst_));
+    else
+        value_.SetEditEmpty();
 }
 
 void TwaShihanEditPrivate::AnnounceValue() {
     Q_Q(TwaShihanEdit);
     const auto probed = value_.Probe();
     const bool outside = probed && !probed->empty && !value_.InRange(probed->first, probed->last);
-    if (outside && !keepingInRange_) {
-        keepingInRange_ = true;
-        KeepInRange(probed->first);
-        keepingInRange_ = false;
+    if (KeepInRange(outside ? std::optional(probed->first) : std::nullopt))
         return;
-    }
-    if (!outside) {
-        for (int field = 0; field < 3; ++field) {
-            keptTexts_[field] = Text(field);
-            keptItems_[field] = ItemIndex(field);
-        }
-    }
     TellAcceptable(probed.has_value());
     if (!probed)
         return;
     const QDate first = probed->empty ? QDate() : QtDateTime(probed->first).date();
     const QDate last = probed->empty ? QDate() : QtDateTime(probed->last).date();
-    if (first == toldFirst_ && last == toldLast_)
+    const bool firstChanged = first != toldFirst_;
+    const bool lastChanged = last != toldLast_;
+    if (!firstChanged && !lastChanged)
         return;
     toldFirst_ = first;
     toldLast_ = last;
     emit q->periodChanged(first, last);
+    if (firstChanged)
+        emit q->firstDateValueChanged(first);
+    if (lastChanged)
+        emit q->lastDateValueChanged(last);
 }
 
 bool TwaShihanEditPrivate::InputAcceptable() const {
@@ -462,11 +401,6 @@ TwaShihanEditLabel* TwaShihanEdit::YearLabel() const {
     return d->FYearLabel;
 }
 
-TwaShihanEdit::TwaRangePolicy TwaShihanEdit::RangePolicy() const {
-    Q_D(const TwaShihanEdit);
-    return static_cast<TwaRangePolicy>(d->value_.RangePolicy());
-}
-
 bool TwaShihanEdit::setEditStyle(TwaShihanEditStyle value) {
     return SetEditStyle(value);
 }
@@ -479,10 +413,6 @@ bool TwaShihanEdit::setYeardigit(TwaYeardigitsSet value) {
     return SetYeardigit(value);
 }
 
-bool TwaShihanEdit::setRangePolicy(TwaRangePolicy value) {
-    return SetRangePolicy(value);
-}
-
 TwaShihanEdit::TwaShihanEditStyle TwaShihanEdit::editStyle() const {
     return EditStyle();
 }
@@ -493,8 +423,4 @@ bool TwaShihanEdit::editGengo() const {
 
 TwaShihanEdit::TwaYeardigitsSet TwaShihanEdit::yeardigit() const {
     return Yeardigit();
-}
-
-TwaShihanEdit::TwaRangePolicy TwaShihanEdit::rangePolicy() const {
-    return RangePolicy();
 }

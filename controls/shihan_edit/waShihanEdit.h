@@ -53,20 +53,20 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     Q_DECLARE_PRIVATE(TwaShihanEdit)
     /// \property EditStyle
     /// \brief Fiscal or calendar year, quarters or half-years.
-    /// The property is read by EditStyle(), written by SetEditStyle(), notified by
+    /// The property is read by editStyle(), written by setEditStyle(), notified by
     /// editStyleChanged().
     Q_PROPERTY(
-        TwaShihanEditStyle EditStyle READ EditStyle WRITE SetEditStyle NOTIFY editStyleChanged)
+        TwaShihanEditStyle EditStyle READ editStyle WRITE setEditStyle NOTIFY editStyleChanged)
     /// \property EditGengo
     /// \brief The era drop-down is offered.
-    /// The property is read by EditGengo(), written by SetEditGengo(), notified by
+    /// The property is read by editGengo(), written by setEditGengo(), notified by
     /// editGengoChanged().
-    Q_PROPERTY(bool EditGengo READ EditGengo WRITE SetEditGengo NOTIFY editGengoChanged)
+    Q_PROPERTY(bool EditGengo READ editGengo WRITE setEditGengo NOTIFY editGengoChanged)
     /// \property Yeardigit
     /// \brief Two or four digits of a Western year.
-    /// The property is read by Yeardigit(), written by SetYeardigit(), notified by
+    /// The property is read by yeardigit(), written by setYeardigit(), notified by
     /// yeardigitChanged().
-    Q_PROPERTY(TwaYeardigitsSet Yeardigit READ Yeardigit WRITE SetYeardigit NOTIFY yeardigitChanged)
+    Q_PROPERTY(TwaYeardigitsSet Yeardigit READ yeardigit WRITE setYeardigit NOTIFY yeardigitChanged)
 
     /// \property Date
     /// \brief The value last written, returned without any check; 1872-12-31 until one is written.
@@ -131,26 +131,13 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// \property firstDateValue
     /// \brief The same days as QDate, over the same rules; invalid while the control is empty.
     /// The property is read by firstDateValue(), written by setFirstDateValue(), notified by
-    /// periodChanged(), the control's USER property.
-    Q_PROPERTY(QDate firstDateValue READ firstDateValue WRITE setFirstDateValue NOTIFY periodChanged
-                   USER true)
+    /// firstDateValueChanged(), the control's USER property.
+    Q_PROPERTY(QDate firstDateValue READ firstDateValue WRITE setFirstDateValue NOTIFY
+                   firstDateValueChanged USER true)
     /// \property lastDateValue
     /// \brief The same days as QDate, over the same rules; invalid while the control is empty.
-    /// The property is read by lastDateValue(), notified by periodChanged(), read-only.
-    Q_PROPERTY(QDate lastDateValue READ lastDateValue NOTIFY periodChanged)
-    /// \property minimumDate
-    /// \brief The first day a period may reach into. The property is read by minimumDate(),
-    /// written by setMinimumDate(), notified by rangeChanged().
-    Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY rangeChanged)
-    /// \property maximumDate
-    /// \brief The last day a period may reach into. The property is read by maximumDate(),
-    /// written by setMaximumDate(), notified by rangeChanged().
-    Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY rangeChanged)
-    /// \property RangePolicy
-    /// \brief What a period outside the range does. The property is read by RangePolicy(),
-    /// written by SetRangePolicy(), notified by rangePolicyChanged().
-    Q_PROPERTY(
-        TwaRangePolicy RangePolicy READ RangePolicy WRITE SetRangePolicy NOTIFY rangePolicyChanged)
+    /// The property is read by lastDateValue(), notified by lastDateValueChanged(), read-only.
+    Q_PROPERTY(QDate lastDateValue READ lastDateValue NOTIFY lastDateValueChanged)
 
   public:
     /// The periods offered (EditStyle), numbered as wa::TwaShihanEditStyle.
@@ -167,15 +154,6 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
         yddigit4 = wa::yddigit4   ///< four year digits (the default)
     };
     Q_ENUM(TwaYeardigitsSet)
-    /// What a period outside the range does (see RangePolicy).
-    enum TwaRangePolicy : int {
-        rpReport = 0,
-        rpClamp = 1,
-        rpRestore = 2,
-        rpClear = 3,
-        rpRefuse = 4
-    };
-    Q_ENUM(TwaRangePolicy)
 
     /// A control with every default; given a parent, its fields exist from here on, otherwise
     /// from its first parent on.
@@ -257,31 +235,6 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     ///@}
 
     ///@{
-    /// \brief The first and last day a period may reach into.
-    ///
-    /// A period is inside when one of its days is. Defaults 1873-01-01 and 9999-12-31: no range
-    /// beyond the control's own. The era drop-down offers only the eras with a day inside and
-    /// SpinKeys stop at the ends. A writer refuses (returns false, nothing changed) an invalid
-    /// day and a first day after the last. The range stays through style changes.
-    QDate minimumDate() const;
-    bool setMinimumDate(const QDate& value);
-    QDate maximumDate() const;
-    bool setMaximumDate(const QDate& value);
-    bool setDateRange(const QDate& minimum, const QDate& maximum);
-    ///@}
-    ///@{
-    /// \brief What a period outside the range does. Default rpReport.
-    ///
-    /// As for TwaDateEdit::RangePolicy: rpReport reports it when read or validated (the
-    /// range's message, the focus on the year field) and refuses such a write; rpClamp shows
-    /// the period of the nearest end; rpRestore the period told before; rpClear empties the
-    /// control; rpRefuse undoes the edit and ignores the write. A value that is no member is
-    /// refused: the writer returns false.
-    TwaRangePolicy RangePolicy() const;
-    bool SetRangePolicy(TwaRangePolicy value);
-    ///@}
-
-    ///@{
     /// The writers under the names Qt's conventions give them (set and the property's
     /// name), which code generated by uic from a form calls.
     bool setEditStyle(TwaShihanEditStyle value);
@@ -292,22 +245,17 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// value and the fields staying, with no message box and no focus move (false); nothing
     /// throws. While designing it is stored as SetDate stores it.
     bool setDate(double value);
-    /// RangePolicy's writer under Qt's name.
-    bool setRangePolicy(TwaRangePolicy value);
 
     ///@{
     /// The readers under Qt's names, as the properties' own readers answer.
     TwaShihanEditStyle editStyle() const;
     bool editGengo() const;
     TwaYeardigitsSet yeardigit() const;
-    TwaRangePolicy rangePolicy() const;
     ///@}
 
   signals:
-    /// Emitted when the range (minimumDate, maximumDate) takes a new value.
+    /// Emitted when the range (minimumDate, maximumDate) takes a new value, with both ends.
     void rangeChanged(const QDate& minimum, const QDate& maximum);
-    /// Emitted when RangePolicy takes a new value.
-    void rangePolicyChanged(TwaRangePolicy value);
     /// Emitted when EditStyle takes a new value; a write of the same value emits nothing.
     void editStyleChanged(TwaShihanEditStyle value);
     /// Emitted when EditGengo takes a new value; a write of the same value emits nothing.
@@ -320,6 +268,10 @@ class WA_CONTROLS_EXPORT TwaShihanEdit : public TwaEraFieldHost {
     /// by the user's editing, to first and last (both invalid for an empty control); see the
     /// class description.
     void periodChanged(const QDate& first, const QDate& last);
+    /// Emitted right after periodChanged() when the period's first day changed, with it.
+    void firstDateValueChanged(const QDate& value);
+    /// Emitted right after periodChanged() when the period's last day changed, with it.
+    void lastDateValueChanged(const QDate& value);
 
   protected:
     /// A control over its private object dd (see TwaFieldHost).

@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include <array>
 #include <optional>
-#include <string>
 
 #include "shihan_edit_value.h"
 #include "waEraFieldHost_p.h"
@@ -46,18 +44,12 @@ class TwaShihanEditPrivate : public TwaEraFieldHostPrivate {
         const auto answer = RunQuietly([&] { return value_.ReadQuietly(told, read); });
         return answer ? *answer : std::nullopt;
     }
-    bool SetRange(QDate minimum, QDate maximum);
-    /// The fields form a period outside the range: what RangePolicy says.
-    void KeepInRange(wa::TDateTime first);
+    std::optional<RangeEnd> DayEnd(QDate day, bool last) const override;
+    void TellRange(const wa::DateRange& before) override;
+    void WriteNearestInRange(wa::TDateTime formed) override;
+    void RestoreTold() override;
 
     wa::ShihanEditValue value_;
-    ///@{
-    /// The field texts and items as they last formed no period outside the range (rpRefuse),
-    /// and a policy at work.
-    std::array<std::string, 3> keptTexts_;
-    std::array<int, 3> keptItems_{};
-    bool keepingInRange_ = false;
-    ///@}
     TwaFieldCombo* FGengoCombo = nullptr;
     TwaFieldCombo* FShihanCombo = nullptr;
     TwaFieldEdit* FYearEdit = nullptr;

@@ -108,7 +108,7 @@ void FieldHostTest::aControlWithoutEras() {
     QVERIFY(control.Built());
     QVERIFY(edit);
     QVERIFY(control.IsEmpty());
-    QSignalSpy emptiness(&control, &TwaFieldHost::IsEmptyChanged);
+    QSignalSpy emptiness(&control, &TwaFieldHost::isEmptyChanged);
     int changes = 0;
     control.SetOnChange([&changes](QWidget*) { ++changes; });
 

@@ -222,7 +222,7 @@ void DateEditSignalsTest::enteringAndLeavingTheControl() {
     Edit().SetOnExit([&](QWidget*) { order << u"OnExit"_s; });
     connect(&Edit(), &TwaDateEdit::entered, this, [&] { order << u"entered"_s; });
     connect(&Edit(), &TwaDateEdit::exited, this, [&] { order << u"exited"_s; });
-    QSignalSpy focused(&Edit(), &TwaDateEdit::FocusedChanged);
+    QSignalSpy focused(&Edit(), &TwaDateEdit::focusedChanged);
 
     form_->before->setFocus();
     QTest::keyClick(form_->before, Qt::Key_Tab);
@@ -240,7 +240,7 @@ void DateEditSignalsTest::writesTellTheNewValue() {
     Edit().SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
     QSignalSpy dateTime(&Edit(), &TwaDateEdit::dateTimeChanged);
     QSignalSpy date(&Edit(), &TwaDateEdit::dateChanged);
-    QSignalSpy empty(&Edit(), &TwaDateEdit::IsEmptyChanged);
+    QSignalSpy empty(&Edit(), &TwaDateEdit::isEmptyChanged);
 
     Edit().SetDateTime(Moment(kChristmas));
     QCOMPARE(dateTime.count(), 1);
@@ -304,7 +304,7 @@ void DateEditSignalsTest::faultsTellNoValueButTheErrorKinds() {
     Edit().SetDisplayError(false);
     Edit().SetDateTime(Moment(kChristmas));
     QSignalSpy dateTime(&Edit(), &TwaDateEdit::dateTimeChanged);
-    QSignalSpy kinds(&Edit(), &TwaDateEdit::ErrorKindsChanged);
+    QSignalSpy kinds(&Edit(), &TwaDateEdit::errorKindFlagsChanged);
 
     Edit().MonthEdit()->clear();
     Edit().HourEdit()->setText(QStringLiteral("25"));
@@ -330,7 +330,7 @@ void DateEditSignalsTest::clearingTellsAnInvalidValue() {
     Edit().SetDateTime(Moment(kChristmas));
     QSignalSpy dateTime(&Edit(), &TwaDateEdit::dateTimeChanged);
     QSignalSpy date(&Edit(), &TwaDateEdit::dateChanged);
-    QSignalSpy empty(&Edit(), &TwaDateEdit::IsEmptyChanged);
+    QSignalSpy empty(&Edit(), &TwaDateEdit::isEmptyChanged);
     Edit().SetEditEmpty();
     QCOMPARE(dateTime.count(), 1);
     QVERIFY(!Told(dateTime, 0).isValid());

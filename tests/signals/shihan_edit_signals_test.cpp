@@ -144,7 +144,7 @@ void ShihanEditSignalsTest::typingTellsOnceTheFieldsValidate() {
 void ShihanEditSignalsTest::clearingTellsInvalidDays() {
     Edit().SetDate(Day(2013, 4, 1));
     QSignalSpy period(&Edit(), &TwaShihanEdit::periodChanged);
-    QSignalSpy empty(&Edit(), &TwaShihanEdit::IsEmptyChanged);
+    QSignalSpy empty(&Edit(), &TwaShihanEdit::isEmptyChanged);
     Edit().SetEditStyle(TwaShihanEdit::NenHanki);
     QCOMPARE(period.count(), 1);
     QCOMPARE(Told(period, 0), Period());
