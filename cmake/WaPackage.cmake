@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The WaControls developers
 # SPDX-License-Identifier: MIT
 # Debian packages (./run package, cpack -G DEB in a build configured with
-# CMAKE_INSTALL_PREFIX=/usr and shared libraries): one with the two programs (the Programs
-# component), one with the shared libraries the programs and every application of the controls
+# CMAKE_INSTALL_PREFIX=/usr and a shared library): one with the two programs (the Programs
+# component), one with the shared library the programs and every application of the controls
 # run with (Runtime), and one with the library's development files (every other component:
 # headers, the libraries' .so links, the CMake package, the pkg-config file, and whatever else
 # installs beside them, such as a Designer plugin). Include after every install rule.
@@ -90,7 +90,7 @@ set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
 The WaControls library offers two Qt 6 Widgets input controls: TwaDateEdit,
 an era-aware date and time entry with validation, error messages and age
 calculation, and TwaShihanEdit, a fiscal or calendar year quarter and
-half-year entry. This package holds the shared libraries.")
+half-year entry. This package holds the shared library.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${wa_development_package})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The WaControls developers
 # SPDX-License-Identifier: MIT
 # Builds the Debian packages in build folder DIR (created when missing): a Release build for
-# /usr with shared libraries (exporting the public classes only) and Debian's build flags, then
+# /usr with a shared library (exporting the public classes only) and Debian's build flags, then
 # CPack. The packages end up in DIR/packages/. Usage: packaging/build_packages.sh DIR [JOBS]
 set -euo pipefail
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -9,6 +9,7 @@
 # installed headers (abi_suppressions.ini leaves out the other libraries' inline code the
 # libraries carry copies of, which the optimisation decides on). The description names no folder of the machine
 # (SOURCE_DIR and BUILD_DIR become SOURCE and BUILD), so that it is the same wherever it is made.
+# A baseline of a library that is no longer built fails the check too; MODE=write removes it.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
 wa_require_variables(MODE LIBRARIES HEADERS BASELINE_DIR WORK_DIR SOURCE_DIR BUILD_DIR)
@@ -25,6 +26,26 @@ set(bits "1:an error of abidiff" "2:a wrong use of abidiff"
     "8:an incompatible change of the ABI (something removed or changed incompatibly)")
 
 set(failures)
+# A baseline of a library no longer built: the library is gone, which breaks every program that
+# runs with it. Writing drops its baseline.
+set(sonames)
+foreach(library IN LISTS LIBRARIES)
+    get_filename_component(soname ${library} NAME)
+    list(APPEND sonames ${soname})
+endforeach()
+file(GLOB baselines RELATIVE ${BASELINE_DIR} ${BASELINE_DIR}/*.abi)
+foreach(baseline IN LISTS baselines)
+    string(REGEX REPLACE "\\.abi$" "" soname "${baseline}")
+    if(soname IN_LIST sonames)
+        continue()
+    endif()
+    if(MODE STREQUAL "write")
+        file(REMOVE ${BASELINE_DIR}/${baseline})
+        message(STATUS "removed ${BASELINE_DIR}/${baseline}: no such library is built")
+    else()
+        list(APPEND failures "${soname}: in the baseline, but no longer built")
+    endif()
+endforeach()
 foreach(library IN LISTS LIBRARIES)
     get_filename_component(soname ${library} NAME)
     run("abidw of ${soname}" abidw --no-corpus-path --no-comp-dir-path --no-show-locs

@@ -7,9 +7,8 @@
 # (members, vtables, typeinfo, thunks, guard variables and the meta-object data of a class
 # included), or is a vague-linkage copy (nm type W, V or u) of another library's inline code or
 # template that names none of ours (not ours to hide), or a mark the linker sets. Anything else
-# is an internal class or function that leaks; the failure names each with its number of
-# symbols. The core library also exports the stated parts of its insides that the widget
-# library is built on.
+# is an internal class or function that leaks, whichever part of the library (the core or the
+# widgets) it comes from; the failure names each with its number of symbols.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script_steps.cmake)
 wa_require_variables(LIBRARIES HEADERS)
@@ -36,23 +35,9 @@ if(NOT public)
     message(FATAL_ERROR "the installed headers declare no exported name")
 endif()
 
-# The core's insides that the widget library is built on: the core library exports them for
-# it, and for nothing else (no installed header declares them). Stated here one by one, so
-# that any other internal name the core exports fails.
-set(core_for_widgets wa::DateEditValue wa::DateRange wa::DateValueText wa::EraEditValue
-    wa::GetAge wa::HolidaysOfYear wa::InMemoryEditFields wa::LayoutDateEdit wa::LayoutShihanEdit
-    wa::MakeDateEditFields wa::MonthCaption wa::MonthsPerPeriod wa::SetTextTranslator
-    wa::ShihanEditValue wa::ShihanEntries wa::ShihanValueText wa::ShihanYearCaption wa::ShownText
-    wa::StyleShowsDate wa::StyleShowsTime wa::TodayValue wa::WeekdayCaption)
-
 set(leaks)
 set(checked 0)
 foreach(library IN LISTS LIBRARIES)
-    set(allowed ${public})
-    get_filename_component(library_name ${library} NAME)
-    if(library_name MATCHES "^libWaCore\\.")
-        list(APPEND allowed ${core_for_widgets})
-    endif()
     run("nm of ${library}" nm -D --defined-only --demangle ${library})
     string(REGEX MATCHALL "[^\n]+" symbols "${last_output}")
     foreach(line IN LISTS symbols)
@@ -67,7 +52,7 @@ foreach(library IN LISTS LIBRARIES)
         string(REGEX REPLACE "[(<[].*$" "" name "${name}")
         string(REGEX REPLACE "^.* " "" name "${name}")
         set(owned FALSE)
-        foreach(candidate IN LISTS allowed)
+        foreach(candidate IN LISTS public)
             # A name of letters, digits, _ and :: is a regular expression of itself.
             if(name MATCHES "^${candidate}(::|$)")
                 set(owned TRUE)

@@ -64,6 +64,12 @@ elseif(KIND STREQUAL "static" AND NOT libraries MATCHES "libWaControls\\.a")
 endif()
 list(GET libraries 0 library)
 get_filename_component(libdir "${library}" DIRECTORY)
+# The core is built into the controls' library: no other library of ours is installed beside it.
+file(GLOB installed_libraries RELATIVE ${libdir} ${libdir}/lib*)
+list(FILTER installed_libraries EXCLUDE REGEX "^libWaControls(Shared)?\\.")
+if(installed_libraries)
+    message(FATAL_ERROR "libraries installed beside libWaControls: ${installed_libraries}")
+endif()
 
 # The developers' example, exactly as README.md shows it: the first C++ block after its marker.
 file(READ ${SOURCE_DIR}/README.md readme)
@@ -141,9 +147,9 @@ run("consumer configure" ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${consumer_build
 run("consumer build" ${CMAKE_COMMAND} --build ${consumer_build})
 run("consumer run" ${consumer_build}/wa_consumer)
 message(STATUS "consumer said: ${last_output}")
-# The programs below do not use the core directly: an installed shared library of the controls
-# finds the core beside it by itself, outside the system's folders too.
 run("README example run" ${consumer_build}/wa_example)
+# A project that links the core under its former target of its own.
+run("core consumer run" ${consumer_build}/wa_core_consumer)
 
 # The Designer form, compiled and loaded through the installed plugin, where one was built.
 file(GLOB_RECURSE plugins ${prefix}/libwacontrolsplugin.so)

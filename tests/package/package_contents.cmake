@@ -90,15 +90,20 @@ fail_unless_listed(${programs_package} "${programs_files}" bin/koyomi bin/kibets
 set(libdir lib/x86_64-linux-gnu)
 fail_unless_listed(${runtime_package} "${runtime_files}"
     ${libdir}/libWaControls.so.${soversion} ${libdir}/libWaControls.so.${VERSION}
-    ${libdir}/libWaCore.so.${soversion} ${libdir}/libWaCore.so.${VERSION}
     share/doc/${runtime_package}/copyright share/doc/${runtime_package}/changelog.gz)
 if(runtime_files MATCHES "/include/|/bin/|\\.so(;|$)")
     message(FATAL_ERROR "${runtime_package} holds more than the run-time libraries: ${runtime_files}")
 endif()
+# The one library, the core built into it.
+set(other_runtime_files ${runtime_files})
+list(FILTER other_runtime_files EXCLUDE REGEX "/libWaControls\\.so\\.[0-9.]+$|^\\./usr/share/doc/")
+if(other_runtime_files)
+    message(FATAL_ERROR "${runtime_package} holds more than the run-time library: ${other_runtime_files}")
+endif()
 fail_unless_listed(${development_package} "${development_files}"
     include/WaControls/waDateEdit.h include/WaControls/waShihanEdit.h
     include/WaControls/waControlsExport.h include/WaControls/wa_core_export.h
-    ${libdir}/libWaControls.so ${libdir}/libWaCore.so
+    ${libdir}/libWaControls.so
     lib/x86_64-linux-gnu/cmake/WaControls/WaControlsConfig.cmake
     lib/x86_64-linux-gnu/cmake/WaControls/WaControlsConfigVersion.cmake
     lib/x86_64-linux-gnu/pkgconfig/WaControls.pc
@@ -163,14 +168,12 @@ endforeach()
 set(unpacked ${WORK_DIR}/unpacked)
 file(REMOVE_RECURSE ${unpacked})
 run("unpacking ${programs_package}" dpkg-deb --extract ${programs_deb} ${unpacked})
-# The programs run with the run-time package's libraries, not copies of their own.
+# The programs run with the run-time package's library, not copies of their own.
 foreach(program koyomi kibetsu)
     run("dynamic section of ${program}" readelf -d ${unpacked}/usr/bin/${program})
-    foreach(library libWaControls libWaCore)
-        if(NOT last_output MATCHES "NEEDED[^\n]*\\[${library}\\.so\\.${soversion}\\]")
-            message(FATAL_ERROR "${program} does not run with ${library}.so.${soversion}")
-        endif()
-    endforeach()
+    if(NOT last_output MATCHES "NEEDED[^\n]*\\[libWaControls\\.so\\.${soversion}\\]")
+        message(FATAL_ERROR "${program} does not run with libWaControls.so.${soversion}")
+    endif()
 endforeach()
 file(GLOB entries ${unpacked}/usr/share/applications/*.desktop)
 run("desktop-file-validate" desktop-file-validate ${entries})

@@ -10,6 +10,7 @@
 namespace wa {
 
 // Always writes gAge and gMonth; on false both are 0. Never throws.
-WA_CORE_EXPORT bool GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int& gAge, int& gMonth);
+WA_CORE_AUTOTEST_EXPORT bool GetAge(TDateTime Date1, TDateTime Date2, int AgeType, int& gAge,
+                                    int& gMonth);
 
 }  // namespace wa

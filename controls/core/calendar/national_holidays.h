@@ -32,7 +32,7 @@ struct Holiday {
 };
 
 // The holidays of a year in date order; empty outside kFirstHolidayYear .. kLastHolidayYear.
-WA_CORE_EXPORT std::vector<Holiday> HolidaysOfYear(int year);
+WA_CORE_AUTOTEST_EXPORT std::vector<Holiday> HolidaysOfYear(int year);
 
 // The name of the holiday on a day, or nullopt for a working day, an invalid date and a day
 // outside the years above.

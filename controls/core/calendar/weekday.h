@@ -15,7 +15,7 @@ namespace wa {
 
 // "（日）", "（月）" … "（土）" for a day of the calendar (UTF-8, full-width parentheses), or their
 // translations (ShownText); empty for nullopt or a day that does not exist.
-WA_CORE_EXPORT std::string WeekdayCaption(std::optional<CivilDate> day);
+WA_CORE_AUTOTEST_EXPORT std::string WeekdayCaption(std::optional<CivilDate> day);
 // The seven captions as shown, Sunday first.
 WA_CORE_AUTOTEST_EXPORT std::array<std::string, 7> WeekdayCaptions();
 

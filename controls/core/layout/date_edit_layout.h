@@ -95,7 +95,7 @@ struct DateEditLayout {
 
 /// Lays the children out by style. A hidden child gets width 0 and keeps its other bounds; the
 /// era drop-down keeps its left edge.
-WA_CORE_EXPORT DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input,
-                                             const LayoutMetrics& metrics);
+WA_CORE_AUTOTEST_EXPORT DateEditLayout LayoutDateEdit(const DateEditLayoutInput& input,
+                                                      const LayoutMetrics& metrics);
 
 }  // namespace wa

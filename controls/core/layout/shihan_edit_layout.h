@@ -47,7 +47,7 @@ struct ShihanEditLayout {
 
 // The era drop-down is hidden with width 0 while editGengo is off, and the row then starts
 // with the year field at 0.
-WA_CORE_EXPORT ShihanEditLayout LayoutShihanEdit(const ShihanEditLayoutInput& input,
-                                                 const LayoutMetrics& metrics);
+WA_CORE_AUTOTEST_EXPORT ShihanEditLayout LayoutShihanEdit(const ShihanEditLayoutInput& input,
+                                                          const LayoutMetrics& metrics);
 
 }  // namespace wa

@@ -59,12 +59,12 @@ inline constexpr const char* kAmpmItems[] = {WA_TRANSLATE_NOOP("WaControls", "�
                                              WA_TRANSLATE_NOOP("WaControls", "午後")};
 
 /// Fields laid out for a control: kinds in DateField order, era items and AM/PM items filled.
-WA_CORE_EXPORT InMemoryEditFields MakeDateEditFields();
+WA_CORE_AUTOTEST_EXPORT InMemoryEditFields MakeDateEditFields();
 
 /// The value side of the era date-time control: how it keeps its date and time, composes a value
 /// from its field texts, checks that input, records the fault as error kinds and reports it, and
 /// writes a value back into the fields. It sees its children only through EditFields.
-class WA_CORE_EXPORT DateEditValue : public EraEditValue {
+class WA_CORE_AUTOTEST_EXPORT DateEditValue : public EraEditValue {
   public:
     /// A value over fields (not owned), which it touches only from Build on.
     explicit DateEditValue(EditFields& fields);

@@ -26,7 +26,7 @@ enum TwaRangePolicy : int {
 /// The range a control's value must keep to: its ends, the order of values it compares by, the
 /// nearest end of a value, whether a span of days meets it, and the message that reports a value
 /// outside it.
-class WA_CORE_EXPORT DateRange {
+class WA_CORE_AUTOTEST_EXPORT DateRange {
   public:
     /// No ends: every value is inside.
     DateRange() = default;

@@ -66,7 +66,7 @@ class WA_CORE_AUTOTEST_EXPORT EditFields {
 
 /// Fields held in memory, for tests, probes on a copy of the fields, and a host without a
 /// window; FocusField only records its calls.
-class WA_CORE_EXPORT InMemoryEditFields : public EditFields {
+class WA_CORE_AUTOTEST_EXPORT InMemoryEditFields : public EditFields {
   public:
     /// One field.
     struct Field {

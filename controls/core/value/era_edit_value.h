@@ -20,7 +20,7 @@ namespace wa {
 /// What the value cores of both controls share: their view of the fields, the build, the
 /// era-form settings, the base date and the one way a fault is reported, over the state every
 /// field value has (FieldValue).
-class WA_CORE_EXPORT EraEditValue : public FieldValue {
+class WA_CORE_AUTOTEST_EXPORT EraEditValue : public FieldValue {
   public:
     EraEditValue(const EraEditValue&) = delete;
     EraEditValue& operator=(const EraEditValue&) = delete;

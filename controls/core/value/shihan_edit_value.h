@@ -41,13 +41,13 @@ constexpr int FieldId(ShihanField field) {
 }
 
 /// "第１四半期" … "第４四半期" for the quarter styles, "上半期", "下半期" for the half-years.
-WA_CORE_EXPORT std::vector<std::string> ShihanEntries(TwaShihanEditStyle style);
+WA_CORE_AUTOTEST_EXPORT std::vector<std::string> ShihanEntries(TwaShihanEditStyle style);
 /// "年度" for the fiscal styles, "年" for the calendar ones.
-WA_CORE_EXPORT std::string ShihanYearCaption(TwaShihanEditStyle style);
+WA_CORE_AUTOTEST_EXPORT std::string ShihanYearCaption(TwaShihanEditStyle style);
 /// The style counts fiscal years (NendoShihanki, NendoHanki).
 WA_CORE_AUTOTEST_EXPORT bool IsFiscal(TwaShihanEditStyle style);
 /// 3 for the quarter styles, 6 for the half-years.
-WA_CORE_EXPORT int MonthsPerPeriod(TwaShihanEditStyle style);
+WA_CORE_AUTOTEST_EXPORT int MonthsPerPeriod(TwaShihanEditStyle style);
 
 /// Fields for a control: kinds in ShihanField order, era items filled, no period entries yet.
 WA_CORE_AUTOTEST_EXPORT InMemoryEditFields MakeShihanEditFields();
@@ -60,7 +60,7 @@ WA_CORE_AUTOTEST_EXPORT InMemoryEditFields MakeShihanEditFields();
 /// Before Build every member only stores or returns what it holds: nothing reads or writes the
 /// fields, nothing validates and nothing reports (the widget has no children yet). Until then the
 /// value is that of an empty control: Date and the period start are 1872-12-31.
-class WA_CORE_EXPORT ShihanEditValue : public EraEditValue {
+class WA_CORE_AUTOTEST_EXPORT ShihanEditValue : public EraEditValue {
   public:
     /// A value over fields (not owned), which it touches only from Build on.
     explicit ShihanEditValue(EditFields& fields);

@@ -29,14 +29,14 @@ using TextTranslator = std::function<std::string(const char* source)>;
 
 /// Installs translator for every later ShownText; an empty one shows the source texts. Not
 /// thread-safe: install before the controls show anything.
-WA_CORE_EXPORT void SetTextTranslator(TextTranslator translator);
+WA_CORE_AUTOTEST_EXPORT void SetTextTranslator(TextTranslator translator);
 
 /// The text shown for source, a literal marked with WA_TRANSLATE_NOOP: its translation, or
 /// source itself while no translator is installed or it has none.
-WA_CORE_EXPORT std::string ShownText(const char* source);
+WA_CORE_AUTOTEST_EXPORT std::string ShownText(const char* source);
 /// ShownText(source) with %1, %2 … %9 replaced by arguments in order; a marker without an
 /// argument stays as it is.
-WA_CORE_EXPORT std::string ShownText(const char* source,
-                                     std::initializer_list<std::string> arguments);
+WA_CORE_AUTOTEST_EXPORT std::string ShownText(const char* source,
+                                              std::initializer_list<std::string> arguments);
 
 }  // namespace wa

@@ -24,7 +24,7 @@ struct DateTextSettings {
 /// The text a control with given settings shows for a value, without a widget: the text the
 /// control copies of it (DateEditValue::ValueText, ShihanEditValue::ValueText), made by the same
 /// value core over fields in memory. Views show values of a model this way.
-class WA_CORE_EXPORT DateValueText {
+class WA_CORE_AUTOTEST_EXPORT DateValueText {
   public:
     /// The text of a control with settings.
     explicit DateValueText(const DateTextSettings& settings = {});
@@ -51,7 +51,7 @@ struct ShihanTextSettings {
 
 /// The text a period control with given settings shows for the period of a day, without a
 /// widget, as DateValueText does for the date-time control.
-class WA_CORE_EXPORT ShihanValueText {
+class WA_CORE_AUTOTEST_EXPORT ShihanValueText {
   public:
     /// The text of a control with settings.
     explicit ShihanValueText(const ShihanTextSettings& settings = {});
