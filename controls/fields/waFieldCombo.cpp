@@ -142,7 +142,6 @@ QSize TwaFieldCombo::sizeHint() const {
 int TwaFieldCombo::FaceFrameHeight() const {
     // The drop-downs of a form share their style and font: measuring the frame asks for the
     // size hint, which loads the font of each new drop-down.
-    // A font is compared as a font: most drop-downs share their control's, and so its data.
     struct Measured {
         const QStyle* style;
         QString styleName;
