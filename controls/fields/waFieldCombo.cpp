@@ -47,7 +47,8 @@ TwaFieldCombo::TwaFieldCombo(QWidget* parent)
         if (!d->changed)
             return;
         d->changed = false;
-        emit Chosen();
+        if (d->TellListener(this, [this](TwaFieldComboListener& l) { l.ComboChosen(this); }))
+            emit Chosen();
     });
     d->toldColor = Color();
 }
@@ -192,7 +193,10 @@ void TwaFieldCombo::DrawItem(QPainter& painter, int index, const QRect& rect,
     painter.setBrush(state.selected ? colours.color(QPalette::Highlight) : Color());
     painter.setPen(state.selected ? colours.color(QPalette::HighlightedText)
                                   : FieldFontColor(this));
-    emit ItemPainting(&painter, index, rect, state);
+    if (d->TellListener(this, [&](TwaFieldComboListener& l) {
+            l.ComboItemPainting(this, &painter, index, rect, state);
+        }))
+        emit ItemPainting(&painter, index, rect, state);
 }
 
 void TwaFieldCombo::showPopup() {
@@ -202,8 +206,12 @@ void TwaFieldCombo::showPopup() {
     BuildList();
     d->changed = false;
     d->listOpen = true;
+    if (!d->TellListener(this, [this](TwaFieldComboListener& l) { l.ComboListOpening(this); }))
+        return;
+    const QPointer<TwaFieldCombo> alive(this);
     emit ListOpening();
-    QComboBox::showPopup();
+    if (alive)
+        QComboBox::showPopup();
 }
 
 void TwaFieldCombo::hidePopup() {
@@ -262,16 +270,20 @@ bool TwaFieldCombo::event(QEvent* event) {
     const bool result = QComboBox::event(event);
     if (!alive)
         return result;
-    emit FocusMoved(type == QEvent::FocusIn, reason);
+    const bool entered = type == QEvent::FocusIn;
+    if (d->TellListener(
+            this, [&](TwaFieldComboListener& l) { l.ComboFocusMoved(this, entered, reason); }))
+        emit FocusMoved(entered, reason);
     return result;
 }
 
 void TwaFieldCombo::keyPressEvent(QKeyEvent* event) {
     d->changed = false;
-    if (d->controlKeys)
-        emit KeyPressed(event);
-    else
+    if (!d->controlKeys)
         TypeKey(event);
+    else if (d->TellListener(this,
+                             [&](TwaFieldComboListener& l) { l.ComboKeyPressed(this, event); }))
+        emit KeyPressed(event);
 }
 
 void TwaFieldCombo::TypeKey(QKeyEvent* event) {
@@ -320,7 +332,10 @@ void TwaFieldCombo::wheelEvent(QWheelEvent* event) {
 bool TwaFieldCombo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view() && event->type() == QEvent::KeyPress && event != d->forwarding &&
         d->controlKeys) {
-        emit ListKeyPressed(static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (d->TellListener(this,
+                            [&](TwaFieldComboListener& l) { l.ComboListKeyPressed(this, key); }))
+            emit ListKeyPressed(key);
         return true;
     }
     return QComboBox::eventFilter(watched, event);

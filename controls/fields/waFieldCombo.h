@@ -28,7 +28,8 @@ struct TwaComboItemState {
 /// both the closed face and the items of the open list are painted by the owning control's
 /// ComboDrawItem. Only the user's choices notify the control (click, then change); selections
 /// made by program code do not. The mouse wheel changes a drop-down only while it has the focus.
-/// The control hears of its choices, focus, painting and keys through its signals.
+/// Its signals tell of its choices, focus, painting and keys; the control that holds it hears of
+/// each before it is emitted.
 class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     Q_OBJECT
 

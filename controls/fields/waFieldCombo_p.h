@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -13,12 +14,43 @@
 #include "waFieldCombo.h"
 #include "waFieldPalette.h"
 
+// What a drop-down tells the control that holds it, called before the signal of the same notice:
+// one connection for each notice and field would cost a control more than its fields' own state.
+class TwaFieldComboListener {
+  public:
+    virtual void ComboChosen(TwaFieldCombo* box) = 0;
+    virtual void ComboListOpening(TwaFieldCombo* box) = 0;
+    virtual void ComboItemPainting(TwaFieldCombo* box, QPainter* painter, int index, QRect rect,
+                                   TwaComboItemState state) = 0;
+    virtual void ComboKeyPressed(TwaFieldCombo* box, QKeyEvent* event) = 0;
+    virtual void ComboListKeyPressed(TwaFieldCombo* box, QKeyEvent* event) = 0;
+    virtual void ComboFocusMoved(TwaFieldCombo* box, bool entered, Qt::FocusReason reason) = 0;
+
+  protected:
+    ~TwaFieldComboListener() = default;
+};
+
 // The drop-down's colours over its parent's palette are its own.
 class TwaFieldComboPrivate : public TwaFieldColours {
   public:
     explicit TwaFieldComboPrivate(TwaFieldCombo* box) : TwaFieldColours(box, QPalette::Base) {}
 
     static TwaFieldComboPrivate* Get(TwaFieldCombo* box) { return box->d.get(); }
+
+    // Tells the listener, if there is one, through tell; false when that deleted the drop-down,
+    // whose signal then stays untold.
+    template <class Tell>
+    bool TellListener(TwaFieldCombo* box, Tell&& tell) const {
+        // Blocked signals keep the listener untold too, as they would a connection.
+        if (!listener || box->signalsBlocked())
+            return true;
+        const QPointer<TwaFieldCombo> alive(box);
+        tell(*listener);
+        return !alive.isNull();
+    }
+
+    // The control that hears of the drop-down's notices first; none for one on its own.
+    TwaFieldComboListener* listener = nullptr;
 
     bool locked = false;
     bool guardsWheel = false;

@@ -84,7 +84,8 @@ TwaFieldEdit::TwaFieldEdit(QWidget* parent)
         if (text == d->lastText)
             return;
         d->lastText = text;
-        emit Changed();
+        if (d->TellListener(this, [this](TwaFieldEditListener& l) { l.EditTextChanged(this); }))
+            emit Changed();
     });
     d->toldColor = Color();
 }
@@ -185,19 +186,23 @@ bool TwaFieldEdit::event(QEvent* event) {
     if (!alive)
         return result;
     if (type == QEvent::MouseButtonRelease) {
-        if (click)
+        if (click &&
+            d->TellListener(this, [this](TwaFieldEditListener& l) { l.EditClicked(this); }))
             emit Clicked();
     } else {
-        emit FocusMoved(type == QEvent::FocusIn, reason);
+        const bool entered = type == QEvent::FocusIn;
+        if (d->TellListener(
+                this, [&](TwaFieldEditListener& l) { l.EditFocusMoved(this, entered, reason); }))
+            emit FocusMoved(entered, reason);
     }
     return result;
 }
 
 void TwaFieldEdit::keyPressEvent(QKeyEvent* event) {
-    if (d->controlKeys)
-        emit KeyPressed(event);
-    else
+    if (!d->controlKeys)
         TypeKey(event);
+    else if (d->TellListener(this, [&](TwaFieldEditListener& l) { l.EditKeyPressed(this, event); }))
+        emit KeyPressed(event);
 }
 
 void TwaFieldEdit::TypeKey(QKeyEvent* event) {
@@ -219,6 +224,8 @@ bool TwaFieldEdit::TypeCharacter(QChar c) {
 }
 
 void TwaFieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (!d->TellListener(this, [this](TwaFieldEditListener& l) { l.EditContextMenuOpening(this); }))
+        return;
     const QPointer<TwaFieldEdit> alive(this);
     emit ContextMenuOpening();
     if (!alive)

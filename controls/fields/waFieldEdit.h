@@ -16,8 +16,9 @@ class TwaFieldEditPrivate;
 /// A numeric field of the controls: one line, right-aligned, no input method. Whatever way the
 /// user enters text (keys, paste, the context menu, the middle button, drag and drop), only
 /// ASCII digits go in, and no more than MaxLength of them; text written by program code is
-/// taken as it is. The control that holds it hears of its changes, focus, clicks and keys
-/// through its signals, and so of the context menu's Copy and Paste while WholeValueMenu is on.
+/// taken as it is. Its signals tell of its changes, focus, clicks and keys, and of the context
+/// menu's Copy and Paste while WholeValueMenu is on; the control that holds it hears of each but
+/// Copy and Paste before it is emitted.
 class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     Q_OBJECT
 

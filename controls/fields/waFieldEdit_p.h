@@ -5,10 +5,27 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
+
+class QKeyEvent;
+
+// What an edit tells the control that holds it, called before the signal of the same notice:
+// one connection for each notice and field would cost a control more than its fields' own state.
+class TwaFieldEditListener {
+  public:
+    virtual void EditTextChanged(TwaFieldEdit* edit) = 0;
+    virtual void EditKeyPressed(TwaFieldEdit* edit, QKeyEvent* event) = 0;
+    virtual void EditFocusMoved(TwaFieldEdit* edit, bool entered, Qt::FocusReason reason) = 0;
+    virtual void EditClicked(TwaFieldEdit* edit) = 0;
+    virtual void EditContextMenuOpening(TwaFieldEdit* edit) = 0;
+
+  protected:
+    ~TwaFieldEditListener() = default;
+};
 
 // The edit's colours over its parent's palette are its own.
 class TwaFieldEditPrivate : public TwaFieldColours {
@@ -16,6 +33,21 @@ class TwaFieldEditPrivate : public TwaFieldColours {
     explicit TwaFieldEditPrivate(TwaFieldEdit* edit) : TwaFieldColours(edit, QPalette::Base) {}
 
     static TwaFieldEditPrivate* Get(TwaFieldEdit* edit) { return edit->d.get(); }
+
+    // Tells the listener, if there is one, through tell; false when that deleted the edit, whose
+    // signal then stays untold.
+    template <class Tell>
+    bool TellListener(TwaFieldEdit* edit, Tell&& tell) const {
+        // Blocked signals keep the listener untold too, as they would a connection.
+        if (!listener || edit->signalsBlocked())
+            return true;
+        const QPointer<TwaFieldEdit> alive(edit);
+        tell(*listener);
+        return !alive.isNull();
+    }
+
+    // The control that hears of the edit's notices first; none for an edit on its own.
+    TwaFieldEditListener* listener = nullptr;
 
     int maxLength = 2;
     bool wholeValueMenu = false;

@@ -81,6 +81,7 @@ void TwaFieldHost::BuildIfParented() {
     InstallDefaultMessageSink();
     InstallTextTranslator();
     d->colors_.SetDefaultColor();
+    d->layout_.SetChildFace(font());
     d->BuildChildren();
 }
 
@@ -88,31 +89,15 @@ TwaFieldCombo* TwaFieldHostPrivate::InitCombo(int field, const QString& name, bo
     Q_Q(TwaFieldHost);
     auto* box = new TwaFieldCombo(q);
     box->setObjectName(name);
-    box->setFont(TwaFieldLayout::Detached(q->font()));
+    layout_.AdoptChild(box, q->font());
     box->move(0, box->y());
     q->RegisterField(field, box, coloured);
     // The item is drawn in the closed drop-down's face, so the drop-down is higher than an
     // item by the face's frame.
     layout_.SetComboFrameHeight(box->FaceFrameHeight());
-    QObject::connect(box, &TwaFieldCombo::Chosen, q,
-                     [q, box] { wa::DropAbort([&] { q->FieldChosen(box); }); });
-    QObject::connect(box, &TwaFieldCombo::ListOpening, q,
-                     [q, box] { wa::DropAbort([&] { q->ComboDropDown(box); }); });
-    QObject::connect(
-        box, &TwaFieldCombo::ItemPainting, q,
-        [q, box](QPainter* painter, int index, QRect rect, TwaComboItemState state) {
-            wa::DropAbort([&] { q->ComboDrawItem(box, *painter, index, rect, state); });
-        });
+    TwaFieldComboPrivate::Get(box)->listener = this;
     box->SetControlKeys(true);
     box->SetGuardsWheel(traits.swallowWheelOnCombo);
-    QObject::connect(box, &TwaFieldCombo::KeyPressed, q,
-                     [q, box](QKeyEvent* event) { q->FieldKey(box, event); });
-    QObject::connect(box, &TwaFieldCombo::ListKeyPressed, q,
-                     [q, box](QKeyEvent* event) { q->ListKey(box, event); });
-    QObject::connect(box, &TwaFieldCombo::FocusMoved, q,
-                     [q, box](bool entered, Qt::FocusReason reason) {
-                         q->FieldFocusMoved(box, entered, reason);
-                     });
     return box;
 }
 
@@ -120,30 +105,68 @@ TwaFieldEdit* TwaFieldHostPrivate::InitFieldEdit(int field, const QString& name)
     Q_Q(TwaFieldHost);
     auto* edit = new TwaFieldEdit(q);
     edit->setObjectName(name);
-    edit->setFont(TwaFieldLayout::Detached(q->font()));
+    layout_.AdoptChild(edit, q->font());
     edit->SetColor(colors_.Color());
     edit->SetMaxLength(2);
     q->RegisterField(field, edit, true);
+    TwaFieldEditPrivate::Get(edit)->listener = this;
     edit->SetControlKeys(true);
-    QObject::connect(edit, &TwaFieldEdit::Changed, q, [q, edit] { q->FieldTextChanged(edit); });
-    QObject::connect(edit, &TwaFieldEdit::KeyPressed, q,
-                     [q, edit](QKeyEvent* event) { q->FieldKey(edit, event); });
-    QObject::connect(edit, &TwaFieldEdit::FocusMoved, q,
-                     [q, edit](bool entered, Qt::FocusReason reason) {
-                         q->FieldFocusMoved(edit, entered, reason);
-                     });
-    QObject::connect(edit, &TwaFieldEdit::Clicked, q,
-                     [q, edit] { wa::DropAbort([&] { q->FieldClick(edit); }); });
-    QObject::connect(edit, &TwaFieldEdit::ContextMenuOpening, q,
-                     [q, edit] { q->PrepareContextMenu(edit); });
     return edit;
+}
+
+// ---- what the fields tell ----
+
+void TwaFieldHostPrivate::EditTextChanged(TwaFieldEdit* edit) {
+    q_ptr->FieldTextChanged(edit);
+}
+
+void TwaFieldHostPrivate::EditKeyPressed(TwaFieldEdit* edit, QKeyEvent* event) {
+    q_ptr->FieldKey(edit, event);
+}
+
+void TwaFieldHostPrivate::EditFocusMoved(TwaFieldEdit* edit, bool entered, Qt::FocusReason reason) {
+    q_ptr->FieldFocusMoved(edit, entered, reason);
+}
+
+void TwaFieldHostPrivate::EditClicked(TwaFieldEdit* edit) {
+    wa::DropAbort([&] { q_ptr->FieldClick(edit); });
+}
+
+void TwaFieldHostPrivate::EditContextMenuOpening(TwaFieldEdit* edit) {
+    q_ptr->PrepareContextMenu(edit);
+}
+
+void TwaFieldHostPrivate::ComboChosen(TwaFieldCombo* box) {
+    wa::DropAbort([&] { q_ptr->FieldChosen(box); });
+}
+
+void TwaFieldHostPrivate::ComboListOpening(TwaFieldCombo* box) {
+    wa::DropAbort([&] { q_ptr->ComboDropDown(box); });
+}
+
+void TwaFieldHostPrivate::ComboItemPainting(TwaFieldCombo* box, QPainter* painter, int index,
+                                            QRect rect, TwaComboItemState state) {
+    wa::DropAbort([&] { q_ptr->ComboDrawItem(box, *painter, index, rect, state); });
+}
+
+void TwaFieldHostPrivate::ComboKeyPressed(TwaFieldCombo* box, QKeyEvent* event) {
+    q_ptr->FieldKey(box, event);
+}
+
+void TwaFieldHostPrivate::ComboListKeyPressed(TwaFieldCombo* box, QKeyEvent* event) {
+    q_ptr->ListKey(box, event);
+}
+
+void TwaFieldHostPrivate::ComboFocusMoved(TwaFieldCombo* box, bool entered,
+                                          Qt::FocusReason reason) {
+    q_ptr->FieldFocusMoved(box, entered, reason);
 }
 
 TwaDateEditLabel* TwaFieldHostPrivate::InitUnitLabel(const QString& name, const QString& text) {
     Q_Q(TwaFieldHost);
     auto* label = new TwaDateEditLabel(q);
     label->setObjectName(name);
-    label->setFont(TwaFieldLayout::Detached(q->font()));
+    layout_.AdoptChild(label, q->font());
     label->SetColor(colors_.CaptionColor());
     label->SetText(text);
     label->setFocusPolicy(Qt::NoFocus);

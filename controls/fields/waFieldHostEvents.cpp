@@ -109,9 +109,12 @@ void TwaFieldHost::FieldChosen(TwaFieldCombo* box) {
 
 void TwaFieldHost::FieldClick(QWidget* Sender) {
     Q_D(TwaFieldHost);
+    // A click handler may delete the control: nothing of it is touched afterwards.
+    const QPointer<TwaFieldHost> alive(this);
     if (d->FOnClick)
         d->FOnClick(Sender);
-    emit clicked();
+    if (alive)
+        emit clicked();
 }
 
 // ---- drawing ----

@@ -15,6 +15,8 @@
 #include "field_value.h"
 #include "waColorScheme.h"
 #include "waControlsExport.h"
+#include "waFieldCombo_p.h"
+#include "waFieldEdit_p.h"
 #include "waFieldFocus.h"
 #include "waFieldHost.h"
 #include "waFieldLayout.h"
@@ -36,14 +38,16 @@ struct TwaFieldHostTraits {
 
 /// The state of a TwaFieldHost that its users never see, the machinery that runs the
 /// control's operations and tells their outcome, the set-up and layout of the children, and the
-/// view its value core has of the fields. The parts it wires together each do one job: the
-/// field set (TwaFieldSet), the application of a layout (TwaFieldLayout), the focus
-/// (TwaFieldFocus), the colours of the fields (TwaColorScheme) and their accessibility
-/// (waFieldAccessible). A control derives its own private class from it (through
-/// TwaEraFieldHostPrivate for the controls with eras), holds its value core there and points
-/// valueCore at it; the host takes that core and the traits when it is constructed with the private
-/// object.
-class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldHostPrivate : public wa::EditFields {
+/// view its value core has of the fields; it hears first of what each field child tells. The parts
+/// it wires together each do one job: the field set (TwaFieldSet), the application of a layout
+/// (TwaFieldLayout), the focus (TwaFieldFocus), the colours of the fields (TwaColorScheme) and
+/// their accessibility (waFieldAccessible). A control derives its own private class from it
+/// (through TwaEraFieldHostPrivate for the controls with eras), holds its value core there and
+/// points valueCore at it; the host takes that core and the traits when it is constructed with the
+/// private object.
+class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldHostPrivate : public wa::EditFields,
+                                                        public TwaFieldEditListener,
+                                                        public TwaFieldComboListener {
     Q_DECLARE_PUBLIC(TwaFieldHost)
 
   public:
@@ -69,6 +73,23 @@ class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldHostPrivate : public wa::EditFields {
     /// Marks the field while InlineErrors is on (a red frame, the message as its tooltip and
     /// accessible description); false, so that the box opens, while it is off.
     bool ShowFault(const std::string& message, std::optional<int> field) override;
+
+    ///@{
+    /// What the field children tell, given to the host's handlers; a handler's wa::EAbort ends
+    /// there, except in the key handling, which keeps its own.
+    void EditTextChanged(TwaFieldEdit* edit) override;
+    void EditKeyPressed(TwaFieldEdit* edit, QKeyEvent* event) override;
+    void EditFocusMoved(TwaFieldEdit* edit, bool entered, Qt::FocusReason reason) override;
+    void EditClicked(TwaFieldEdit* edit) override;
+    void EditContextMenuOpening(TwaFieldEdit* edit) override;
+    void ComboChosen(TwaFieldCombo* box) override;
+    void ComboListOpening(TwaFieldCombo* box) override;
+    void ComboItemPainting(TwaFieldCombo* box, QPainter* painter, int index, QRect rect,
+                           TwaComboItemState state) override;
+    void ComboKeyPressed(TwaFieldCombo* box, QKeyEvent* event) override;
+    void ComboListKeyPressed(TwaFieldCombo* box, QKeyEvent* event) override;
+    void ComboFocusMoved(TwaFieldCombo* box, bool entered, Qt::FocusReason reason) override;
+    ///@}
 
     ///@{
     /// What each control does in its own way, called by the host.
@@ -159,8 +180,8 @@ class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldHostPrivate : public wa::EditFields {
     }
 
     ///@{
-    /// Set-up of the children, each with the control as parent and a copy of its font that
-    /// no longer follows it. A field is registered under its number; coloured fields take
+    /// Set-up of the children, each with the control as parent, following its font
+    /// (TwaFieldLayout::AdoptChild). A field is registered under its number; coloured fields take
     /// Color and the disabled colours in ApplyEnabledColors, every drop-down is enabled and
     /// disabled with the control.
     TwaFieldCombo* InitCombo(int field, const QString& name, bool coloured);

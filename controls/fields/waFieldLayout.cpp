@@ -28,6 +28,29 @@ QFont TwaFieldLayout::Detached(QFont font) {
     return font;
 }
 
+void TwaFieldLayout::AdoptChild(QWidget* child, const QFont& font) const {
+    if (font != face_)
+        child->setFont(Detached(font));
+}
+
+void TwaFieldLayout::GiveFont(QWidget* child, const QFont& font, const QFont& controlFont) {
+    const bool follows = !child->testAttribute(Qt::WA_SetFont);
+    if (font == controlFont) {
+        if (child->font() == font)
+            return;
+        // A copy of its own made earlier goes; a style sheet or an application font for the
+        // child's class may still give the child another font than its parent's.
+        if (!follows) {
+            child->setFont(QFont());
+            if (child->font() == font)
+                return;
+        }
+    } else if (!follows && child->font() == font) {
+        return;
+    }
+    child->setFont(Detached(font));
+}
+
 void TwaFieldLayout::ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds) {
     for (std::size_t i = 0; i < children.size() && i < bounds.size(); ++i) {
         const QRect g = children[i]->geometry();
@@ -45,31 +68,45 @@ void TwaFieldLayout::PlaceFields(std::span<QWidget* const> children,
     }
 }
 
+void TwaFieldLayout::GiveKindFont(QWidget* child, const QFont& font) const {
+    // A drop-down and a caption keep their face, which a child that follows the control's font
+    // has from the face they were made in.
+    const auto face = [this](const QWidget* w) {
+        return w->testAttribute(Qt::WA_SetFont) ? w->font() : face_;
+    };
+    if (qobject_cast<TwaFieldCombo*>(child)) {
+        QFont f = face(child);
+        CopyFontSize(f, font);
+        GiveFont(child, f, font);
+    } else if (qobject_cast<TwaFieldEdit*>(child)) {
+        GiveFont(child, font, font);
+    } else if (qobject_cast<TwaDateEditLabel*>(child)) {
+        QFont f = face(child);
+        CopyFontSize(f, font);
+        f.setBold(false);
+        f.setItalic(false);
+        f.setUnderline(false);
+        f.setStrikeOut(false);
+        GiveFont(child, f, font);
+    }
+}
+
 void TwaFieldLayout::PlaceField(QWidget* child, const QRect& bounds, bool visible,
                                 const QFont& font, const QColor& fontColor) const {
+    // A hidden child too, which would otherwise show what the control's font gave it.
+    GiveKindFont(child, font);
     if (!visible) {
         child->setGeometry(child->x(), child->y(), 0, child->height());
         child->hide();
         return;
     }
     if (auto* box = qobject_cast<TwaFieldCombo*>(child)) {
-        QFont f = box->font();
-        CopyFontSize(f, font);
-        box->setFont(Detached(f));
         SetFieldFontColor(box, fontColor);
         box->SetItemHeight(bounds.height() - comboFrameHeight_);
-    } else if (auto* edit = qobject_cast<TwaFieldEdit*>(child)) {
-        edit->setFont(Detached(font));
-        SetFieldFontColor(edit, fontColor);
-    } else if (auto* label = qobject_cast<TwaDateEditLabel*>(child)) {
-        QFont f = label->font();
-        CopyFontSize(f, font);
-        f.setBold(false);
-        f.setItalic(false);
-        f.setUnderline(false);
-        f.setStrikeOut(false);
-        label->setFont(Detached(f));
-        SetFieldFontColor(label, Qt::black);
+    } else if (qobject_cast<TwaFieldEdit*>(child)) {
+        SetFieldFontColor(child, fontColor);
+    } else if (qobject_cast<TwaDateEditLabel*>(child)) {
+        SetFieldFontColor(child, Qt::black);
     }
     child->setGeometry(bounds);
     child->show();

@@ -40,12 +40,20 @@ class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldLayout {
     /// A copy of a font that a child keeps: a later change of the control's font does not reach
     /// it.
     static QFont Detached(QFont font);
+    /// The face the drop-downs and captions are shown in: the control's font when its children
+    /// are made. A child that keeps a font of its own keeps that one's face instead.
+    void SetChildFace(const QFont& font) { face_ = font; }
+    /// A child just made with the control as its parent follows the control's font; one made
+    /// after the control has taken another font than the face of the others keeps the font it
+    /// finds. font is the control's.
+    void AdoptChild(QWidget* child, const QFont& font) const;
     /// The children's bounds as a core layout takes them, in the same order.
     static void ReadBounds(std::span<QWidget* const> children, std::span<wa::Bounds> bounds);
     ///@{
     /// Places one child: shown with bounds and the font of its kind (a drop-down takes the
     /// control's font size and colour, an edit its whole font, a caption its size, no style and
-    /// black), or hidden with width 0 where it was. font and fontColor are the control's.
+    /// black), or hidden with width 0 where it was, in the font of its kind still. font and
+    /// fontColor are the control's.
     void PlaceField(QWidget* child, const QRect& bounds, bool visible, const QFont& font,
                     const QColor& fontColor) const;
     ///@}
@@ -80,7 +88,14 @@ class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldLayout {
     void GiveNames(QWidget& control);
 
   private:
+    /// Gives child font: a child follows the control's font (controlFont) while that is the
+    /// font it is to show, so that it holds no copy of its own, and keeps a copy otherwise.
+    static void GiveFont(QWidget* child, const QFont& font, const QFont& controlFont);
+    /// Gives child the font of its kind (see PlaceField); font is the control's.
+    void GiveKindFont(QWidget* child, const QFont& font) const;
+
     bool resizing_ = false;
+    QFont face_;
     int comboFrameHeight_ = 0;
     /// The size the control's own layout last gave it.
     QSize size_;

@@ -11,6 +11,8 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -100,6 +102,8 @@ class DateEditKeyboardTest : public QObject {
     void focusLostWithinTheWindowIsAnExit();
     void destroyedWhileAFieldHasTheFocus_data();
     void destroyedWhileAFieldHasTheFocus();
+    void handlerDeletingTheControlEndsTheFieldsNotice_data();
+    void handlerDeletingTheControlEndsTheFieldsNotice();
 
   private:
     std::unique_ptr<RecordingMessageSink> sink_;
@@ -973,6 +977,33 @@ void DateEditKeyboardTest::destroyedWhileAFieldHasTheFocus() {
         delete form->edit;
     QCoreApplication::processEvents();
     QVERIFY(sink_->shown.empty());
+}
+
+void DateEditKeyboardTest::handlerDeletingTheControlEndsTheFieldsNotice_data() {
+    QTest::addColumn<bool>("deletes");
+    QTest::newRow("control kept") << false;
+    QTest::newRow("control deleted") << true;
+}
+
+// The control hears of a click in a field before the field's own signal goes out: a click
+// handler that deletes the control takes the field with it, which then tells no one else, and
+// nothing of either is touched afterwards.
+void DateEditKeyboardTest::handlerDeletingTheControlEndsTheFieldsNotice() {
+    QFETCH(bool, deletes);
+    DateEditForm form;
+    QVERIFY(form.Show());
+    QPointer<TwaDateEdit> control(form.edit);
+    TwaFieldEdit* year = form.edit->YearEdit();
+    year->setFocus();
+    form.edit->SetOnClick([&](QWidget*) {
+        if (deletes)
+            delete control.data();
+    });
+    QSignalSpy clicked(year, &TwaFieldEdit::Clicked);
+    QTest::mouseClick(year, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(control.isNull(), deletes);
+    QCOMPARE(clicked.count(), deletes ? 0 : 1);
 }
 
 QTEST_MAIN(DateEditKeyboardTest)

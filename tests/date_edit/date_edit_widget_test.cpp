@@ -99,6 +99,7 @@ class DateEditWidgetTest : public QObject {
     void spaceWidth();
     void fontChangeRelaysOutWithoutClearing();
     void fontFaceReachesOnlyTheEdits();
+    void fontFaceStaysThroughChangesAndBack();
     void openListFollowsTheFontAndItemHeight_data();
     void openListFollowsTheFontAndItemHeight();
     void listFirstOpenedAfterFontChanges_data();
@@ -560,6 +561,40 @@ void DateEditWidgetTest::fontFaceReachesOnlyTheEdits() {
     QCOMPARE(edit.YearLabel()->font().family(), original);
     QVERIFY(!edit.YearLabel()->font().bold());
     QCOMPARE(edit.YearLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+// Children that show the control's font follow it, and still the drop-downs and captions keep
+// the face they were built in once the control's font has gone to another face and back to
+// theirs, and then on to a third: never the face of a font they followed.
+void DateEditWidgetTest::fontFaceStaysThroughChangesAndBack() {
+    QWidget parent;
+    TwaDateEdit edit(&parent);
+    edit.SetEditStyle(TwaDateEdit::desYearMonthDayHMS);
+    const QFont built = edit.font();
+    QFont mincho(QStringLiteral("IPAMincho"));
+    mincho.setPixelSize(22);
+    mincho.setBold(true);
+    QFont back = built;
+    back.setPixelSize(20);
+    QFont gothic(QStringLiteral("IPAGothic"));
+    gothic.setPixelSize(24);
+    gothic.setItalic(true);
+    for (const QFont& font : {mincho, back, gothic, built}) {
+        edit.setFont(font);
+        const QString step = font.toString();
+        for (QWidget* field : std::initializer_list<QWidget*>{edit.YearEdit(), edit.SecondEdit()})
+            QVERIFY2(field->font() == font, qPrintable(step));
+        for (QWidget* kept : std::initializer_list<QWidget*>{
+                 edit.GengoCombo(), edit.AmpmCombo(), edit.YearLabel(), edit.SecondLabel()}) {
+            QVERIFY2(kept->font().family() == built.family(), qPrintable(step));
+            QVERIFY2(kept->font().pixelSize() == font.pixelSize() ||
+                         kept->font().pointSizeF() == font.pointSizeF(),
+                     qPrintable(step));
+        }
+        QVERIFY2(!edit.YearLabel()->font().bold() && !edit.YearLabel()->font().italic(),
+                 qPrintable(step));
+        QVERIFY2(edit.GengoCombo()->font().bold() == built.bold(), qPrintable(step));
+    }
 }
 
 void DateEditWidgetTest::openListFollowsTheFontAndItemHeight_data() {
