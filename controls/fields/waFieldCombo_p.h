@@ -6,11 +6,12 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
+#include "waChildNotice_p.h"
 #include "waFieldCombo.h"
 #include "waFieldPalette.h"
 
@@ -37,16 +38,10 @@ class TwaFieldComboPrivate : public TwaFieldColours {
 
     static TwaFieldComboPrivate* Get(TwaFieldCombo* box) { return box->d.get(); }
 
-    // Tells the listener, if there is one, through tell; false when that deleted the drop-down,
-    // whose signal then stays untold.
+    // Tells the listener, if there is one, through tell; false when that deleted the drop-down.
     template <class Tell>
     bool TellListener(TwaFieldCombo* box, Tell&& tell) const {
-        // Blocked signals keep the listener untold too, as they would a connection.
-        if (!listener || box->signalsBlocked())
-            return true;
-        const QPointer<TwaFieldCombo> alive(box);
-        tell(*listener);
-        return !alive.isNull();
+        return TellChildListener(box, listener, std::forward<Tell>(tell));
     }
 
     // The control that hears of the drop-down's notices first; none for one on its own.

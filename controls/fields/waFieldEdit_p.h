@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QColor>
-#include <QPointer>
 #include <QString>
 
+#include <utility>
+
+#include "waChildNotice_p.h"
 #include "waFieldEdit.h"
 #include "waFieldPalette.h"
 
@@ -34,16 +36,10 @@ class TwaFieldEditPrivate : public TwaFieldColours {
 
     static TwaFieldEditPrivate* Get(TwaFieldEdit* edit) { return edit->d.get(); }
 
-    // Tells the listener, if there is one, through tell; false when that deleted the edit, whose
-    // signal then stays untold.
+    // Tells the listener, if there is one, through tell; false when that deleted the edit.
     template <class Tell>
     bool TellListener(TwaFieldEdit* edit, Tell&& tell) const {
-        // Blocked signals keep the listener untold too, as they would a connection.
-        if (!listener || edit->signalsBlocked())
-            return true;
-        const QPointer<TwaFieldEdit> alive(edit);
-        tell(*listener);
-        return !alive.isNull();
+        return TellChildListener(edit, listener, std::forward<Tell>(tell));
     }
 
     // The control that hears of the edit's notices first; none for an edit on its own.
