@@ -243,6 +243,13 @@ void TwaFieldEdit::contextMenuEvent(QContextMenuEvent* event) {
             action->setEnabled(copy ||
                                (!isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty()));
             connect(action, &QAction::triggered, this, [this, copy] {
+                if (!d->TellListener(this, [&](TwaFieldEditListener& l) {
+                        if (copy)
+                            l.EditCopyRequested(this);
+                        else
+                            l.EditPasteRequested(this);
+                    }))
+                    return;
                 if (copy)
                     emit CopyRequested();
                 else

@@ -17,8 +17,8 @@ class TwaFieldEditPrivate;
 /// user enters text (keys, paste, the context menu, the middle button, drag and drop), only
 /// ASCII digits go in, and no more than MaxLength of them; text written by program code is
 /// taken as it is. Its signals tell of its changes, focus, clicks and keys, and of the context
-/// menu's Copy and Paste while WholeValueMenu is on; the control that holds it hears of each but
-/// Copy and Paste before it is emitted.
+/// menu's Copy and Paste while WholeValueMenu is on; the control that holds it hears of each
+/// before it is emitted.
 class WA_CONTROLS_EXPORT TwaFieldEdit : public QLineEdit {
     Q_OBJECT
 

@@ -24,6 +24,9 @@ class TwaFieldEditListener {
     virtual void EditFocusMoved(TwaFieldEdit* edit, bool entered, Qt::FocusReason reason) = 0;
     virtual void EditClicked(TwaFieldEdit* edit) = 0;
     virtual void EditContextMenuOpening(TwaFieldEdit* edit) = 0;
+    /// The context menu's Copy or Paste, while WholeValueMenu is on.
+    virtual void EditCopyRequested(TwaFieldEdit* edit) = 0;
+    virtual void EditPasteRequested(TwaFieldEdit* edit) = 0;
 
   protected:
     ~TwaFieldEditListener() = default;

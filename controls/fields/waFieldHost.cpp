@@ -28,13 +28,10 @@ TwaFieldHost::~TwaFieldHost() {
     d->built_ = false;
     d->focus_->Stop();
     for (const TwaFieldSet::Field& f : d->fields_.Fields()) {
-        if (f.edit) {
+        if (f.edit)
             TwaFieldEditPrivate::Get(f.edit)->listener = nullptr;
-            disconnect(f.edit, &TwaFieldEdit::CopyRequested, this, nullptr);
-            disconnect(f.edit, &TwaFieldEdit::PasteRequested, this, nullptr);
-        } else if (f.box) {
+        else if (f.box)
             TwaFieldComboPrivate::Get(f.box)->listener = nullptr;
-        }
     }
 }
 

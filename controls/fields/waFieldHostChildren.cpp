@@ -136,6 +136,14 @@ void TwaFieldHostPrivate::EditContextMenuOpening(TwaFieldEdit* edit) {
     q_ptr->PrepareContextMenu(edit);
 }
 
+void TwaFieldHostPrivate::EditCopyRequested(TwaFieldEdit* edit) {
+    wa::DropAbort([&] { q_ptr->CopyFrom(edit); });
+}
+
+void TwaFieldHostPrivate::EditPasteRequested(TwaFieldEdit* edit) {
+    wa::DropAbort([&] { q_ptr->PasteInto(edit); });
+}
+
 void TwaFieldHostPrivate::ComboChosen(TwaFieldCombo* box) {
     wa::DropAbort([&] { q_ptr->FieldChosen(box); });
 }

@@ -28,16 +28,7 @@ void TwaFieldHost::PrepareContextMenu(TwaFieldEdit* edit) {
     Q_D(TwaFieldHost);
     bool whole = false;
     wa::DropAbort([&] { whole = d->CopiesWholeValue(); });
-    // Connected only while the menu asks for the whole value: a connection costs each field.
-    if (whole && !edit->WholeValueMenu()) {
-        connect(edit, &TwaFieldEdit::CopyRequested, this,
-                [this, edit] { wa::DropAbort([&] { CopyFrom(edit); }); });
-        connect(edit, &TwaFieldEdit::PasteRequested, this,
-                [this, edit] { wa::DropAbort([&] { PasteInto(edit); }); });
-    } else if (!whole && edit->WholeValueMenu()) {
-        disconnect(edit, &TwaFieldEdit::CopyRequested, this, nullptr);
-        disconnect(edit, &TwaFieldEdit::PasteRequested, this, nullptr);
-    }
+    // The menu's Copy and Paste then tell this control, which copies or pastes the whole value.
     edit->SetWholeValueMenu(whole);
 }
 

@@ -82,6 +82,8 @@ class WA_CONTROLS_AUTOTEST_EXPORT TwaFieldHostPrivate : public wa::EditFields,
     void EditFocusMoved(TwaFieldEdit* edit, bool entered, Qt::FocusReason reason) override;
     void EditClicked(TwaFieldEdit* edit) override;
     void EditContextMenuOpening(TwaFieldEdit* edit) override;
+    void EditCopyRequested(TwaFieldEdit* edit) override;
+    void EditPasteRequested(TwaFieldEdit* edit) override;
     void ComboChosen(TwaFieldCombo* box) override;
     void ComboListOpening(TwaFieldCombo* box) override;
     void ComboItemPainting(TwaFieldCombo* box, QPainter* painter, int index, QRect rect,
