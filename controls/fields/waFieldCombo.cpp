@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -165,7 +167,23 @@ void TwaFieldCombo::SetItems(const QStringList& items) {
     // A new drop-down has nothing to clear: clearing tells assistive technology of a change.
     if (count() > 0)
         clear();
-    addItems(items);
+    auto* own = qobject_cast<QStandardItemModel*>(model());
+    if (!d->filled && d->listener && !d->listBuilt && own && own->parent() == this &&
+        count() == 0) {
+        // The first items a control gives the drop-down it has just made, whose model only the
+        // combo box itself hears yet. Told of them, the combo box would select the first item,
+        // which is undone below; but a selection leaves the model a table of persistent
+        // indices (1.5 KiB) that a drop-down showing none does not need.
+        QList<QStandardItem*> rows;
+        rows.reserve(items.size());
+        for (const QString& item : items)
+            rows.append(new QStandardItem(item));
+        const QSignalBlocker quiet(own);
+        own->invisibleRootItem()->appendRows(rows);
+    } else {
+        addItems(items);
+    }
+    d->filled = true;
     SetIndexQuietly(-1);
 }
 

@@ -53,6 +53,8 @@ class TwaFieldComboPrivate : public TwaFieldColours {
     std::optional<int> itemHeight;
     bool listOpen = false;
     bool listBuilt = false;
+    // SetItems has given the drop-down items once.
+    bool filled = false;
     // The size hint was measured, and the font has changed since, unknown to QComboBox.
     bool hintMeasured = false;
     bool staleHint = false;

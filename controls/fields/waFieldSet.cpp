@@ -72,16 +72,40 @@ bool TwaFieldSet::SetItemIndex(int field, int index) const {
     return box->currentIndex() != before;
 }
 
+namespace {
+
+// The items as Qt's texts, shared by every drop-down given the same items: a form's controls
+// hold one copy of each list of eras.
+QStringList SharedTexts(const std::vector<std::string>& items) {
+    struct Known {
+        std::vector<std::string> items;
+        QStringList texts;
+    };
+    // A few lists are in use at a time (the eras, the AM/PM items, the periods).
+    constexpr std::size_t kKept = 8;
+    static std::vector<Known> known;
+    for (const Known& k : known) {
+        if (k.items == items)
+            return k.texts;
+    }
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items)
+        texts.append(QString::fromStdString(item));
+    if (known.size() == kKept)
+        known.erase(known.begin());
+    known.push_back({items, texts});
+    return texts;
+}
+
+}  // namespace
+
 bool TwaFieldSet::SetItems(int field, const std::vector<std::string>& items) const {
     const Field* f = At(field);
     TwaFieldCombo* box = f ? f->box : nullptr;
     if (!box)
         return false;
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items)
-        texts.append(QString::fromStdString(item));
-    box->SetItems(texts);
+    box->SetItems(SharedTexts(items));
     return true;
 }
 

@@ -301,11 +301,16 @@ void ShihanEditWidgetTest::styles() {
     edit.SetEditStyle(TwaShihanEdit::NendoShihanki);
     QCOMPARE(FieldTexts(edit), (QStringList{u"平成"_s, u"25"_s, u"第１四半期"_s}));
 
+    const QStringList before = Items(*edit.ShihanCombo());
+    // The list's model tells of new items to whoever watches it.
+    QSignalSpy inserted(edit.ShihanCombo()->model(), &QAbstractItemModel::rowsInserted);
     edit.SetEditStyle(style);
     QCOMPARE(FieldTexts(edit), (QStringList{u""_s, u""_s, u""_s}));
     QVERIFY(edit.IsEmpty());
     QCOMPARE(edit.Date(), Day(2013, 5, 10));
     QCOMPARE(Items(*edit.ShihanCombo()), entries);
+    if (entries != before)
+        QVERIFY(!inserted.isEmpty());
     QCOMPARE(edit.YearLabel()->Text(), caption);
     VerifyRow(edit);
     const RowWidths w(edit);
