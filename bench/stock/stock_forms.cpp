@@ -24,11 +24,14 @@
 #include <QStatusBar>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <initializer_list>
 #include <span>
+
+#include "fitted_font.h"
 
 namespace stock {
 
@@ -155,11 +158,16 @@ void RadioGroup(QWidget* parent, const char* title, const QRect& place,
     const int room = place.height() - captionHeight - 5;
     const int rowHeight = std::max(1, room / count);
     const int top = captionHeight + 1 + (room % count) / 2;
+    const int itemWidth = std::max(0, place.width() - 10);
     int row = 0;
     for (const char* item : items) {
         auto* radio = new QRadioButton(Q(item), group);
-        radio->setGeometry(8, top + row * rowHeight, std::max(0, place.width() - 10), rowHeight);
+        radio->setGeometry(8, top + row * rowHeight, itemWidth, rowHeight);
         radio->setChecked(row == 0);
+        // An item wider than its row is drawn condensed, in the same font as the real form's.
+        const int mark = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                         radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        radio->setFont(wa::FittedFont(group->font(), radio->text(), itemWidth - mark));
         ++row;
     }
 }

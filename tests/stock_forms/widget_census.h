@@ -108,11 +108,21 @@ inline QString StockText(const QWidget* w) {
     return {};
 }
 
-// The family and size of a font: "ＭＳ Ｐゴシック 12px", or in points where it has no pixel size.
+// The family and size of a font, "ＭＳ Ｐゴシック 12px" (in points where it has no pixel size),
+// then what sets its face apart from the family's regular one: "bold", "italic", a stretch
+// ("stretch 88"). Each is a font of its own to load.
 inline QString FontText(const QFont& font) {
-    return font.pixelSize() > 0
-               ? QStringLiteral("%1 %2px").arg(font.family()).arg(font.pixelSize())
-               : QStringLiteral("%1 %2pt").arg(font.family()).arg(font.pointSizeF());
+    QString text = font.pixelSize() > 0
+                       ? QStringLiteral("%1 %2px").arg(font.family()).arg(font.pixelSize())
+                       : QStringLiteral("%1 %2pt").arg(font.family()).arg(font.pointSizeF());
+    if (font.weight() != QFont::Normal)
+        text += font.weight() == QFont::Bold ? QStringLiteral(" bold")
+                                             : QStringLiteral(" weight %1").arg(font.weight());
+    if (font.style() != QFont::StyleNormal)
+        text += QStringLiteral(" italic");
+    if (font.stretch() != QFont::AnyStretch && font.stretch() != QFont::Unstretched)
+        text += QStringLiteral(" stretch %1").arg(font.stretch());
+    return text;
 }
 
 inline bool IsChecked(const QWidget* w) {

@@ -38,7 +38,20 @@ std::unique_ptr<QWidget> Fixture() {
     return form;
 }
 
-enum class Change { None, Move, Text, Rename, Tooltip, Font, Check, Unframe, Extra, Resize };
+enum class Change {
+    None,
+    Move,
+    Text,
+    Rename,
+    Tooltip,
+    Font,
+    Condensed,
+    Bold,
+    Check,
+    Unframe,
+    Extra,
+    Resize
+};
 
 void Apply(Change change, QWidget& form) {
     auto* button = form.findChild<QToolButton*>(QStringLiteral("Button1"));
@@ -62,6 +75,16 @@ void Apply(Change change, QWidget& form) {
             QFont larger = button->font();
             larger.setPixelSize(12);
             button->setFont(larger);
+            break;
+        }
+        case Change::Condensed:
+        case Change::Bold: {
+            QFont face = button->font();
+            if (change == Change::Condensed)
+                face.setStretch(81);
+            else
+                face.setBold(true);
+            button->setFont(face);
             break;
         }
         case Change::Check:
@@ -151,6 +174,13 @@ void WidgetCensusTest::reportsEveryChange_data() {
     QTest::newRow("font") << int(Change::Font)
                           << QStringList{QStringLiteral(
                                  "entry 1 (button Button1): font Sans 10px against Sans 12px")};
+    QTest::newRow("condensed") << int(Change::Condensed)
+                               << QStringList{QStringLiteral("entry 1 (button Button1): font Sans "
+                                                             "10px against Sans 10px stretch 81")};
+    QTest::newRow("bold")
+        << int(Change::Bold)
+        << QStringList{
+               QStringLiteral("entry 1 (button Button1): font Sans 10px against Sans 10px bold")};
     QTest::newRow("checked") << int(Change::Check)
                              << QStringList{QStringLiteral(
                                     "entry 1 (button Button1): unchecked against checked")};
