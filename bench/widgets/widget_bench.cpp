@@ -469,6 +469,21 @@ WA_BENCHMARK(widget_show_and_destroy) {
     std::printf("%-60s %12.2f x  (least %.2f x)\n", "destroy never shown, median ratio",
                 unshown.median, unshown.least);
     wa::bench::GoalAtMost("destroy-unshown", unshown.median, 3.0);
+
+    // For information: the fourteen children alone against the same yardstick, the floor under
+    // both destroy lines.
+    const Ratios bareShown =
+        InTurns([] { return DestroyMilliseconds(MakeBareChildren, kDestroyed, true); },
+                [] { return DestroyMilliseconds(MakeQtEdit, kDestroyed, true); }, 3);
+    const Ratios bareUnshown =
+        InTurns([] { return DestroyMilliseconds(MakeBareChildren, kShown, false); },
+                [] { return DestroyMilliseconds(MakeQtEdit, kShown, false); }, 5);
+    std::printf("%-60s %12.2f x  (least %.2f x)\n",
+                "destroy shown, fourteen bare Qt children (information)", bareShown.median,
+                bareShown.least);
+    std::printf("%-60s %12.2f x  (least %.2f x)\n",
+                "destroy never shown, fourteen bare Qt children (information)", bareUnshown.median,
+                bareUnshown.least);
 }
 
 WA_BENCHMARK(widget_type_digit) {
