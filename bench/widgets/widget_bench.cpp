@@ -257,25 +257,36 @@ double Median(std::vector<double> values) {
 }
 
 // The two measures taken in turns, rounds times each: the median of the rounds' ratios a / b,
-// and the least.
+// and the least. With floor, a third measure taken in the same rounds, each after b: the median
+// and least of its ratios to that round's b, so that it meets the heap in the states a meets.
 struct Ratios {
     double median = 0;
     double least = 0;
     double medianA = 0;
     double medianB = 0;
+    double floorMedian = 0;
+    double floorLeast = 0;
 };
 
-Ratios InTurns(const std::function<double()>& a, const std::function<double()>& b, int rounds) {
+Ratios InTurns(const std::function<double()>& a, const std::function<double()>& b, int rounds,
+               const std::function<double()>& floor = {}) {
     std::vector<double> ratios;
+    std::vector<double> floorRatios;
     std::vector<double> as;
     std::vector<double> bs;
     for (int round = 0; round < rounds; ++round) {
         as.push_back(a());
         bs.push_back(b());
         ratios.push_back(as.back() / bs.back());
+        if (floor)
+            floorRatios.push_back(floor() / bs.back());
     }
-    return {Median(ratios), *std::min_element(ratios.begin(), ratios.end()), Median(as),
-            Median(bs)};
+    return {Median(ratios),
+            *std::min_element(ratios.begin(), ratios.end()),
+            Median(as),
+            Median(bs),
+            floor ? Median(floorRatios) : 0,
+            floor ? *std::min_element(floorRatios.begin(), floorRatios.end()) : 0};
 }
 
 // Types text into field as the keyboard would.
@@ -449,41 +460,35 @@ WA_BENCHMARK(widget_show_and_destroy) {
                 show.least);
     wa::bench::GoalAtMost("show-1000", show.median, 2.0);
 
-    // Ten thousand in a hundred rows of ten, stacked ten deep.
+    // Ten thousand in a hundred rows of ten, stacked ten deep. The fourteen children as bare Qt
+    // widgets, measured in the same rounds, are the floor under both destroy lines.
     const Ratios shown =
         InTurns([] { return DestroyMilliseconds(MakeDateEdit, kDestroyed, true); },
-                [] { return DestroyMilliseconds(MakeQtEdit, kDestroyed, true); }, 3);
+                [] { return DestroyMilliseconds(MakeQtEdit, kDestroyed, true); }, 3,
+                [] { return DestroyMilliseconds(MakeBareChildren, kDestroyed, true); });
     std::printf("%-60s %12.1f ms\n", "destroy 10000 shown TwaDateEdit", shown.medianA);
     std::printf("%-60s %12.1f ms\n", "destroy 10000 shown QDateTimeEdit", shown.medianB);
     std::printf("%-60s %12.2f x  (least %.2f x)\n", "destroy shown, median ratio", shown.median,
                 shown.least);
+    std::printf("%-60s %12.2f x  (least %.2f x)\n",
+                "destroy shown, fourteen bare Qt children (information)", shown.floorMedian,
+                shown.floorLeast);
     wa::bench::GoalAtMost("destroy-10000-shown", shown.median, 3.0);
 
     const Ratios unshown =
         InTurns([] { return DestroyMilliseconds(MakeDateEdit, kShown, false); },
-                [] { return DestroyMilliseconds(MakeQtEdit, kShown, false); }, 5);
+                [] { return DestroyMilliseconds(MakeQtEdit, kShown, false); }, 5,
+                [] { return DestroyMilliseconds(MakeBareChildren, kShown, false); });
     std::printf("%-60s %12.1f us\n", "destroy one never shown TwaDateEdit, 1000 on a form",
                 unshown.medianA * 1000 / kShown);
     std::printf("%-60s %12.1f us\n", "destroy one never shown QDateTimeEdit, 1000 on a form",
                 unshown.medianB * 1000 / kShown);
     std::printf("%-60s %12.2f x  (least %.2f x)\n", "destroy never shown, median ratio",
                 unshown.median, unshown.least);
+    std::printf("%-60s %12.2f x  (least %.2f x)\n",
+                "destroy never shown, fourteen bare Qt children (information)", unshown.floorMedian,
+                unshown.floorLeast);
     wa::bench::GoalAtMost("destroy-unshown", unshown.median, 3.0);
-
-    // For information: the fourteen children alone against the same yardstick, the floor under
-    // both destroy lines.
-    const Ratios bareShown =
-        InTurns([] { return DestroyMilliseconds(MakeBareChildren, kDestroyed, true); },
-                [] { return DestroyMilliseconds(MakeQtEdit, kDestroyed, true); }, 3);
-    const Ratios bareUnshown =
-        InTurns([] { return DestroyMilliseconds(MakeBareChildren, kShown, false); },
-                [] { return DestroyMilliseconds(MakeQtEdit, kShown, false); }, 5);
-    std::printf("%-60s %12.2f x  (least %.2f x)\n",
-                "destroy shown, fourteen bare Qt children (information)", bareShown.median,
-                bareShown.least);
-    std::printf("%-60s %12.2f x  (least %.2f x)\n",
-                "destroy never shown, fourteen bare Qt children (information)", bareUnshown.median,
-                bareUnshown.least);
 }
 
 WA_BENCHMARK(widget_type_digit) {
