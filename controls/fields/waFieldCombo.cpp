@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -324,6 +325,18 @@ bool TwaFieldCombo::TypeCharacter(QChar c) {
 }
 
 void TwaFieldCombo::ForwardToList(QKeyEvent* event) {
+    // A list opened with nothing chosen has no highlight; taking the focus, Qt's view made its
+    // first shown item current, and Down would move on past it. Down highlights that item, as
+    // Down on the closed drop-down chooses the first item.
+    QAbstractItemView* list = view();
+    const QModelIndex current = list->currentIndex();
+    if (event->type() == QEvent::KeyPress && event->key() == Qt::Key_Down &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && current.isValid() &&
+        !list->selectionModel()->hasSelection()) {
+        list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        return;
+    }
     d->forwarding = event;
     QCoreApplication::sendEvent(view(), event);
     d->forwarding = nullptr;

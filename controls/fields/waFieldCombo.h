@@ -96,7 +96,9 @@ class WA_CONTROLS_EXPORT TwaFieldCombo : public QComboBox {
     /// nothing to erase), any other character but Escape searches the items as the drop-down
     /// would. False for Escape, which the drop-down leaves to its parent.
     bool TypeCharacter(QChar c);
-    /// Gives a key to the open list itself, past the ListKeyPressed signal.
+    /// Gives a key to the open list itself, past the ListKeyPressed signal. Down in a list that
+    /// highlights nothing (opened with no item chosen) highlights its first shown item, as Down
+    /// on the closed drop-down chooses it, rather than the second.
     void ForwardToList(QKeyEvent* event);
 
     ///@{

@@ -26,6 +26,8 @@ class KibetsuListsTest : public QObject {
     void openedListsShowWholeRows();
     void keysLeavingAnOpenList_data();
     void keysLeavingAnOpenList();
+    void downInAListOfNoChoice_data();
+    void downInAListOfNoChoice();
 
   private:
     std::unique_ptr<wa::RecordingMessageSink> boxes;
@@ -75,6 +77,16 @@ void KibetsuListsTest::keysLeavingAnOpenList() {
     QVERIFY(edit->ExitCheck());
     edit->GengoCombo()->SetIndexQuietly(1);
     forms_test::CheckKeyInAnOpenList(form.get(), edit, *boxes);
+}
+
+void KibetsuListsTest::downInAListOfNoChoice_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("era") << QStringLiteral("GengoCombo");
+    QTest::newRow("period") << QStringLiteral("ShihanCombo");
+}
+
+void KibetsuListsTest::downInAListOfNoChoice() {
+    forms_test::CheckDownInAListOfNoChoice(edit);
 }
 
 WA_FORMS_TEST_MAIN(KibetsuListsTest)

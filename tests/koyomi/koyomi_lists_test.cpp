@@ -31,6 +31,8 @@ class KoyomiListsTest : public QObject {
     void openedListsShowWholeRows();
     void keysLeavingAnOpenList_data();
     void keysLeavingAnOpenList();
+    void downInAListOfNoChoice_data();
+    void downInAListOfNoChoice();
 
   private:
     // Shows the date and the time fields with the AM/PM drop-down: the design has it on.
@@ -97,6 +99,17 @@ void KoyomiListsTest::keysLeavingAnOpenList() {
     QVERIFY(edit->ExitCheck());
     edit->YearEdit()->setText(QStringLiteral("2013"));
     forms_test::CheckKeyInAnOpenList(form.get(), edit, *boxes);
+}
+
+void KoyomiListsTest::downInAListOfNoChoice_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("era") << QStringLiteral("GengoCombo");
+    QTest::newRow("AM/PM") << QStringLiteral("AmpmCombo");
+}
+
+void KoyomiListsTest::downInAListOfNoChoice() {
+    ChooseDateAndTime();
+    forms_test::CheckDownInAListOfNoChoice(edit);
 }
 
 WA_FORMS_TEST_MAIN(KoyomiListsTest)

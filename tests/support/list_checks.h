@@ -3,7 +3,8 @@
 
 // Checks of the controls' drop-down lists on a demonstration form in a real X display: the
 // rows of an opened list, also after the font button chose a larger font, a picture of it on
-// the form, and where the focus goes when a key leaves an open list.
+// the form, where the focus goes when a key leaves an open list, and what Down does in a list
+// opened with nothing chosen.
 #pragma once
 
 #include <QAbstractItemView>
@@ -117,6 +118,35 @@ inline void CheckKeyInAnOpenList(QWidget* form, QWidget* control,
     QVERIFY2(target, qPrintable(focused));
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QCOMPARE(boxes.shown.size() - before, std::size_t(messages));
+}
+
+// The row's drop-down of control, with nothing chosen, its list opened with Down: a second Down
+// highlights the first item, as Down on the closed drop-down chooses it, and a third the next
+// one; Enter takes the highlighted item.
+inline void CheckDownInAListOfNoChoice(QWidget* control) {
+    QFETCH(QString, list);
+    auto* box = control->findChild<TwaFieldCombo*>(list);
+    QVERIFY(box);
+    box->SetIndexQuietly(-1);
+    box->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTRY_VERIFY(box->view()->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), box->view());
+    const auto highlighted = [box] {
+        const QModelIndexList rows = box->view()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    };
+    QCOMPARE(highlighted(), -1);
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QCOMPARE(highlighted(), 0);
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QCOMPARE(highlighted(), 1);
+    QTest::keyClick(box->view(), Qt::Key_Up);
+    QCOMPARE(highlighted(), 0);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(box->currentIndex(), 0);
 }
 
 }  // namespace forms_test
