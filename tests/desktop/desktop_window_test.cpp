@@ -130,6 +130,9 @@ void DesktopWindowTest::initTestCase() {
     for (const char* tool : {"xwininfo", "xprop"})
         if (QStandardPaths::findExecutable(QString::fromUtf8(tool)).isEmpty())
             QSKIP("xwininfo and xprop (x11-utils) are not installed");
+    // The programs are started once the virtual display answers.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !Output(QStringLiteral("xwininfo"), {QStringLiteral("-root")}).isEmpty(), 20000);
 }
 
 void DesktopWindowTest::windowMatchesItsDesktopEntry_data() {
@@ -166,8 +169,6 @@ void DesktopWindowTest::windowMatchesItsDesktopEntry() {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(binary, {});
-    QVERIFY(program.waitForStarted());
     struct Stop {
         QProcess& process;
         ~Stop() {
@@ -176,11 +177,21 @@ void DesktopWindowTest::windowMatchesItsDesktopEntry() {
         }
     } stop{program};
 
-    // A loaded two-core machine building packages beside this test can take a while.
+    // A loaded two-core machine building packages beside this test can take a while. A program
+    // that ends before its window shows is started once more: a virtual display has been seen
+    // to refuse one program's connection and take the next program's.
     QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        program.state() != QProcess::Running || !(window = FindWindow(windowClass)).isEmpty(),
-        60000);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        program.start(binary, {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            program.state() != QProcess::Running || !(window = FindWindow(windowClass)).isEmpty(),
+            60000);
+        if (program.state() == QProcess::Running)
+            break;
+        qWarning("the program ended before its window showed, exit status %d (attempt %d)",
+                 program.exitCode(), attempt);
+    }
     QVERIFY2(program.state() == QProcess::Running,
              qPrintable(QStringLiteral("the program ended before its window showed, exit status %1")
                             .arg(program.exitCode())));
