@@ -169,8 +169,7 @@ void TwaFieldCombo::SetItems(const QStringList& items) {
     if (count() > 0)
         clear();
     auto* own = qobject_cast<QStandardItemModel*>(model());
-    if (!d->filled && d->listener && !d->listBuilt && own && own->parent() == this &&
-        count() == 0) {
+    if (!d->filled && d->listener && !d->listBuilt && own && own->parent() == this) {
         // The first items a control gives the drop-down it has just made, whose model only the
         // combo box itself hears yet. Told of them, the combo box would select the first item,
         // which is undone below; but a selection leaves the model a table of persistent
@@ -338,7 +337,7 @@ void TwaFieldCombo::ForwardToList(QKeyEvent* event) {
         return;
     }
     d->forwarding = event;
-    QCoreApplication::sendEvent(view(), event);
+    QCoreApplication::sendEvent(list, event);
     d->forwarding = nullptr;
 }
 
